@@ -1,0 +1,21 @@
+#pragma once
+// zhelvincfg-cli: batch work on configuration files over the core.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace zhelvin::cli {
+
+enum ExitCode {
+  ExitOk = 0,
+  ExitRulesBroken = 1,
+  ExitUsage = 2,
+  ExitUnreadable = 3,
+  ExitSignature = 4,
+  ExitSize = 5,
+  ExitKey = 6,
+};
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace zhelvin::cli

@@ -1,0 +1,271 @@
+#include "format/ConfigReader.h"
+
+#include <array>
+#include <string_view>
+
+#include "format/TextHelpers.h"
+
+namespace zhelvin {
+
+namespace {
+
+char LowerLatin(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+const std::array<std::string, CommandCount> kLowerCodes = [] {
+  std::array<std::string, CommandCount> codes;
+  for (int r = 0; r < CommandCount; ++r)
+    for (char c : CommandTable[r].code) codes[r].push_back(LowerLatin(c));
+  return codes;
+}();
+
+const std::string kKeyCodeMask(12, '*');
+constexpr std::string_view kNoHeader = "??????";
+
+// The parameter readers of one command. Each answers whether the parameter
+// fitted; a lexeme that did not fit is pushed back for the main loop.
+class CommandReader {
+ public:
+  CommandReader(TLexPipe& lexer, T_Command& scratch) : lexer_(lexer), scratch_(scratch) {}
+
+  bool ReadParameters() {
+    const TParamImage& row = CommandTable[scratch_.GetIndex()];
+    bool ok = false;
+    switch (row.param1.kind) {
+      case PK_Number: ok = ReadNumber1(); break;
+      case PK_Line: ok = ReadLine1(); break;
+      case PK_List: ok = ReadList1(row.param2.kind); break;
+      default: ok = ReadText1(); break;
+    }
+    if (!ok) return false;
+    if (row.param2.kind == PK_Number) return ReadNumber2();
+    if (row.param2.kind == PK_Text) return ReadText2();
+    return true;
+  }
+
+ private:
+  void Next(bool textMode) { lexer_.NextLexeme(textMode, lexeme_); }
+  bool Is(LexemeKind k) const { return lexeme_.kind == k; }
+  bool Fail() {
+    lexer_.PushBack();
+    return false;
+  }
+  bool NeedDash() {
+    Next(false);
+    return Is(LK_Dash) || Fail();
+  }
+
+  bool ReadNumber1() {
+    if (!NeedDash()) return false;
+    Next(false);
+    if (Is(LK_Number)) {
+      scratch_.SetValue(1, lexeme_.value);
+    } else if (Is(LK_EndOfLine)) {
+      scratch_.SetValue(1, 0);
+    } else if (Is(LK_Dot) || Is(LK_Comma)) {
+      scratch_.SetValue(1, 0);
+      lexer_.PushBack();
+    } else {
+      return Fail();
+    }
+    return true;
+  }
+
+  bool ReadText1() {
+    if (!NeedDash()) return false;
+    Next(true);
+    if (Is(LK_Word)) {
+      scratch_.SetText(1, std::string(TrimBlanks(lexeme_.text)));
+    } else if (Is(LK_EndOfLine)) {
+      scratch_.SetText(1, {});
+    } else if (Is(LK_Dot)) {
+      scratch_.SetText(1, {});
+      lexer_.PushBack();
+    } else {
+      return Fail();
+    }
+    return true;
+  }
+
+  // The rest of the line, rebuilt from its words (joined by one blank) and dots.
+  bool ReadLine1() {
+    if (!NeedDash()) return false;
+    std::string text;
+    for (;;) {
+      Next(true);
+      if (Is(LK_Word)) {
+        text += ' ';
+        text += lexeme_.text;
+      } else if (Is(LK_Dot)) {
+        text += '.';
+      } else if (Is(LK_EndOfText)) {
+        lexer_.PushBack();
+        break;
+      } else if (Is(LK_EndOfLine)) {
+        break;
+      }
+    }
+    scratch_.SetText(1, std::string(TrimBlanks(text)));
+    return true;
+  }
+
+  bool ReadList1(int param2Kind) {
+    scratch_.SetListCount(0);
+    if (!NeedDash()) return false;
+    for (int p = 1; p <= T_Command::ListSize; ++p) {
+      Next(false);
+      if (Is(LK_Number)) {
+        scratch_.SetListItem(p, lexeme_.value);
+        scratch_.SetListCount(p);
+        Next(false);
+        if (Is(LK_Comma)) continue;
+        lexer_.PushBack();
+        if (Is(LK_Dot)) return true;
+        // A list row with a second parameter needs the dot before it.
+        return Is(LK_EndOfLine) && param2Kind == PK_None;
+      }
+      scratch_.SetListCount(p);
+      if (Is(LK_Comma)) continue;  // an empty position
+      if (Is(LK_EndOfLine)) return true;
+      lexer_.PushBack();
+      return Is(LK_Dot);
+    }
+    return true;  // 16 positions read; the rest of the line is skipped by the main loop
+  }
+
+  bool ReadNumber2() {
+    Next(false);
+    if (Is(LK_EndOfLine)) {
+      scratch_.SetValue(2, 0);
+      return true;
+    }
+    if (!Is(LK_Dot)) return Fail();
+    Next(false);
+    if (Is(LK_Number)) scratch_.SetValue(2, lexeme_.value);
+    else if (Is(LK_EndOfLine)) scratch_.SetValue(2, 0);
+    else return Fail();
+    return true;
+  }
+
+  bool ReadText2() {
+    Next(false);
+    if (Is(LK_EndOfLine)) {
+      scratch_.SetText(2, {});
+      return true;
+    }
+    if (!Is(LK_Dot)) return Fail();
+    Next(true);
+    if (Is(LK_Word)) scratch_.SetText(2, std::string(TrimBlanks(lexeme_.text)));
+    else if (Is(LK_EndOfLine)) scratch_.SetText(2, {});
+    else return Fail();
+    return true;
+  }
+
+  TLexPipe& lexer_;
+  T_Command& scratch_;
+  TLexema lexeme_;
+};
+
+// Collects the free text in front of the first command.
+class HeaderCollector {
+ public:
+  bool Done() const { return done_; }
+  std::string& Text() { return text_; }
+
+  void Take(TLexema& lexeme) {
+    switch (lexeme.kind) {
+      case LK_EndOfLine:
+        if (!text_.empty()) done_ = true;
+        break;
+      case LK_EndOfText:
+        done_ = true;
+        break;
+      case LK_Dot: text_ += '.'; break;
+      case LK_Comma: text_ += ','; break;
+      case LK_Dash: text_ += '-'; break;
+      default:
+        if (previousKind_ == LK_Word || previousKind_ == LK_Number) text_ += ' ';
+        if (lexeme.kind == LK_Number) text_ += std::to_string(lexeme.value);
+        else if (FindCommand(lexeme) != 0) done_ = true;
+        else text_ += lexeme.text;
+        break;
+    }
+    previousKind_ = lexeme.kind;
+  }
+
+ private:
+  std::string text_;
+  bool done_ = false;
+  int previousKind_ = LK_EndOfText;
+};
+
+}  // namespace
+
+int FindCommand(TLexema& lexeme) {
+  for (char& c : lexeme.text) c = LowerLatin(c);
+  const std::string_view word = lexeme.text;
+  for (int r = 0; r < CommandCount; ++r) {
+    const std::string& code = kLowerCodes[r];
+    if (code.empty() || word.compare(0, code.size(), code) != 0) continue;
+    if (word.size() == code.size() || IsDigit(word[code.size()])) return r;
+  }
+  return 0;
+}
+
+int GetInstanceNumber(const TLexema& lexeme, int row) {
+  const TParamImage& image = CommandTable[row];
+  if (!image.HasInstanceNumbers()) return 0;
+  const std::string_view digits = std::string_view(lexeme.text).substr(image.code.size());
+  if (digits.empty()) return -1;
+  long long number = 0;
+  for (char c : digits) {
+    if (!IsDigit(c)) return -1;
+    number = number * 10 + (c - '0');
+    if (number > image.last) return -1;  // also keeps a long digit run from overflowing
+  }
+  return number >= image.first ? static_cast<int>(number) : -1;
+}
+
+void StoreCommand(T_Command& scratch, T_Command_DEVICE& target) {
+  const int row = scratch.GetIndex();
+  const TParamImage& image = CommandTable[row];
+  for (int p = 1; p <= 2; ++p) {
+    const TParamInfo& info = image.Param(p);
+    if (info.kind != PK_Number || info.min < 0) continue;
+    const std::int32_t v = scratch.GetValue(p);
+    if (v < info.min || v > info.max) scratch.SetValue(p, info.def);
+  }
+  if (row == R_dn && scratch.GetValue(1) == 0) scratch.SetText(2, {});
+  if (row == R_ua && !scratch.GetText(2).empty()) scratch.SetText(2, kKeyCodeMask);
+  if (row == R_gs) {
+    std::string address = scratch.GetText(1);
+    FormatDigitGroups(address, DecimalDigits, '.', -12, 3, '0', true);
+    scratch.SetText(1, std::move(address));
+  }
+  target.At(row, scratch.GetNumber()).Assign(scratch);
+  scratch.SetDefault();
+}
+
+void ReadConfig(TLexPipe& lexer, T_Command_DEVICE& target) {
+  target.SetText(R_Zhelvin, 0, 1, {});
+  HeaderCollector header;
+  TLexema lexeme;
+  T_Command scratch;
+  CommandReader reader(lexer, scratch);
+  for (;;) {
+    lexer.NextLexeme(false, lexeme);
+    if (!header.Done()) header.Take(lexeme);
+    if (lexeme.kind == LK_EndOfText) break;
+    if (lexeme.kind != LK_Word) continue;
+    const int row = FindCommand(lexeme);
+    if (row == 0) continue;
+    const int number = GetInstanceNumber(lexeme, row);
+    if (number < 0) continue;
+    scratch = T_Command(row, number);
+    if (reader.ReadParameters()) StoreCommand(scratch, target);
+  }
+  if (header.Text().empty()) header.Text() = kNoHeader;
+  if (target.Text(R_Zhelvin, 0, 1).empty()) target.SetText(R_Zhelvin, 0, 1, std::move(header.Text()));
+}
+
+}  // namespace zhelvin

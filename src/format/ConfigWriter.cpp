@@ -1,0 +1,91 @@
+#include "format/ConfigWriter.h"
+
+#include "format/TextHelpers.h"
+
+namespace zhelvin {
+
+namespace {
+
+constexpr std::size_t KeyNameWidth = 15;
+const std::string kWrittenKeyCode(8, '*');
+
+// A learned key code is never written in clear.
+std::string KeyLine(const T_Command& key, int position) {
+  std::string line = "ua" + PadNumber(position, 2, '0') + "-" + key.GetText(1);
+  if (line.size() < KeyNameWidth) line.append(KeyNameWidth - line.size(), ' ');
+  line += '.';
+  if (!key.GetText(2).empty()) line += kWrittenKeyCode;
+  return line;
+}
+
+// The balance period is written only together with its request command.
+std::string BalanceLine(const T_Command& balance) {
+  const bool hasCommand = !balance.GetText(2).empty();
+  return "cb" + std::to_string(balance.GetNumber()) + "-" +
+         (hasCommand ? std::to_string(balance.GetValue(1)) : std::string("0")) + "." + balance.GetText(2);
+}
+
+}  // namespace
+
+void PadLine(std::string& line) {
+  if (line.size() < WrittenLineWidth) line.append(WrittenLineWidth - line.size(), ' ');
+}
+
+std::string FormatLine(const T_Command_DEVICE& config, int row, int position) {
+  const TParamImage& image = CommandTable[row];
+  if (image.code.empty()) return {};
+  std::string line(image.code);
+  if (image.param1.kind == PK_None && image.param2.kind == PK_None) return line;
+  const T_Command& c = config.Instances(row)[position];
+  if (image.HasInstanceNumbers()) line += std::to_string(c.GetNumber());
+  line += '-';
+  switch (image.param1.kind) {
+    case PK_Number:
+      // An empty phone slot drops its mode: "sn3-."
+      if (!(image.param2.kind == PK_Text && c.GetText(2).empty())) line += std::to_string(c.GetValue(1));
+      break;
+    case PK_Text:
+    case PK_Line:
+      line += c.GetText(1);
+      break;
+    case PK_List: {
+      bool first = true;
+      for (int e = 1; e <= T_Command::ListSize; ++e) {
+        if (c.GetListItem(e) == 0) continue;  // holes left by the partition bindings
+        if (!first) line += ',';
+        line += std::to_string(c.GetListItem(e));
+        first = false;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  const TParamInfo& p2 = image.param2;
+  if (p2.kind == PK_Number) {
+    const std::int32_t v = c.GetValue(2);
+    if (v >= p2.min && v <= p2.max) line += "." + std::to_string(v);
+  } else if (p2.kind != PK_None) {
+    line += "." + c.GetText(2);
+  }
+  return line;
+}
+
+void WriteConfig(const T_Command_DEVICE& config, std::vector<std::string>& lines) {
+  for (int row = 0; row < CommandCount; ++row) {
+    const auto& instances = config.Instances(row);
+    const int count = static_cast<int>(instances.size());
+    for (int j = 0; j < count; ++j) {
+      std::string line;
+      if (row == R_ks) line = FormatLine(config, row, count - 1 - j);  // the old key before the current one
+      else if (row == R_ua) line = KeyLine(instances[j], j + 1);
+      else if (row == R_cb) line = BalanceLine(instances[j]);
+      else line = FormatLine(config, row, j);
+      if (line.empty()) continue;
+      PadLine(line);
+      lines.push_back(std::move(line));
+    }
+  }
+}
+
+}  // namespace zhelvin

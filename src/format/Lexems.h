@@ -1,0 +1,68 @@
+#pragma once
+// The scanner of the configuration text: lexemes with one lexeme of push-back
+// and two modes. In text mode commas, dashes, digits and blanks belong to
+// words, so phone numbers, keys and names come through whole.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zhelvin {
+
+enum LexemeKind : std::uint8_t {
+  LK_EndOfLine = 0,
+  LK_Word = 1,
+  LK_Number = 2,
+  LK_Dot = 3,
+  LK_Comma = 4,  // normal mode only
+  LK_Dash = 5,   // normal mode only
+  LK_EndOfText = 6,
+};
+
+struct TLexema {
+  std::uint8_t kind = LK_EndOfLine;
+  std::string text;
+  std::int32_t value = 0;
+
+  void Clear() {
+    kind = LK_EndOfLine;
+    text.clear();
+    value = 0;
+  }
+};
+
+// The character source: the whole text and a 1-based read position (0 when empty).
+class TLitPipe {
+ public:
+  void SetSource(std::string_view text);
+  // Character 0 at (or past) the end; the position then stays.
+  char NextChar() {
+    if (position_ == 0 || position_ > text_.size()) return 0;
+    return text_[position_++ - 1];
+  }
+  void BackChar() {
+    if (position_ != 0) --position_;
+  }
+
+ private:
+  std::string text_;
+  std::size_t position_ = 0;
+};
+
+class TLexPipe {
+ public:
+  void SetSource(std::string_view text) { pipe_.SetSource(text); }
+  void NextLexeme(bool textMode, TLexema& out);
+  // The next NextLexeme, in whatever mode, delivers the current lexeme again.
+  void PushBack() { pushBack_ = true; }
+
+ private:
+  void ReadWord();
+  void ReadNumber();
+
+  TLitPipe pipe_;
+  TLexema current_;
+  bool pushBack_ = false;
+  bool textMode_ = false;
+};
+
+}  // namespace zhelvin

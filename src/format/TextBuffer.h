@@ -1,0 +1,28 @@
+#pragma once
+// How a plain file becomes the text the reader gets, and how written lines
+// become a file: lines end in CR LF, the last one included.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "format/Lexems.h"
+#include "model/CommandDevice.h"
+
+namespace zhelvin {
+
+// Splits bytes into lines at CR LF, a lone CR or a lone LF and joins them
+// again with CR LF after every line.
+std::string ToTextBuffer(std::string_view bytes);
+
+// The lines joined with CR LF after every line.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// The load of a text into a configuration: factory defaults, then the reader.
+// A non-empty key becomes the current and the old configuration key when the
+// text left the current key empty (the key that opened an enciphered file).
+void LoadConfigText(TLexPipe& lexer, std::string_view text, T_Command_DEVICE& target, const std::string& key);
+
+// The text of a configuration as the writer produces it, ready for a file.
+std::string WriteConfigText(const T_Command_DEVICE& config);
+
+}  // namespace zhelvin

@@ -1,0 +1,65 @@
+#pragma once
+// A whole panel configuration: one T_Command for every instance of every
+// command row, with the factory defaults and the operations several pages
+// share (partition bindings, mode captions and pictures, key types).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/Command.h"
+#include "model/CommandTable.h"
+
+namespace zhelvin {
+
+enum KeyType { KeyArming = 0, KeyDuress = 1, KeyPatrol = 2 };
+
+class T_Command_DEVICE {
+ public:
+  static constexpr int Loops = 16;
+  static constexpr int Relays = 4;
+  static constexpr int Keys = 15;
+  static constexpr int Partitions = 16;
+
+  T_Command_DEVICE();
+
+  void SetDefaults();
+
+  // The instances of a row, in ascending instance order.
+  const std::vector<T_Command>& Instances(int row) const { return rows_[row]; }
+  std::vector<T_Command>& Instances(int row) { return rows_[row]; }
+  // The instance with the given number; the number must lie in the row's range.
+  T_Command& At(int row, int number) { return rows_[row][number - CommandTable[row].first]; }
+  const T_Command& At(int row, int number) const { return rows_[row][number - CommandTable[row].first]; }
+
+  // Shorthands for the addressing "code, instance, slot".
+  std::int32_t Value(int row, int number, int slot) const { return At(row, number).GetValue(slot); }
+  void SetValue(int row, int number, int slot, std::int32_t v) { At(row, number).SetValue(slot, v); }
+  const std::string& Text(int row, int number, int slot) const { return At(row, number).GetText(slot); }
+  void SetText(int row, int number, int slot, std::string t) { At(row, number).SetText(slot, std::move(t)); }
+
+  // Partition bindings. Lists are edited in place and never compacted.
+  int GetShleifZone(int loop) const;
+  void SetShleifZone(int loop, int partition);
+  bool IsReleInZone(int relay, int partition) const;
+  void SetReleZone(int relay, int partition, bool on);
+  bool IsKeyInZone(int key, int partition) const;
+  void SetKeyZone(int key, int partition, bool on);
+  int GetIndicZone() const;
+  void SetIndicZone(int partition);
+
+  // Mode pictures (paths relative to the program folder) and captions (Windows-1251).
+  std::string GetShleifImage(int loop) const;
+  std::string GetShleifModeText(int loop) const;
+  std::string GetReleImage(int relay) const;
+
+  KeyType GetKeyType(int key) const;
+  std::string GetKeyAlias(int key) const;
+
+ private:
+  std::array<std::vector<T_Command>, CommandCount> rows_;
+};
+
+// The folder of the mode pictures, relative to the program folder.
+inline constexpr const char* ImageFolder = "Image";
+
+}  // namespace zhelvin

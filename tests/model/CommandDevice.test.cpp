@@ -1,0 +1,158 @@
+#include "model/CommandDevice.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestSupport.h"
+
+namespace zhelvin {
+namespace {
+using namespace literals;
+
+std::vector<int> ListOf(const T_Command& c) {
+  std::vector<int> entries;
+  for (int e = 1; e <= T_Command::ListSize; ++e) entries.push_back(c.GetListItem(e));
+  while (!entries.empty() && entries.back() == 0) entries.pop_back();
+  return entries;
+}
+
+TEST(Command, SlotsOutsideTheirRangeReadEmptyAndIgnoreWrites) {
+  T_Command c(R_lm, 3);
+  EXPECT_EQ(c.GetNumber(), 3);
+  EXPECT_EQ(c.GetValue(1), 7);
+  EXPECT_EQ(c.GetValue(2), 90);
+  c.SetValue(3, 5);
+  EXPECT_EQ(c.GetValue(3), 0);
+  c.SetText(0, "x");
+  c.SetText(3, "x");
+  EXPECT_EQ(c.GetText(0), "");
+  EXPECT_EQ(c.GetText(3), "");
+  c.SetListItem(17, 4);
+  EXPECT_EQ(c.GetListItem(17), 0);
+  EXPECT_EQ(c.GetListItem(0), 0);
+
+  c.SetValue(1, 2);
+  c.SetText(2, "t");
+  c.SetListItem(1, 9);
+  c.SetListCount(4);
+  c.SetDefault();
+  EXPECT_EQ(c.GetValue(1), 7);
+  EXPECT_EQ(c.GetText(2), "");
+  EXPECT_EQ(c.GetListItem(1), 0);
+  EXPECT_EQ(c.GetListCount(), 4);
+  EXPECT_EQ(c.GetNumber(), 3);
+}
+
+TEST(CommandDevice, FactoryDefaults) {
+  const T_Command_DEVICE config = test::Defaults();
+  EXPECT_EQ(config.Text(R_Zhelvin, 0, 1), "Config ZV4 soft v.3.0");
+  const int loopModes[] = {1, 4, 2, 2, 2, 2, 8, 8, 2, 2, 2, 2, 2, 2, 2, 2};
+  for (int loop = 1; loop <= 16; ++loop) {
+    EXPECT_EQ(config.Value(R_lm, loop, 1), loopModes[loop - 1]);
+    EXPECT_EQ(config.Value(R_lm, loop, 2), 90);
+    EXPECT_EQ(config.GetShleifZone(loop), 1);
+  }
+  EXPECT_EQ(config.Value(R_rm, 1, 1), 4);
+  EXPECT_EQ(config.Value(R_rm, 3, 1), 0);
+  EXPECT_EQ(config.GetIndicZone(), 1);
+  for (int relay = 1; relay <= 4; ++relay) EXPECT_EQ(ListOf(config.At(R_rz, relay)), std::vector<int>{1});
+  for (int key = 1; key <= 15; ++key) EXPECT_EQ(ListOf(config.At(R_uz, key)), std::vector<int>{1});
+}
+
+TEST(CommandDevice, LoopMovesLeaveAndRefillHoles) {
+  T_Command_DEVICE config = test::Defaults();
+  config.SetShleifZone(3, 2);
+  EXPECT_EQ(ListOf(config.At(R_zn, 1)), (std::vector<int>{1, 2, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+  EXPECT_EQ(ListOf(config.At(R_zn, 2)), std::vector<int>{3});
+  EXPECT_EQ(config.GetShleifZone(3), 2);
+
+  config.SetShleifZone(3, 1);
+  EXPECT_EQ(ListOf(config.At(R_zn, 1)), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+  EXPECT_TRUE(ListOf(config.At(R_zn, 2)).empty());
+
+  config.SetShleifZone(5, 0);
+  EXPECT_EQ(config.GetShleifZone(5), 0);
+}
+
+TEST(CommandDevice, LoopStaysOutsideAFullPartition) {
+  T_Command_DEVICE config = test::Defaults();
+  for (int e = 1; e <= 16; ++e) config.At(R_zn, 2).SetListItem(e, 99);  // no free entry
+  config.SetShleifZone(4, 2);
+  EXPECT_EQ(config.GetShleifZone(4), 0);
+}
+
+TEST(CommandDevice, RelayAndKeyPartitionSets) {
+  T_Command_DEVICE config = test::Defaults();
+  config.SetReleZone(2, 5, true);
+  config.SetReleZone(2, 5, true);
+  EXPECT_EQ(ListOf(config.At(R_rz, 2)), (std::vector<int>{1, 5}));
+  config.SetReleZone(2, 1, false);
+  EXPECT_FALSE(config.IsReleInZone(2, 1));
+  EXPECT_TRUE(config.IsReleInZone(2, 5));
+
+  config.SetKeyZone(7, 16, true);
+  EXPECT_TRUE(config.IsKeyInZone(7, 16));
+  config.SetKeyZone(7, 16, false);
+  EXPECT_FALSE(config.IsKeyInZone(7, 16));
+}
+
+TEST(CommandDevice, KeyTypeAndAlias) {
+  struct Case {
+    std::string name;
+    KeyType type;
+    std::string alias;
+  };
+  const Case cases[] = {
+      {"*ABCDEFGHIJK", KeyPatrol, "ABCDEFGHI"},
+      {"!", KeyDuress, ""},
+      {"!1234", KeyDuress, "1234"},
+      {"Sklad", KeyArming, "Sklad"},
+      {"", KeyArming, ""},
+  };
+  T_Command_DEVICE config = test::Defaults();
+  for (const Case& c : cases) {
+    config.SetText(R_ua, 4, 1, c.name);
+    EXPECT_EQ(config.GetKeyType(4), c.type) << c.name;
+    EXPECT_EQ(config.GetKeyAlias(4), c.alias) << c.name;
+  }
+}
+
+TEST(CommandDevice, LoopModeCaptionsAndPictures) {
+  struct Case {
+    int mode;
+    std::string_view picture;
+    std::string_view caption;
+  };
+  const Case cases[] = {
+      {1, "Image/GuardDelay.jpg", "охранный с задержкой 45 сек."_w},
+      {16, "Image/GuardFixed.jpg", "охранный с фиксированной задержкой 45 сек."_w},
+      {11, "Image/Fire4.jpg", "пожарный тип 1 (c контрольным сбросом)"_w},
+      {15, "Image/Rule.jpg", "УПРАВЛЕНИЕ"_w},
+      {7, "Image/NoGuard.jpg", "не используется"_w},
+      {13, "Image/NoGuard.jpg", "не используется"_w},
+      {0, "Image/NoGuard.jpg", "не используется"_w},
+  };
+  T_Command_DEVICE config = test::Defaults();
+  config.SetValue(R_lm, 6, 2, 45);
+  for (const Case& c : cases) {
+    config.SetValue(R_lm, 6, 1, c.mode);
+    EXPECT_EQ(config.GetShleifImage(6), c.picture) << c.mode;
+    EXPECT_EQ(config.GetShleifModeText(6), c.caption) << c.mode;
+  }
+  EXPECT_EQ(config.GetShleifImage(0), "Image/NoGuard.jpg");
+  // The "c" of mode 11 is Latin, of mode 12 Cyrillic.
+  EXPECT_EQ(std::string_view("пожарный тип 1 (c"_w).back(), 'c');
+}
+
+TEST(CommandDevice, RelayPictures) {
+  T_Command_DEVICE config = test::Defaults();
+  const std::pair<int, std::string_view> cases[] = {
+      {0, "Image/SMS.jpg"}, {4, "Image/Sirena1.jpg"}, {10, "Image/Locker.jpg"}, {11, ""}, {-1, ""}};
+  for (const auto& [mode, picture] : cases) {
+    config.SetValue(R_rm, 2, 1, mode);
+    EXPECT_EQ(config.GetReleImage(2), picture) << mode;
+  }
+  EXPECT_EQ(config.GetReleImage(0), "");
+}
+
+}  // namespace
+}  // namespace zhelvin

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs the Debian packages the project needs (only those missing), then
+# configures and builds everything into ./build. Extra arguments go to cmake.
+set -eu
+cd "$(dirname "$0")/.."
+
+packages="cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libjpeg-dev qt6-base-dev libgl-dev fonts-liberation xvfb"
+missing=""
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  echo "Installing:$missing"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+fi
+
+cmake -S . -B build -G Ninja "$@"
+cmake --build build
