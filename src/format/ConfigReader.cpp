@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "format/TextHelpers.h"
 
@@ -12,11 +13,21 @@ namespace {
 char LowerLatin(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-const std::array<std::string, CommandCount> kLowerCodes = [] {
-  std::array<std::string, CommandCount> codes;
-  for (int r = 0; r < CommandCount; ++r)
-    for (char c : CommandTable[r].code) codes[r].push_back(LowerLatin(c));
-  return codes;
+// The rows whose lower-case code starts with a given character, in row order,
+// so that a word is compared with a few codes only.
+struct CodeIndex {
+  std::array<std::string, CommandCount> lowerCodes;
+  std::array<std::vector<int>, 256> rowsByFirstChar;
+};
+
+const CodeIndex kCodes = [] {
+  CodeIndex index;
+  for (int r = 0; r < CommandCount; ++r) {
+    for (char c : CommandTable[r].code) index.lowerCodes[r].push_back(LowerLatin(c));
+    if (!index.lowerCodes[r].empty())
+      index.rowsByFirstChar[static_cast<unsigned char>(index.lowerCodes[r][0])].push_back(r);
+  }
+  return index;
 }();
 
 const std::string kKeyCodeMask(12, '*');
@@ -204,9 +215,10 @@ class HeaderCollector {
 int FindCommand(TLexema& lexeme) {
   for (char& c : lexeme.text) c = LowerLatin(c);
   const std::string_view word = lexeme.text;
-  for (int r = 0; r < CommandCount; ++r) {
-    const std::string& code = kLowerCodes[r];
-    if (code.empty() || word.compare(0, code.size(), code) != 0) continue;
+  if (word.empty()) return 0;
+  for (int r : kCodes.rowsByFirstChar[static_cast<unsigned char>(word[0])]) {
+    const std::string_view code = kCodes.lowerCodes[r];
+    if (!word.starts_with(code)) continue;
     if (word.size() == code.size() || IsDigit(word[code.size()])) return r;
   }
   return 0;

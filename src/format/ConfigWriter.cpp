@@ -1,5 +1,7 @@
 #include "format/ConfigWriter.h"
 
+#include <charconv>
+
 #include "format/TextHelpers.h"
 
 namespace zhelvin {
@@ -9,9 +11,25 @@ namespace {
 constexpr std::size_t KeyNameWidth = 15;
 const std::string kWrittenKeyCode(8, '*');
 
+void AppendNumber(std::string& line, std::int32_t number) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  line.append(digits, end);
+}
+
+std::string NewLine(std::string_view start) {
+  std::string line;
+  line.reserve(WrittenLineWidth + 3);
+  line.append(start);
+  return line;
+}
+
 // A learned key code is never written in clear.
 std::string KeyLine(const T_Command& key, int position) {
-  std::string line = "ua" + PadNumber(position, 2, '0') + "-" + key.GetText(1);
+  std::string line = NewLine("ua");
+  line += PadNumber(position, 2, '0');
+  line += '-';
+  line += key.GetText(1);
   if (line.size() < KeyNameWidth) line.append(KeyNameWidth - line.size(), ' ');
   line += '.';
   if (!key.GetText(2).empty()) line += kWrittenKeyCode;
@@ -20,9 +38,13 @@ std::string KeyLine(const T_Command& key, int position) {
 
 // The balance period is written only together with its request command.
 std::string BalanceLine(const T_Command& balance) {
-  const bool hasCommand = !balance.GetText(2).empty();
-  return "cb" + std::to_string(balance.GetNumber()) + "-" +
-         (hasCommand ? std::to_string(balance.GetValue(1)) : std::string("0")) + "." + balance.GetText(2);
+  std::string line = NewLine("cb");
+  AppendNumber(line, balance.GetNumber());
+  line += '-';
+  AppendNumber(line, balance.GetText(2).empty() ? 0 : balance.GetValue(1));
+  line += '.';
+  line += balance.GetText(2);
+  return line;
 }
 
 }  // namespace
@@ -34,15 +56,15 @@ void PadLine(std::string& line) {
 std::string FormatLine(const T_Command_DEVICE& config, int row, int position) {
   const TParamImage& image = CommandTable[row];
   if (image.code.empty()) return {};
-  std::string line(image.code);
+  std::string line = NewLine(image.code);
   if (image.param1.kind == PK_None && image.param2.kind == PK_None) return line;
   const T_Command& c = config.Instances(row)[position];
-  if (image.HasInstanceNumbers()) line += std::to_string(c.GetNumber());
+  if (image.HasInstanceNumbers()) AppendNumber(line, c.GetNumber());
   line += '-';
   switch (image.param1.kind) {
     case PK_Number:
       // An empty phone slot drops its mode: "sn3-."
-      if (!(image.param2.kind == PK_Text && c.GetText(2).empty())) line += std::to_string(c.GetValue(1));
+      if (!(image.param2.kind == PK_Text && c.GetText(2).empty())) AppendNumber(line, c.GetValue(1));
       break;
     case PK_Text:
     case PK_Line:
@@ -53,7 +75,7 @@ std::string FormatLine(const T_Command_DEVICE& config, int row, int position) {
       for (int e = 1; e <= T_Command::ListSize; ++e) {
         if (c.GetListItem(e) == 0) continue;  // holes left by the partition bindings
         if (!first) line += ',';
-        line += std::to_string(c.GetListItem(e));
+        AppendNumber(line, c.GetListItem(e));
         first = false;
       }
       break;
@@ -64,9 +86,13 @@ std::string FormatLine(const T_Command_DEVICE& config, int row, int position) {
   const TParamInfo& p2 = image.param2;
   if (p2.kind == PK_Number) {
     const std::int32_t v = c.GetValue(2);
-    if (v >= p2.min && v <= p2.max) line += "." + std::to_string(v);
+    if (v >= p2.min && v <= p2.max) {
+      line += '.';
+      AppendNumber(line, v);
+    }
   } else if (p2.kind != PK_None) {
-    line += "." + c.GetText(2);
+    line += '.';
+    line += c.GetText(2);
   }
   return line;
 }

@@ -10,6 +10,18 @@ constexpr std::size_t MaxNumberDigits = 5;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Characters that end a word or number and are used up by it.
 bool IsConsumedEnd(char c) { return c == 0 || c == LF || c == CR || c == ' ' || c == '$'; }
+// Where a word ends: at a character it uses up (NUL, LF, CR, blank, "$"), or
+// at one it gives back (".", ";", and in normal mode "," and "-").
+bool EndsWord(char c, bool textMode) {
+  switch (c) {
+    case 0: case LF: case CR: case ' ': case '$': case '.': case ';':
+      return true;
+    case ',': case '-':
+      return !textMode;
+    default:
+      return false;
+  }
+}
 }  // namespace
 
 void TLitPipe::SetSource(std::string_view text) {
@@ -30,6 +42,7 @@ void TLexPipe::NextLexeme(bool textMode, TLexema& out) {
       if (inComment) {
         if (c == LF || c == CR || c == '$') inComment = false;
         else if (c == 0) more = false;
+        else pipe_.SkipCommentText();
         continue;
       }
       switch (c) {
@@ -59,7 +72,9 @@ void TLexPipe::NextLexeme(bool textMode, TLexema& out) {
             current_.text.push_back(c);
             ReadWord();
             more = ended = false;
-          } else if (c != ' ') {
+          } else if (c == ' ') {
+            pipe_.SkipBlanks();
+          } else {
             current_.kind = c == ',' ? LK_Comma : LK_Dash;
             more = ended = false;
           }
@@ -80,40 +95,39 @@ void TLexPipe::NextLexeme(bool textMode, TLexema& out) {
   pushBack_ = false;
 }
 
+// Takes `length` characters of rest into the lexeme and steps over them and
+// over the character that ended them when it is one that is used up.
+void TLexPipe::EndWordOrNumber(std::string_view rest, std::size_t length) {
+  current_.text.append(rest.substr(0, length));
+  pipe_.Skip(length);
+  if (length < rest.size() && IsConsumedEnd(rest[length])) pipe_.Skip(1);
+}
+
 void TLexPipe::ReadWord() {
-  for (;;) {
-    const char c = pipe_.NextChar();
-    if (IsConsumedEnd(c)) break;
-    if ((c == ',' || c == '-') && !textMode_) {
-      pipe_.BackChar();
-      break;
-    }
-    if (c == '.' || c == ';') {
-      pipe_.BackChar();
-      break;
-    }
-    current_.text.push_back(c);
-  }
+  const std::string_view rest = pipe_.Remaining();
+  std::size_t length = 0;
+  while (length < rest.size() && !EndsWord(rest[length], textMode_)) ++length;
+  EndWordOrNumber(rest, length);
   current_.kind = LK_Word;
   current_.value = 0;
 }
 
+// Up to five digits make a number; a longer digit run reads on as a word.
 void TLexPipe::ReadNumber() {
-  std::int32_t value = current_.text[0] - '0';
-  for (;;) {
-    const char c = pipe_.NextChar();
-    if (IsDigit(c)) {
-      current_.text.push_back(c);
-      value = value * 10 + (c - '0');
-      if (current_.text.size() > MaxNumberDigits) {
-        ReadWord();
-        return;
-      }
-      continue;
+  const std::string_view rest = pipe_.Remaining();
+  std::size_t length = 0;
+  while (length < rest.size() && IsDigit(rest[length])) {
+    if (current_.text.size() + length + 1 > MaxNumberDigits) {
+      current_.text.append(rest.substr(0, length + 1));
+      pipe_.Skip(length + 1);
+      ReadWord();
+      return;
     }
-    if (!IsConsumedEnd(c)) pipe_.BackChar();
-    break;
+    ++length;
   }
+  EndWordOrNumber(rest, length);
+  std::int32_t value = 0;
+  for (char c : current_.text) value = value * 10 + (c - '0');
   current_.kind = LK_Number;
   current_.value = value;
 }

@@ -42,6 +42,27 @@ class TLitPipe {
   void BackChar() {
     if (position_ != 0) --position_;
   }
+  // The unread rest of the text, and stepping over part of it: the scanner
+  // reads whole words and numbers at once this way.
+  std::string_view Remaining() const {
+    return position_ == 0 || position_ > text_.size() ? std::string_view() : std::string_view(text_).substr(position_ - 1);
+  }
+  void Skip(std::size_t count) { position_ += count; }
+  // Fast paths over the padding blanks of written lines and over comments:
+  // they stop before the first character that is not a blank, or before the
+  // first character that ends a comment (LF, CR, "$", NUL).
+  void SkipBlanks() {
+    if (position_ == 0) return;
+    while (position_ <= text_.size() && text_[position_ - 1] == ' ') ++position_;
+  }
+  void SkipCommentText() {
+    if (position_ == 0) return;
+    while (position_ <= text_.size()) {
+      const char c = text_[position_ - 1];
+      if (c == '\n' || c == '\r' || c == '$' || c == 0) break;
+      ++position_;
+    }
+  }
 
  private:
   std::string text_;
@@ -58,6 +79,7 @@ class TLexPipe {
  private:
   void ReadWord();
   void ReadNumber();
+  void EndWordOrNumber(std::string_view rest, std::size_t length);
 
   TLitPipe pipe_;
   TLexema current_;

@@ -8,23 +8,27 @@ namespace zhelvin {
 std::string ToTextBuffer(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size() + bytes.size() / 32 + 2);
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const std::size_t end = bytes.find_first_of("\r\n", i);
-    if (end == std::string_view::npos) {
-      text.append(bytes.substr(i));
-      text += "\r\n";
-      break;
-    }
-    text.append(bytes.substr(i, end - i));
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c != '\r' && c != '\n') continue;
+    text.append(bytes.substr(lineStart, i - lineStart));
     text += "\r\n";
-    i = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    lineStart = i + 1;
+  }
+  if (lineStart < bytes.size()) {
+    text.append(bytes.substr(lineStart));
+    text += "\r\n";
   }
   return text;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  text.reserve(size);
   for (const std::string& line : lines) {
     text += line;
     text += "\r\n";
