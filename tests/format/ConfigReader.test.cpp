@@ -64,13 +64,6 @@ TEST(Reader, ValuesRangesAndInstances) {
     EXPECT_EQ(ItemOf(ReadText(c.text), c.row, c.number, c.slot), c.expected) << c.text;
 }
 
-std::vector<int> ListOf(const T_Command& c) {
-  std::vector<int> entries;
-  for (int e = 1; e <= T_Command::ListSize; ++e) entries.push_back(c.GetListItem(e));
-  while (!entries.empty() && entries.back() == 0) entries.pop_back();
-  return entries;
-}
-
 TEST(Reader, Lists) {
   struct Case {
     std::string_view text;
@@ -90,9 +83,9 @@ TEST(Reader, Lists) {
       {"su1-3,4\r\nzn2-5\r\n", R_zn, 2, {5}},  // nothing of a failed command carries over
       {"su1-3,4\r\nzn2-5\r\n", R_su, 1, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ListOf(ReadText(c.text).At(c.row, c.number)), c.expected) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(test::ListOf(ReadText(c.text).At(c.row, c.number)), c.expected) << c.text;
   // A dropped command keeps the factory default.
-  EXPECT_EQ(ListOf(ReadText("zn1-3,x\r\n").At(R_zn, 1)).size(), 16u);
+  EXPECT_EQ(test::ListOf(ReadText("zn1-3,x\r\n").At(R_zn, 1)).size(), 16u);
 }
 
 TEST(Reader, HeaderBecomesTheVersionText) {

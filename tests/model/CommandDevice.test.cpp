@@ -8,13 +8,6 @@ namespace zhelvin {
 namespace {
 using namespace literals;
 
-std::vector<int> ListOf(const T_Command& c) {
-  std::vector<int> entries;
-  for (int e = 1; e <= T_Command::ListSize; ++e) entries.push_back(c.GetListItem(e));
-  while (!entries.empty() && entries.back() == 0) entries.pop_back();
-  return entries;
-}
-
 TEST(Command, SlotsOutsideTheirRangeReadEmptyAndIgnoreWrites) {
   T_Command c(R_lm, 3);
   EXPECT_EQ(c.GetNumber(), 3);
@@ -54,20 +47,20 @@ TEST(CommandDevice, FactoryDefaults) {
   EXPECT_EQ(config.Value(R_rm, 1, 1), 4);
   EXPECT_EQ(config.Value(R_rm, 3, 1), 0);
   EXPECT_EQ(config.GetIndicZone(), 1);
-  for (int relay = 1; relay <= 4; ++relay) EXPECT_EQ(ListOf(config.At(R_rz, relay)), std::vector<int>{1});
-  for (int key = 1; key <= 15; ++key) EXPECT_EQ(ListOf(config.At(R_uz, key)), std::vector<int>{1});
+  for (int relay = 1; relay <= 4; ++relay) EXPECT_EQ(test::ListOf(config.At(R_rz, relay)), std::vector<int>{1});
+  for (int key = 1; key <= 15; ++key) EXPECT_EQ(test::ListOf(config.At(R_uz, key)), std::vector<int>{1});
 }
 
 TEST(CommandDevice, LoopMovesLeaveAndRefillHoles) {
   T_Command_DEVICE config = test::Defaults();
   config.SetShleifZone(3, 2);
-  EXPECT_EQ(ListOf(config.At(R_zn, 1)), (std::vector<int>{1, 2, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
-  EXPECT_EQ(ListOf(config.At(R_zn, 2)), std::vector<int>{3});
+  EXPECT_EQ(test::ListOf(config.At(R_zn, 1)), (std::vector<int>{1, 2, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+  EXPECT_EQ(test::ListOf(config.At(R_zn, 2)), std::vector<int>{3});
   EXPECT_EQ(config.GetShleifZone(3), 2);
 
   config.SetShleifZone(3, 1);
-  EXPECT_EQ(ListOf(config.At(R_zn, 1)), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
-  EXPECT_TRUE(ListOf(config.At(R_zn, 2)).empty());
+  EXPECT_EQ(test::ListOf(config.At(R_zn, 1)), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+  EXPECT_TRUE(test::ListOf(config.At(R_zn, 2)).empty());
 
   config.SetShleifZone(5, 0);
   EXPECT_EQ(config.GetShleifZone(5), 0);
@@ -84,7 +77,7 @@ TEST(CommandDevice, RelayAndKeyPartitionSets) {
   T_Command_DEVICE config = test::Defaults();
   config.SetReleZone(2, 5, true);
   config.SetReleZone(2, 5, true);
-  EXPECT_EQ(ListOf(config.At(R_rz, 2)), (std::vector<int>{1, 5}));
+  EXPECT_EQ(test::ListOf(config.At(R_rz, 2)), (std::vector<int>{1, 5}));
   config.SetReleZone(2, 1, false);
   EXPECT_FALSE(config.IsReleInZone(2, 1));
   EXPECT_TRUE(config.IsReleInZone(2, 5));

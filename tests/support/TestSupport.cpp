@@ -21,6 +21,13 @@ std::vector<std::string> WrittenLines(const T_Command_DEVICE& config) {
   return lines;
 }
 
+std::vector<int> ListOf(const T_Command& command) {
+  std::vector<int> entries;
+  for (int e = 1; e <= T_Command::ListSize; ++e) entries.push_back(command.GetListItem(e));
+  while (!entries.empty() && entries.back() == 0) entries.pop_back();
+  return entries;
+}
+
 T_Command_DEVICE Defaults() {
   T_Command_DEVICE config;
   config.SetDefaults();

@@ -18,6 +18,9 @@ T_Command_DEVICE ReadText(std::string_view text);
 // The written lines with their trailing blanks removed.
 std::vector<std::string> WrittenLines(const T_Command_DEVICE& config);
 
+// A list's entries up to its last non-zero one (holes kept as 0).
+std::vector<int> ListOf(const T_Command& command);
+
 // The factory-default configuration.
 T_Command_DEVICE Defaults();
 
