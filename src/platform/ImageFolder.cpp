@@ -1,0 +1,29 @@
+#include "platform/ImageFolder.h"
+
+#include <system_error>
+
+#include "model/CommandDevice.h"
+
+namespace zhelvin::platform {
+
+namespace {
+
+bool HoldsImageFolder(const std::filesystem::path& root) {
+  std::error_code ec;
+  return std::filesystem::is_directory(root / ImageFolder, ec);
+}
+
+}  // namespace
+
+std::filesystem::path FindImageRoot(const std::filesystem::path& programFolder,
+                                    const std::filesystem::path& installedDataFolder) {
+  if (!HoldsImageFolder(programFolder) && HoldsImageFolder(installedDataFolder)) return installedDataFolder;
+  return programFolder;
+}
+
+std::filesystem::path FindImageRoot(const std::filesystem::path& programFolder) {
+  // Set by the build: <prefix>/share/zhelvincfg, where the pictures are installed.
+  return FindImageRoot(programFolder, ZHELVIN_INSTALLED_DATA_DIR);
+}
+
+}  // namespace zhelvin::platform

@@ -1,0 +1,18 @@
+#pragma once
+// Where the pictures of the loop and relay modes are found.
+#include <filesystem>
+#include <string>
+
+namespace zhelvin::platform {
+
+// The folder against which the configuration's picture names ("Image/<name>.jpg")
+// resolve: the program's folder when it holds an "Image" folder, else the
+// installed data folder when that holds one, else the program's folder again
+// (where a missing picture is then reported).
+std::filesystem::path FindImageRoot(const std::filesystem::path& programFolder);
+
+// The same with the installed data folder given.
+std::filesystem::path FindImageRoot(const std::filesystem::path& programFolder,
+                                    const std::filesystem::path& installedDataFolder);
+
+}  // namespace zhelvin::platform
