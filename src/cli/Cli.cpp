@@ -2,8 +2,11 @@
 
 #include <optional>
 #include <ostream>
+#include <string_view>
 
+#include "cli/OpenConfig.h"
 #include "cli/Utf8.h"
+#include "format/CryptoContainer.h"
 #include "format/TextBuffer.h"
 #include "format/TextHelpers.h"
 #include "platform/Files.h"
@@ -13,51 +16,122 @@ namespace zhelvin::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: zhelvincfg-cli COMMAND FILE\n"
+    "Usage: zhelvincfg-cli COMMAND [--key KEY] FILE\n"
+    "\n"
+    "FILE is a plain configuration text (.ini, .gsm or any other name) or, when\n"
+    "its name ends in \".cry\" (in any case), an enciphered configuration that is\n"
+    "opened with KEY.\n"
     "\n"
     "Commands:\n"
-    "  normalize FILE   Read FILE as the configurator opens a plain file (factory\n"
-    "                   defaults, then every command the file holds) and write the\n"
+    "  normalize [--key KEY] FILE\n"
+    "                   Read FILE as the configurator opens it (factory defaults,\n"
+    "                   then every command the file holds) and write the\n"
     "                   configuration to standard output exactly as the writer\n"
     "                   produces it: Windows-1251 bytes, CR LF after every line.\n"
     "                   This is the configuration as held right after reading, not\n"
     "                   what the window saves once its pages have taken the values\n"
     "                   back (the pages store station addresses with commas again,\n"
-    "                   for example).\n"
+    "                   for example). An enciphered file whose text holds no file\n"
+    "                   key (ks 1) gets KEY as both file keys, as in the window.\n"
     "  info FILE        Print the device name, a TAB and the identifier as the file\n"
-    "                   list shows them, in UTF-8.\n"
+    "                   list shows them, in UTF-8. For an enciphered file these come\n"
+    "                   from its clear header; no key is needed.\n"
     "  --help           Show this text.\n"
     "\n"
-    "Exit codes: 0 success; 2 usage error; 3 the file cannot be read.\n";
+    "Options:\n"
+    "  --key KEY        The key of an enciphered file, in the terminal's encoding\n"
+    "                   (UTF-8); every character must exist in Windows-1251. Blanks\n"
+    "                   around it are dropped. The tool never asks for a key. A\n"
+    "                   plain file is read without a key; --key is then ignored.\n"
+    "\n"
+    "Exit codes: 0 success; 2 usage error; 3 the file cannot be read;\n"
+    "4 an enciphered file without the signature line; 5 an enciphered file of a\n"
+    "wrong size; 6 an enciphered file without --key, with a wrong key, or damaged.\n"
+    "Errors are written to standard error in UTF-8.\n";
 
 struct Invocation {
-  std::string command;
   std::string file;
+  std::string key;  // Windows-1251; empty when none was given
 };
 
-std::optional<Invocation> ParseArgs(const std::vector<std::string>& args) {
-  if (args.size() != 2) return std::nullopt;
-  if (args[0] != "normalize" && args[0] != "info") return std::nullopt;
-  return Invocation{args[0], args[1]};
-}
-
-// The configuration a plain file holds, as the window opens it.
-std::optional<T_Command_DEVICE> OpenPlain(const std::string& file, std::ostream& err) {
-  const auto bytes = platform::ReadFileBytes(file);
-  if (!bytes) {
-    err << "zhelvincfg-cli: cannot read file '" << file << "'\n";
-    return std::nullopt;
-  }
+int RunNormalize(const Invocation& invocation, std::ostream& out, std::ostream& err) {
   T_Command_DEVICE config;
-  TLexPipe lexer;
-  LoadConfigText(lexer, ToTextBuffer(*bytes), config, {});
-  return config;
+  if (const int code = OpenConfigFile(invocation.file, invocation.key, config, err); code != ExitOk) return code;
+  out << WriteConfigText(config);
+  return ExitOk;
 }
 
 std::string Identifier(const T_Command_DEVICE& config) {
   std::string id = config.Text(R_gi, 0, 1);
   FormatDigitGroups(id, HexDigits, '-', 12, 4, '0', true);
   return id;
+}
+
+int RunInfo(const Invocation& invocation, std::ostream& out, std::ostream& err) {
+  if (IsCryptoFileName(invocation.file)) {
+    const auto bytes = platform::ReadFileBytes(invocation.file, CryptoHeaderReadLimit);
+    if (!bytes) {
+      err << "zhelvincfg-cli: cannot read file '" << invocation.file << "'\n";
+      return ExitUnreadable;
+    }
+    const CryptoHeader header = ReadCryptoHeader(*bytes);
+    out << Cp1251ToUtf8(header.deviceName) << '\t' << header.identifier << '\n';
+    return ExitOk;
+  }
+  T_Command_DEVICE config;
+  if (const int code = OpenConfigFile(invocation.file, {}, config, err); code != ExitOk) return code;
+  out << Cp1251ToUtf8(config.Text(R_oa, 0, 1)) << '\t' << Identifier(config) << '\n';
+  return ExitOk;
+}
+
+struct Command {
+  std::string_view name;
+  bool takesKey;
+  int (*run)(const Invocation&, std::ostream& out, std::ostream& err);
+};
+
+constexpr Command kCommands[] = {
+    {"normalize", true, RunNormalize},
+    {"info", false, RunInfo},
+};
+
+// The command and its arguments, or the reason they do not fit.
+struct Parsed {
+  const Command* command = nullptr;
+  Invocation invocation;
+  std::string error;
+};
+
+Parsed ParseArgs(const std::vector<std::string>& args) {
+  Parsed parsed;
+  for (const Command& command : kCommands)
+    if (!args.empty() && args[0] == command.name) parsed.command = &command;
+  if (parsed.command == nullptr) {
+    parsed.error = args.empty() ? "no command given" : "unknown command '" + args[0] + "'";
+    return parsed;
+  }
+  bool haveKey = false;
+  bool haveFile = false;
+  for (std::size_t i = 1; i < args.size() && parsed.error.empty(); ++i) {
+    if (args[i] == "--key" && parsed.command->takesKey) {
+      if (haveKey || i + 1 == args.size()) {
+        parsed.error = haveKey ? "--key given twice" : "--key needs a value";
+        break;
+      }
+      // The key itself never goes into a message.
+      const auto key = Utf8ToCp1251(args[++i]);
+      if (!key) parsed.error = "the key has a character without a Windows-1251 code";
+      parsed.invocation.key = key.value_or(std::string{});
+      haveKey = true;
+    } else if (args[i].starts_with("--") || haveFile) {
+      parsed.error = "unexpected argument '" + args[i] + "'";
+    } else {
+      parsed.invocation.file = args[i];
+      haveFile = true;
+    }
+  }
+  if (parsed.error.empty() && !haveFile) parsed.error = "no file given";
+  return parsed;
 }
 
 }  // namespace
@@ -67,20 +141,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << kUsage;
     return ExitOk;
   }
-  const auto invocation = ParseArgs(args);
-  if (!invocation) {
-    err << kUsage;
+  const Parsed parsed = ParseArgs(args);
+  if (!parsed.error.empty()) {
+    err << "zhelvincfg-cli: " << parsed.error << "\n\n" << kUsage;
     return ExitUsage;
   }
-  const auto config = OpenPlain(invocation->file, err);
-  if (!config) return ExitUnreadable;
-  if (invocation->command == "normalize") {
-    out << WriteConfigText(*config);
-  } else {
-    out << Cp1251ToUtf8(config->Text(R_oa, 0, 1)) << '\t' << Identifier(*config) << '\n';
-  }
+  const int code = parsed.command->run(parsed.invocation, out, err);
   out.flush();
-  return ExitOk;
+  return code;
 }
 
 }  // namespace zhelvin::cli

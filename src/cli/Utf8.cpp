@@ -47,6 +47,9 @@ std::optional<std::string> Utf8ToCp1251(std::string_view text) {
       if ((next & 0xC0) != 0x80) return std::nullopt;
       cp = (cp << 6) | (next & 0x3F);
     }
+    // An overlong form is malformed as well.
+    constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < smallest[extra]) return std::nullopt;
     i += 1 + extra;
     const int byte = cp1251::FromCodePoint(cp);
     if (byte < 0) return std::nullopt;

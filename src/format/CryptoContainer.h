@@ -61,8 +61,9 @@ std::string_view CryptoWrongKeyNote();
 class KeyPrompt {
  public:
   virtual ~KeyPrompt() = default;
-  // Asks for a key; wrongKeyNote shows CryptoWrongKeyNote() (the dialog
-  // hides it while its key field is empty). Nothing when the user cancels.
+  // Asks for a key. wrongKeyNote: a key has been refused in this opening, so
+  // the dialog shows CryptoWrongKeyNote() (and hides it while its key field
+  // is empty). Nothing when the user cancels.
   virtual std::optional<std::string> AskKey(bool wrongKeyNote) = 0;
   // Shows an error with its recommendation (Windows-1251 texts).
   virtual void ShowError(std::string_view error, std::string_view recommendation) = 0;

@@ -1,1 +1,200 @@
+#include "cli/Cli.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "cli/Utf8.h"
+#include "support/CryptoFixtures.h"
+#include "support/TempDir.h"
+#include "support/TestSupport.h"
+
+namespace zhelvin::cli {
+namespace {
+
+using namespace literals;
+
+struct Result {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Result RunTool(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = RunCli(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+// The lines of a written configuration without their padding, in UTF-8.
+std::vector<std::string> Lines(const std::string& written) {
+  std::vector<std::string> lines;
+  std::istringstream in(Cp1251ToUtf8(written));
+  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.find_last_not_of(" \r") + 1));
+  return lines;
+}
+
+const std::string Key = "Ключ 1";  // as typed in the terminal
+const std::string Text = std::string("oa-Склад-1\r\nlm1-4.90\r\ngi-00A1B2C3D4E5\r\n"_w);
+const std::string SignatureError =
+    "Ошибка контрольной сигнатуры файла конфигурации - файл не относится к \"Желвин\" ППКОП 8 GSM/IP\n"
+    "Проверьте источник файла\n";
+
+class CliFiles : public ::testing::Test {
+ protected:
+  static std::string ContainerBytes(const std::string& text = Text) {
+    test::ContainerParts parts;
+    parts.text = text;
+    parts.keyText = *Utf8ToCp1251(Key);
+    parts.deviceName = std::string("Склад-1   "_w);
+    parts.identifier = "00A1B2C3D4E5";
+    return test::MakeContainer(parts);
+  }
+  std::string Container(const std::string& name, const std::string& text = Text) const {
+    return dir.Write(name, ContainerBytes(text));
+  }
+  std::string File(const std::string& name, std::string_view bytes) const { return dir.Write(name, bytes); }
+
+  test::TempDir dir;
+};
+
+TEST_F(CliFiles, NormalizeEncipheredFileReadsItsTextAndStoresTheKey) {
+  const std::vector<std::string> plain = Lines(RunTool({"normalize", File("plain.ini", Text)}).out);
+  for (const std::string& key : {Key, "  " + Key + "\t"}) {
+    const Result r = RunTool({"normalize", "--key", key, Container("config.cry")});
+    ASSERT_EQ(r.code, ExitOk) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> lines = Lines(r.out);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ks1-" + Key), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ks2-" + Key), 1);
+    ASSERT_EQ(lines.size(), plain.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (plain[i].starts_with("ks"))
+        EXPECT_EQ(lines[i], plain[i] + Key);  // "ks1-" and "ks2-" gain the trimmed key
+      else
+        EXPECT_EQ(lines[i], plain[i]);
+    }
+  }
+}
+
+TEST_F(CliFiles, KeyOfTheTextIsKeptAndTheTypedKeyShownNowhere) {
+  const std::string text = Text + std::string("ks1-Другой\r\n"_w);
+  const Result r = RunTool({"normalize", "--key", Key, Container("own-key.CRY", text)});
+  ASSERT_EQ(r.code, ExitOk) << r.err;
+  EXPECT_EQ(r.out, RunTool({"normalize", File("own-key.ini", text)}).out);
+  EXPECT_EQ(r.out.find(*Utf8ToCp1251(Key)), std::string::npos);
+}
+
+TEST_F(CliFiles, KeyIsIgnoredForPlainFiles) {
+  const std::string plain = File("plain.gsm", Text);
+  const Result withKey = RunTool({"normalize", "--key", Key, plain});
+  EXPECT_EQ(withKey.code, ExitOk);
+  EXPECT_EQ(withKey.out, RunTool({"normalize", plain}).out);
+}
+
+TEST_F(CliFiles, ExitCodesAndMessages) {
+  const std::string container = Container("config.cry");
+  const std::string bytes = ContainerBytes();
+  const std::string wrongSize = File("size.cry", bytes.substr(0, bytes.size() - 1));
+  const std::string folder = (dir.Path() / "folder.cry").string();
+  std::filesystem::create_directory(folder);
+  const std::string notContainer = File("plain.cry", Text);
+  const std::string missing = (dir.Path() / "missing.cry").string();
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    std::string err;  // exact, in UTF-8; "*" + text: contains the text
+  } cases[] = {
+      {"no key", {"normalize", container}, ExitKey,
+       "zhelvincfg-cli: " + container + ": the file is enciphered: give its key with --key KEY\n"},
+      {"blank key", {"normalize", "--key", "  ", container}, ExitKey, "*give its key with --key KEY"},
+      {"wrong key", {"normalize", "--key", "Ключ 2", container}, ExitKey,
+       "zhelvincfg-cli: " + container + ": (текущий ключ не верный)\nwrong key or damaged file\n"},
+      {"not a container", {"normalize", "--key", Key, notContainer}, ExitSignature,
+       "zhelvincfg-cli: " + notContainer + ": " + SignatureError},
+      {"wrong size", {"normalize", "--key", Key, wrongSize}, ExitSize,
+       "zhelvincfg-cli: " + wrongSize +
+           ": Ошибка размера файла конфигурации - файл не верный \nПроверьте источник файла\n"},
+      {"missing container", {"normalize", "--key", Key, missing}, ExitUnreadable,
+       "zhelvincfg-cli: cannot read file '" + missing + "'\n"},
+      {"missing container, info", {"info", missing}, ExitUnreadable, "*cannot read file"},
+      {"container is a folder", {"normalize", "--key", Key, folder}, ExitUnreadable,
+       "*cannot read file"},
+      {"key without Windows-1251 code", {"normalize", "--key", "Ключ ☃", container}, ExitUsage,
+       "*the key has a character without a Windows-1251 code"},
+      {"key given twice", {"normalize", "--key", Key, "--key", Key, container}, ExitUsage, "*--key given twice"},
+      {"key without value", {"normalize", container, "--key"}, ExitUsage, "*--key needs a value"},
+      {"info takes no key", {"info", "--key", Key, container}, ExitUsage, "*unexpected argument '--key'"},
+      {"unknown option", {"normalize", "--quiet", container}, ExitUsage, "*unexpected argument '--quiet'"},
+      {"two files", {"normalize", container, container}, ExitUsage, "*unexpected argument"},
+      {"no file", {"normalize", "--key", Key}, ExitUsage, "*no file given"},
+      {"unknown command", {"check-all", container}, ExitUsage, "*unknown command 'check-all'"},
+      {"no command", {}, ExitUsage, "*no command given"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result r = RunTool(c.args);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.out, "");
+    if (c.err.starts_with("*"))
+      EXPECT_NE(r.err.find(c.err.substr(1)), std::string::npos) << r.err;
+    else
+      EXPECT_EQ(r.err, c.err);
+    for (const std::string& key : {std::string("Ключ"), *Utf8ToCp1251("Ключ")})
+      EXPECT_EQ(r.err.find(key), std::string::npos) << "the key must not appear in a message";
+  }
+}
+
+TEST_F(CliFiles, InfoShowsTheClearHeaderWithoutAKey) {
+  const struct {
+    const char* name;
+    std::string file;
+    std::string out;
+  } cases[] = {
+      {"container", Container("config.cry"), "Склад-1   \t00A1-B2C3-D4E5\n"},
+      {"upper-case extension", Container("CONFIG.Cry"), "Склад-1   \t00A1-B2C3-D4E5\n"},
+      {"not a container", File("plain.cry", Text), "\t0000-0000-0000\n"},
+      {"plain file", File("plain.ini", Text), "Склад-1\t00A1-B2C3-D4E5\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result r = RunTool({"info", c.file});
+    EXPECT_EQ(r.code, ExitOk);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(Cli, HelpDescribesCommandsKeyAndExitCodes) {
+  const Result r = RunTool({"--help"});
+  EXPECT_EQ(r.code, ExitOk);
+  for (const char* part : {"normalize [--key KEY] FILE", "info FILE", ".cry", "--key KEY", "4 an enciphered",
+                           "5 an enciphered", "6 an enciphered"})
+    EXPECT_NE(r.out.find(part), std::string::npos) << part;
+}
+
+std::string GoldenFile(const std::string& name) {
+  std::ifstream in(std::string(ZHELVIN_CLI_GOLDEN) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The committed container is what the test encipherer makes of the committed
+// text, so the golden files stay reproducible and check the program's
+// decipherment independently of the encipherer's current state.
+TEST(CliGolden, SampleContainerIsTheTextEncipheredWithItsKey) {
+  test::ContainerParts parts;
+  parts.text = GoldenFile("sample-cry.txt");
+  parts.keyText = std::string("Ключ 1"_w);
+  parts.deviceName = std::string("Склад-1   "_w);
+  parts.identifier = "00A1B2C3D4E5";
+  ASSERT_FALSE(parts.text.empty());
+  EXPECT_EQ(test::MakeContainer(parts), GoldenFile("sample.cry"));
+}
+
+}  // namespace
+}  // namespace zhelvin::cli

@@ -1,1 +1,43 @@
+#include "cli/Utf8.h"
+
 #include <gtest/gtest.h>
+
+#include "model/Cp1251.h"
+
+namespace zhelvin::cli {
+namespace {
+
+using namespace literals;
+
+TEST(Utf8, Cp1251RoundTrip) {
+  const struct {
+    std::string utf8;
+    std::string cp1251;
+  } cases[] = {
+      {"Plain ASCII 123", "Plain ASCII 123"},
+      {"Ключ 1", std::string("Ключ 1"_w)},
+      {"ёЁ№€", "\xB8\xA8\xB9\x88"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf8ToCp1251(c.utf8), c.cp1251) << c.utf8;
+    EXPECT_EQ(Cp1251ToUtf8(c.cp1251), c.utf8) << c.utf8;
+  }
+  EXPECT_EQ(Cp1251ToUtf8("\x98"), "\xEF\xBF\xBD");  // the one unassigned byte
+}
+
+TEST(Utf8, RejectsWhatWindows1251CannotHold) {
+  const std::string cases[] = {
+      "\xE2\x98\x83",      // a snowman: no Windows-1251 code
+      "\xF0\x9F\x94\x91",  // four-byte form
+      "\xD0",              // cut short
+      "\xD0\x41",          // continuation byte missing
+      "\x80",              // stray continuation byte
+      "\xC0\x80",          // overlong NUL
+      "\xE0\x81\x81",      // overlong "A"
+  };
+  for (const std::string& c : cases) EXPECT_EQ(Utf8ToCp1251("key" + c), std::nullopt) << ::testing::PrintToString(c);
+}
+
+}  // namespace
+}  // namespace zhelvin::cli

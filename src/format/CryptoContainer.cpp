@@ -1,0 +1,169 @@
+#include "format/CryptoContainer.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "format/Crc16.h"
+#include "format/Gost28147.h"
+#include "format/TextHelpers.h"
+#include "model/Cp1251.h"
+#include "platform/Files.h"
+
+namespace zhelvin {
+
+using namespace literals;
+
+namespace {
+
+constexpr std::string_view Signature = "ППКОП ЖЕЛВИН IP/GPRS 8"_w;
+// Device name (10 bytes) and identifier (12 bytes) in clear after the signature line.
+constexpr std::size_t DeviceNameSize = 10;
+constexpr std::size_t IdentifierSize = 12;
+constexpr std::size_t ClearFieldsSize = DeviceNameSize + IdentifierSize;
+// Check sum (high byte, low byte) and filler count after the text.
+constexpr std::size_t TrailerSize = 3;
+
+// Upper case of every Windows-1251 byte: Latin and all Cyrillic letters of the code page.
+constexpr std::array<char, 256> MakeUpperTable() {
+  std::array<char, 256> table{};
+  for (unsigned b = 0; b < 256; ++b) {
+    char32_t cp = cp1251::ToCodePoint(static_cast<unsigned char>(b));
+    if (cp >= U'a' && cp <= U'z') cp -= 0x20;
+    else if (cp >= 0x0430 && cp <= 0x044F) cp -= 0x20;  // а..я
+    else if (cp >= 0x0450 && cp <= 0x045F) cp -= 0x50;  // ѐ..џ (ё, ђ, є, ї, ...)
+    const int upper = cp1251::FromCodePoint(cp);
+    table[b] = static_cast<char>(upper < 0 ? static_cast<int>(b) : upper);
+  }
+  return table;
+}
+constexpr auto UpperTable = MakeUpperTable();
+
+std::string UpperTrimmed(std::string_view text) {
+  std::string upper(TrimBlanks(text));
+  for (char& c : upper) c = UpperTable[static_cast<unsigned char>(c)];
+  return upper;
+}
+
+// Where the clear fields start (after the signature line and its run of CR
+// and LF bytes), or nothing when the first line is not the signature.
+std::optional<std::size_t> ClearFieldsStart(std::string_view bytes) {
+  const std::size_t lineEnd = std::min(bytes.find_first_of("\r\n"), bytes.size());
+  static const std::string expected = UpperTrimmed(Signature);
+  if (UpperTrimmed(bytes.substr(0, lineEnd)) != expected) return std::nullopt;
+  return std::min(bytes.find_first_not_of("\r\n", lineEnd), bytes.size());
+}
+
+// The enciphering side chained every byte to the one before it: each byte is
+// rotated right by one bit and combined with its predecessor's chained value
+// (0 before the first byte).
+void UndoByteChaining(std::string& buffer) {
+  auto* const bytes = reinterpret_cast<unsigned char*>(buffer.data());
+  const std::size_t size = buffer.size();
+  unsigned char previous = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const unsigned char chained = bytes[i];
+    bytes[i] = static_cast<unsigned char>(std::rotr(chained, 1) ^ previous);
+    previous = chained;
+  }
+}
+
+// The text of a deciphered buffer: filler, text, check sum, filler count.
+CryLoadResult TakeText(std::string& buffer, std::string& text) {
+  if (buffer.size() < TrailerSize) return CryCheckSum;
+  const std::size_t textEnd = buffer.size() - TrailerSize;
+  const std::size_t filler = static_cast<unsigned char>(buffer.back());
+  if (filler > textEnd) return CryCheckSum;  // a damaged count, never a read before the buffer
+  const unsigned stored = static_cast<unsigned char>(buffer[textEnd]) << 8 | static_cast<unsigned char>(buffer[textEnd + 1]);
+  const std::string_view body = std::string_view(buffer).substr(filler, textEnd - filler);
+  if (Crc16Modbus(body) != stored) return CryCheckSum;
+  buffer.resize(textEnd);
+  buffer.erase(0, filler);
+  text = std::move(buffer);
+  return CryLoaded;
+}
+
+}  // namespace
+
+std::string MakeCipherKey(std::string_view keyText) {
+  const std::string_view trimmed = TrimBlanks(keyText);
+  std::string key(trimmed);
+  while (!trimmed.empty() && key.size() < GostKeySize) key += trimmed;
+  return key;
+}
+
+CryLoadResult DecipherContainer(std::string_view bytes, std::string_view key, std::string& text) {
+  text.clear();
+  if (key.size() < GostKeySize) return CryKeyTooShort;
+  bytes = bytes.substr(0, CryptoReadLimit);
+  const auto clearStart = ClearFieldsStart(bytes);
+  if (!clearStart) return CrySignature;
+  // A clear part cut short leaves no room for whole blocks either.
+  if (bytes.size() - *clearStart < ClearFieldsSize) return CrySize;
+  std::string buffer(bytes.substr(*clearStart + ClearFieldsSize));
+  if (buffer.size() % GostBlockSize != 0) return CrySize;
+
+  const GostDecipher cipher(ContainerSubstitution, key);
+  cipher.DecipherBlocks(reinterpret_cast<unsigned char*>(buffer.data()), buffer.size());
+  UndoByteChaining(buffer);
+  return TakeText(buffer, text);
+}
+
+CryLoadResult LoadCryptoFile(const std::string& fileName, std::string_view key, std::string& text) {
+  return DecipherContainer(platform::ReadFileBytes(fileName, CryptoReadLimit).value_or(std::string{}), key, text);
+}
+
+CryptoHeader ReadCryptoHeader(std::string_view firstBytes) {
+  firstBytes = firstBytes.substr(0, CryptoHeaderReadLimit);
+  CryptoHeader header;
+  const auto clearStart = ClearFieldsStart(firstBytes);
+  if (clearStart && firstBytes.size() - *clearStart > ClearFieldsSize) {
+    header.deviceName = firstBytes.substr(*clearStart, DeviceNameSize);
+    header.identifier = firstBytes.substr(*clearStart + DeviceNameSize, IdentifierSize);
+  }
+  FormatDigitGroups(header.identifier, HexDigits, '-', 12, 4, '0', true);
+  return header;
+}
+
+std::optional<CryptoError> CryptoErrorOf(CryLoadResult result) {
+  constexpr std::string_view checkSource = "Проверьте источник файла"_w;
+  switch (result) {
+    case CrySignature:
+      return CryptoError{
+          "Ошибка контрольной сигнатуры файла конфигурации - файл не относится к \"Желвин\" ППКОП 8 GSM/IP"_w,
+          checkSource};
+    case CrySize:
+      return CryptoError{"Ошибка размера файла конфигурации - файл не верный "_w, checkSource};
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string_view CryptoWrongKeyNote() { return "(текущий ключ не верный)"_w; }
+
+bool CryptoLoadFromFile(const std::string& fileName, std::string& key, KeyPrompt& prompt, std::string& text) {
+  text.clear();
+  bool wrongKeyNote = false;
+  std::string candidate(TrimBlanks(key));
+  while (true) {
+    if (candidate.empty()) {
+      const auto answer = prompt.AskKey(wrongKeyNote);
+      if (!answer) return false;
+      candidate = TrimBlanks(*answer);
+      continue;
+    }
+    const CryLoadResult result = LoadCryptoFile(fileName, MakeCipherKey(candidate), text);
+    if (result == CryLoaded) {
+      key = std::move(candidate);
+      return true;
+    }
+    if (const auto error = CryptoErrorOf(result)) {
+      prompt.ShowError(error->error, error->recommendation);
+      return false;
+    }
+    wrongKeyNote = wrongKeyNote || result == CryCheckSum;
+    candidate.clear();
+  }
+}
+
+}  // namespace zhelvin
