@@ -1,0 +1,89 @@
+#include "app/KeyFilters.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "platform/Win1251.h"
+
+namespace zhelvin {
+
+namespace {
+
+constexpr int Backspace = 8;
+
+struct CodeRange {
+  KeyFilter filter;
+  int first;
+  int last;
+};
+
+// The codes each filter accepts besides backspace.
+constexpr CodeRange AcceptedCodes[] = {
+    {KeyFilter::Digital, '0', '9'},
+    {KeyFilter::Hex, '0', '9'},         {KeyFilter::Hex, 'A', 'F'},        {KeyFilter::Hex, 'a', 'f'},
+    {KeyFilter::PhoneNumber, '#', '#'}, {KeyFilter::PhoneNumber, '*', '+'}, {KeyFilter::PhoneNumber, '0', '9'},
+    {KeyFilter::Text, '0', '9'},        {KeyFilter::Text, 65, 255},
+    {KeyFilter::Key, ' ', ' '},         {KeyFilter::Key, '0', '9'},        {KeyFilter::Key, 65, 122},
+    {KeyFilter::Key, 192, 255},
+};
+
+bool IsClipboardShortcut(const QKeyEvent& event) {
+  return event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Cut) || event.matches(QKeySequence::Copy);
+}
+
+// True for keys that type no character into the box (arrows, Delete, Enter...).
+bool TypesNothing(const QKeyEvent& event) {
+  if (IsClipboardShortcut(event)) return false;
+  switch (event.key()) {
+    case Qt::Key_Backspace:
+      return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+      return true;
+    default:
+      return event.text().isEmpty();
+  }
+}
+
+// Every character the key types is in the filter's set: no Ctrl combination,
+// no control character but backspace, no character without a Windows-1251 code.
+bool AllAccepted(KeyFilter filter, const QKeyEvent& event) {
+  if ((event.modifiers() & Qt::ControlModifier) != 0) return false;
+  if (event.key() == Qt::Key_Backspace) return KeyFilterAccepts(filter, Backspace);
+  for (const char32_t character : event.text().toUcs4()) {
+    const bool control = QChar::category(character) == QChar::Other_Control;
+    if (control || !KeyFilterAccepts(filter, platform::Win1251Code(character))) return false;
+  }
+  return true;
+}
+
+class KeyFilterObject : public QObject {
+ public:
+  KeyFilterObject(QLineEdit* edit, KeyFilter filter) : QObject(edit), filter_(filter) {}
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    return !TypesNothing(key) && !AllAccepted(filter_, key);
+  }
+
+ private:
+  KeyFilter filter_;
+};
+
+}  // namespace
+
+bool KeyFilterAccepts(KeyFilter filter, int code) {
+  if (code == Backspace) return true;
+  for (const CodeRange& range : AcceptedCodes)
+    if (range.filter == filter && code >= range.first && code <= range.last) return true;
+  return false;
+}
+
+void AttachKeyFilter(QLineEdit* edit, KeyFilter filter) { edit->installEventFilter(new KeyFilterObject(edit, filter)); }
+
+}  // namespace zhelvin

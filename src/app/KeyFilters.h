@@ -1,0 +1,25 @@
+#pragma once
+// The key filters of the edit boxes: each keeps a typed character only when
+// its Windows-1251 code is in the filter's set.
+class QLineEdit;
+
+namespace zhelvin {
+
+enum class KeyFilter {
+  Digital,      // EditDigital_KeyPress: delays, periods, counts, ports, addresses
+  Hex,          // EditHex_KeyPress: identifier and key groups
+  PhoneNumber,  // EditPhoneNumber_KeyPress
+  Text,         // EditText_KeyPress: names and the password
+  Key,          // E_Common_KEYKeyPress and the key dialog: configuration keys
+};
+
+// Backspace (code 8) and the filter's characters are accepted; any other code,
+// and -1 (a character without a Windows-1251 code), are refused.
+bool KeyFilterAccepts(KeyFilter filter, int code);
+
+// Puts the filter on the edit's key presses. Keys that type nothing (arrows,
+// Delete, Enter, Esc, Tab) pass; Ctrl combinations, the clipboard shortcuts
+// among them, are refused like every control character but backspace.
+void AttachKeyFilter(QLineEdit* edit, KeyFilter filter);
+
+}  // namespace zhelvin

@@ -1,0 +1,295 @@
+#include "app/MainWindow.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/Colors.h"
+#include "app/Fonts.h"
+#include "app/GlyphPictures.h"
+#include "app/Highlight.h"
+#include "app/StaticText.h"
+#include "app/Startup.h"
+#include "dialogs/FormError.h"
+#include "dialogs/FormOk.h"
+#include "dialogs/FormSetKeyFile.h"
+#include "dialogs/ModalRunner.h"
+#include "model/Cp1251.h"
+#include "pages/TabDebug.h"
+#include "platform/FileSystem.h"
+#include "platform/Win1251.h"
+
+namespace zhelvin {
+
+using namespace literals;
+using platform::FromWin1251;
+
+namespace {
+
+constexpr std::string_view TitlePrefix = "Конфигуратор ППКОП \"Желвин GSM/IP 16\" v.3.0.1.0   =>   "_w;
+constexpr int ButtonTop = 486;
+constexpr int ButtonHeight = 67;
+
+// The caption list of the main window, caption N - 1 for tag N.
+constexpr std::string_view MainCaptions[] = {
+    "Открыть"_w,      "Печать"_w,        "В устройство..."_w, "Сохранить"_w,
+    ""_w,             "По-умолчанию"_w,  "Настройки"_w,       "Отменить"_w,
+    "Открыть файл"_w, "Выбрать файл \"в ручную\""_w, "Генерация ключа"_w, "Очистка ключа"_w,
+};
+
+struct ButtonRow {
+  TGlyphButton* TForm2::*member;  // the window's member that holds the button
+  const char* name;
+  int tag;
+  int left;
+  int width;
+  std::string_view hint;
+};
+
+QString StatusText(int mode, std::string_view version, const QString& date) {
+  if (mode == StatusDefaults) return FromWin1251("Конфигурация \"по-умолчанию\""_w);
+  const std::string_view opening = mode == StatusDevice ? "Конфигурация прибора ("_w : "Конфигурация сохраненная ("_w;
+  return FromWin1251(opening) + FromWin1251(version) + FromWin1251(") от "_w) + date + FromWin1251(" года "_w);
+}
+
+}  // namespace
+
+TForm2::TForm2(QString programPath, QStringList arguments, ModalRunner* runner)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      arguments_(std::move(arguments)),
+      ownRunner_(runner == nullptr ? std::make_unique<ExecModalRunner>() : nullptr),
+      runner_(runner == nullptr ? ownRunner_.get() : runner),
+      pageContext_{mainConfig_, paramWork_},
+      IL_Buttons{MainButtonPictures(), {std::begin(MainCaptions), std::end(MainCaptions)}} {
+  paramWork_.ProgramPath = std::move(programPath);
+  setObjectName(QStringLiteral("Form2"));
+  setFixedSize(796, 558);
+  setFont(ArialFont(13));
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+
+  CreatePages();
+  CreateButtons();
+  CreateFileList();
+  focusConventions_ = std::make_unique<FocusConventions>(this, [this](QWidget* control) {
+    for (TParamPage* page : pages_)
+      if (page->isAncestorOf(control)) page->RememberControl(control);
+  });
+  CreateDialogs();
+  setWindowTitle(FromWin1251(TitlePrefix));
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::CreatePages() {
+  PagesParam = new QTabWidget(this);
+  PagesParam->setObjectName(QStringLiteral("PagesParam"));
+  PagesParam->setGeometry(5, 8, 785, 473);
+  // Thirteen tabs fit the fixed width in one row with narrower margins.
+  PagesParam->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
+  for (int id = 0; id < PageCount; ++id) {
+    pages_[id] = PageTable[id].create(pageContext_).release();
+    PagesParam->addTab(pages_[id], FromWin1251(PageTable[id].caption));
+  }
+  TabDebug = new TTabDebug();
+  PagesParam->addTab(TabDebug, FromWin1251("Текст"_w));
+  PagesParam->setTabVisible(PagesParam->indexOf(TabDebug), ParseCommandLine(arguments_).debug);
+  PagesParam->hide();
+  connect(PagesParam, &QTabWidget::currentChanged, this, [this](int index) {
+    if (auto* page = qobject_cast<TParamPage*>(PagesParam->widget(index))) page->RestoreFocus();
+  });
+
+  StaticTextStatus = new TStaticText(pages_[PageCommon]);
+  StaticTextStatus->setObjectName(QStringLiteral("StaticTextStatus"));
+  StaticTextStatus->setGeometry(8, 4, 761, 25);
+  StaticTextStatus->setFont(ArialFont(15, Bold | Italic));
+}
+
+void TForm2::CreateButtons() {
+  const ButtonRow rows[] = {
+      {&TForm2::B_Open, "B_Open", 1, 10, 100, "Открыть файл конфигурации"_w},
+      {&TForm2::B_Print, "B_Print", 2, 115, 100, "Печать формуляра конфигурации устройства"_w},
+      {&TForm2::B_SaveToDevice, "B_SaveToDevice", 3, 220, 130, "Запись конфигурации в устройство"_w},
+      {&TForm2::B_Save, "B_Save", 4, 355, 100, "Сохранить конфигурацию в файл"_w},
+      {&TForm2::B_Default, "B_Default", 6, 565, 120, "Сброс конфигурации \"по-умолчанию\""_w},
+      {&TForm2::B_Config, "B_Config", 7, 690, 100, "Настройки параметров работы программы"_w},
+      {&TForm2::B_CancelOpenList, "B_CancelOpenList", 8, 16, 137, "отменить выбор файла"_w},
+      {&TForm2::B_OpenLIst, "B_OpenLIst", 9, 167, 170, "Открыть выбранный файл"_w},
+      {&TForm2::B_OpenDirectly, "B_OpenDirectly", 10, 512, 275, "Открыть файл конфигурации принудительно"_w},
+  };
+  for (const ButtonRow& row : rows) {
+    auto* button = new TGlyphButton(row.tag, GlyphLayout::PictureTop, IL_Buttons, this);
+    button->setObjectName(QString::fromLatin1(row.name));
+    button->setGeometry(row.left, ButtonTop, row.width, ButtonHeight);
+    button->setToolTip(FromWin1251(row.hint));
+    button->setAutoDefault(false);
+    this->*row.member = button;
+  }
+  B_Print->hide();
+  connect(B_Open, &QPushButton::clicked, this, &TForm2::B_OpenClick);
+  connect(B_Default, &QPushButton::clicked, this, &TForm2::B_DefaultClick);
+}
+
+void TForm2::CreateDialogs() {
+  FormErrorMessage = new TFormErrorMessage(this);
+  FormOkMessage = new TFormOkMessage(this);
+  FormDialogSetKeyConfig = new TFormDialogSetKeyConfig(this);
+
+  OpenDialog1 = new QFileDialog(this);
+  OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+  // Qt's own dialog: the same on every platform, and a modal dialog like the others.
+  OpenDialog1->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+  OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+  OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+  OpenDialog1->setDefaultSuffix(QStringLiteral("ini"));
+  // Each entry's own patterns follow its text, which names them for the user.
+  const QStringList filters = {
+      FromWin1251("Конфигурация прибора (*.ini)"_w) + QStringLiteral(" (*.ini)"),
+      FromWin1251("Конфигурация GSM-прибора (*.gsm)"_w) + QStringLiteral(" (*.gsm)"),
+      FromWin1251("Шифрованная конфигурация (*.cry)"_w) + QStringLiteral(" (*.cry)"),
+      FromWin1251("Все поддерживаемые форматы (*.ini, *.gsm, *.cry)"_w) + QStringLiteral(" (*.ini *.gsm *.cry)"),
+  };
+  OpenDialog1->setNameFilters(filters);
+  OpenDialog1->selectNameFilter(filters.last());
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!started_) QTimer::singleShot(0, this, &TForm2::FormShow);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  // "Отменить" is the window's cancel button while it is shown: Esc presses it.
+  if (event->key() == Qt::Key_Escape && B_CancelOpenList->isVisible() && B_CancelOpenList->isEnabled()) {
+    B_CancelOpenList->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TForm2::FormShow() {
+  if (started_) return;
+  started_ = true;
+  paramWork_ = platform::ReadParamWork(paramWork_.ProgramPath);
+  mainConfig_.SetDefaults();
+  FormatStaticTextStatus(QString(), StatusDefaults, {}, QString());
+
+  QString fileName = ParseCommandLine(arguments_).fileName;
+  if (fileName.isEmpty()) {
+    const QString ini = QStringLiteral("./config.ini");
+    fileName = platform::FileExists(ini) ? ini : QStringLiteral("./config.cry");
+  }
+  if (platform::FileExists(fileName)) {
+    fileName = LoadStartupFile(fileName);
+  } else {
+    SetTextBuffer({});
+    LoadFormFromFile({});
+    FormatStaticTextStatus(fileName, StatusDefaults, {}, QString());
+  }
+  SetTitle(fileName);
+  SetPagesVisible(true);
+  DrawButtonFaces(this);
+}
+
+QString TForm2::LoadStartupFile(const QString& fileName) {
+  std::string key;
+  const bool enciphered = fileName.endsWith(QLatin1String(".cry"), Qt::CaseInsensitive);
+  const bool loaded = enciphered ? OpenEnciphered(fileName, key) : ReadPlainFile(fileName);
+  if (loaded) {
+    LoadFormFromFile(key);
+    FormatStaticTextStatus(fileName, StatusFile, VersionText(), platform::FileDateText(fileName));
+    return fileName;
+  }
+  // The enciphered load has told the user why; a plain file that cannot be read has not.
+  if (!enciphered) ShowOpenError();
+  SetTextBuffer({});
+  LoadFormFromFile({});
+  FormatStaticTextStatus(QString(), StatusDefaults, {}, QString());
+  return QString();
+}
+
+void TForm2::FormatStaticTextStatus(const QString& fileName, int mode, std::string_view version, const QString& date) {
+  QString text = StatusText(mode, version, date);
+  const bool locked = !fileName.isEmpty() && platform::FileExists(platform::FolderOf(fileName) + QStringLiteral("lock.txt"));
+  if (locked) {
+    FormErrorMessage->SetMessages("Прибор находится во взятом состоянии, редактирование параметров невозможно"_w,
+                                  "Для изменения параметров работы прибора необходимо снять его с охраны"_w, true,
+                                  false);
+    runner_->ShowModal(*FormErrorMessage);
+    B_SaveToDevice->hide();
+    B_SaveToDevice->setEnabled(false);
+    text += FromWin1251("(только чтение)"_w);
+  } else {
+    B_SaveToDevice->setEnabled(true);
+    B_SaveToDevice->show();
+  }
+  SetTextColour(StaticTextStatus, QColor(locked ? TextRed : TextGreen));
+  StaticTextStatus->setText(text);
+}
+
+void TForm2::SetTitle(const QString& fileName) { setWindowTitle(FromWin1251(TitlePrefix) + fileName); }
+
+std::string_view TForm2::VersionText() const { return mainConfig_.Text(R_Zhelvin, 0, 1); }
+
+void TForm2::B_DefaultClick() {
+  FormOkMessage->SetMessages("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?"_w,
+                             "(все введённые значения параметров будут потеряны)"_w, true);
+  if (runner_->ShowModal(*FormOkMessage) != ModalOk) return;
+  SetPagesVisible(false);
+  mainConfig_.SetDefaults();
+  Redraw_All();
+  FormatStaticTextStatus(QString(), StatusDefaults, {}, QString());
+  SetTitle(QString());
+  SetPagesVisible(true);
+}
+
+void TForm2::SetPagesVisible(bool visible) {
+  const bool showing = visible && PagesParam->isHidden();
+  PagesParam->setVisible(visible);
+  // Showing the page control shows its current page again, which restores that page's focus.
+  if (showing)
+    if (auto* page = qobject_cast<TParamPage*>(PagesParam->currentWidget())) page->RestoreFocus();
+}
+
+void TForm2::Redraw_All() {
+  for (const PageId id : RedrawOrder) pages_[id]->Redraw();
+}
+
+void TForm2::UnLoad_All() {
+  for (const PageId id : UnLoadOrder) pages_[id]->UnLoad();
+}
+
+void TForm2::ButtonVisible(bool pagesState) {
+  for (QWidget* control : std::initializer_list<QWidget*>{B_Open, B_Save, B_Default, B_Config})
+    control->setVisible(pagesState);
+  SetPagesVisible(pagesState);
+  // A disabled device button belongs to the read-only state and stays hidden.
+  if (B_SaveToDevice->isEnabled()) B_SaveToDevice->setVisible(pagesState);
+  B_Print->hide();
+  for (QWidget* control : std::initializer_list<QWidget*>{B_CancelOpenList, B_OpenLIst, B_OpenDirectly, LabelPozList})
+    control->setVisible(!pagesState);
+  if (pagesState)
+    TimerTestListConfig->stop();
+  else
+    TimerTestListConfig->start();
+}
+
+void TForm2::GotoItem(QWidget* page, QWidget* control) {
+  // Walks forward over the visible tabs as the user would; a page without a
+  // visible tab is never reached, and then nothing is focused.
+  for (int steps = PagesParam->count(); PagesParam->currentWidget() != page && steps > 0; --steps) {
+    int next = PagesParam->currentIndex();
+    do next = (next + 1) % PagesParam->count();
+    while (!PagesParam->isTabVisible(next) && next != PagesParam->currentIndex());
+    PagesParam->setCurrentIndex(next);
+  }
+  if (PagesParam->currentWidget() == page && control != nullptr) control->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace zhelvin

@@ -1,0 +1,23 @@
+#pragma once
+// What the program entry needs before the main window exists: whether there
+// is a screen at all, the program's look, and the command line.
+#include <QString>
+#include <QStringList>
+
+namespace zhelvin {
+
+// A display to show windows on: DISPLAY, WAYLAND_DISPLAY or an explicit QT_QPA_PLATFORM.
+bool HasDisplay();
+
+// The Fusion style with its own palette, so the colours look alike everywhere.
+void ApplyProgramStyle();
+
+struct CommandLine {
+  bool debug = false;  // "-debug": the page "Текст" is shown
+  QString fileName;    // the start-up file; empty when none is named
+};
+
+// At most two arguments are looked at: [-debug] [file], "-debug" in any letter case.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace zhelvin

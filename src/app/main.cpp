@@ -1,0 +1,25 @@
+// zhelvincfg: the configurator's window.
+#include <QApplication>
+#include <cstdio>
+
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+#include "platform/FileSystem.h"
+
+int main(int argc, char** argv) {
+  if (!zhelvin::HasDisplay()) {
+    std::fputs(
+        "zhelvincfg: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+        "Start it in a graphical session, or set QT_QPA_PLATFORM (for example QT_QPA_PLATFORM=offscreen);\n"
+        "for work without a window use zhelvincfg-cli.\n",
+        stderr);
+    return 1;
+  }
+  QApplication application(argc, argv);
+  zhelvin::ApplyProgramStyle();
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  zhelvin::TForm2 window(zhelvin::platform::ProgramFolder(), arguments);
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,177 @@
+#include "pages/PageControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
+#include <functional>
+
+#include "app/Colors.h"
+#include "app/Highlight.h"
+#include "app/LabelClick.h"
+#include "platform/Win1251.h"
+
+namespace zhelvin {
+
+namespace {
+
+using platform::FromWin1251;
+
+constexpr QRgb CaptionGrey = qRgb(0x80, 0x80, 0x80);
+constexpr int UpDownWidth = 17;
+
+void Place(QWidget* control, const char* objectName, const QRect& geometry) {
+  control->setObjectName(QString::fromLatin1(objectName));
+  control->setGeometry(geometry);
+}
+
+// Runs a handler for one kind of event of one widget; the event goes on as usual.
+class EventHook : public QObject {
+ public:
+  EventHook(QWidget* widget, QEvent::Type type, std::function<void()> handler)
+      : QObject(widget), type_(type), handler_(std::move(handler)) {}
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == type_) handler_();
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void()> handler_;
+};
+
+}  // namespace
+
+TCaptionGroupBox::TCaptionGroupBox(QWidget* parent, const char* objectName, std::string_view caption,
+                                   const QRect& geometry)
+    : QGroupBox(FromWin1251(caption), parent) {
+  Place(this, objectName, geometry);
+}
+
+QColor TCaptionGroupBox::CaptionColor() const { return QColor(isEnabled() ? CaptionMaroon : CaptionGrey); }
+
+void TCaptionGroupBox::initStyleOption(QStyleOptionGroupBox* option) const {
+  QGroupBox::initStyleOption(option);
+  // The style draws the caption with the window-text colour of the option's palette.
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    option->palette.setColor(group, QPalette::WindowText, CaptionColor());
+  option->textColor = CaptionColor();
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* objectName, std::string_view text, QPoint at) {
+  auto* label = new QLabel(FromWin1251(text), parent);
+  label->setObjectName(QString::fromLatin1(objectName));
+  label->move(at);
+  label->adjustSize();
+  return label;
+}
+
+QLabel* MakeCaption(QWidget* parent, const char* objectName, std::string_view text, QPoint at, QWidget* control) {
+  QLabel* label = MakeLabel(parent, objectName, text, at);
+  BindLabel(label, control);
+  return label;
+}
+
+QLineEdit* MakeTextEdit(QWidget* parent, const char* objectName, int maxLength, KeyFilter filter,
+                        const QRect& geometry) {
+  auto* edit = new QLineEdit(parent);
+  Place(edit, objectName, geometry);
+  edit->setMaxLength(maxLength);
+  AttachKeyFilter(edit, filter);
+  return edit;
+}
+
+void ShowText(QLineEdit* edit, int limit, std::string_view text) {
+  const QString shown = FromWin1251(text);
+  edit->setMaxLength(std::max(limit, static_cast<int>(shown.size())));
+  edit->setText(shown);
+}
+
+std::string TextOf(const QLineEdit& edit) { return platform::ToWin1251(edit.text()); }
+
+void TNumberBox::Show(int value, int min, int max) const {
+  upDown->SetRange(min, max);
+  ShowText(edit, digits, std::to_string(value));
+}
+
+void TNumberBox::SetEnabled(bool enabled) const {
+  edit->setEnabled(enabled);
+  upDown->setEnabled(enabled);
+}
+
+TNumberBox MakeNumberBox(QWidget* parent, const char* editName, const char* upDownName, int digits,
+                         const QRect& editGeometry) {
+  TNumberBox box;
+  box.edit = MakeTextEdit(parent, editName, digits, KeyFilter::Digital, editGeometry);
+  box.digits = digits;
+  box.upDown = new TUpDown(parent);
+  Place(box.upDown, upDownName,
+        QRect(editGeometry.right() + 1, editGeometry.top(), UpDownWidth, editGeometry.height()));
+  box.upDown->Associate(box.edit);
+  return box;
+}
+
+QComboBox* MakeDropDown(QWidget* parent, const char* objectName, const std::vector<std::string_view>& items,
+                        const QRect& geometry) {
+  auto* list = new QComboBox(parent);
+  Place(list, objectName, geometry);
+  for (const std::string_view item : items) list->addItem(FromWin1251(item));
+  return list;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, std::string_view text, const QRect& geometry) {
+  auto* box = new QCheckBox(FromWin1251(text), parent);
+  Place(box, objectName, geometry);
+  return box;
+}
+
+QLabel* MakeBlankLabel(QWidget* parent, const char* objectName, std::string_view blanks, QPoint at, QCheckBox* box) {
+  QLabel* label = MakeLabel(parent, objectName, blanks, at);
+  label->setBuddy(box);
+  OnEvent(label, QEvent::MouseButtonPress, [label, box] {
+    if (!label->isEnabled()) return;
+    box->click();
+    Event_LabelClick(label);
+  });
+  HighlightCompanions(box, {label}, QColor(PaleYellow));
+  return label;
+}
+
+void HighlightCompanions(QWidget* control, std::vector<QWidget*> companions, QColor colour) {
+  OnEvent(control, QEvent::FocusIn, [companions, colour] {
+    for (QWidget* companion : companions) HighlightControl(companion, HighlightSet, colour);
+  });
+  OnEvent(control, QEvent::FocusOut, [companions] {
+    for (QWidget* companion : companions) HighlightControl(companion, HighlightExit);
+  });
+}
+
+void OnEvent(QWidget* widget, QEvent::Type type, std::function<void()> handler) {
+  widget->installEventFilter(new EventHook(widget, type, std::move(handler)));
+}
+
+void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled) {
+  for (QWidget* control : controls) control->setEnabled(enabled);
+}
+
+QRadioButton* MakeRadioButton(QWidget* parent, const char* objectName, std::string_view text, const QRect& geometry) {
+  auto* button = new QRadioButton(FromWin1251(text), parent);
+  Place(button, objectName, geometry);
+  return button;
+}
+
+void UncheckAll(std::span<QRadioButton* const> buttons) {
+  for (QRadioButton* button : buttons) {
+    if (!button->isChecked()) continue;
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+  }
+}
+
+}  // namespace zhelvin

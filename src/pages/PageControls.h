@@ -1,0 +1,107 @@
+#pragma once
+// Building blocks the parameter pages share: captioned group boxes, caption
+// labels bound to their controls, numeric edits with their up-down, filtered
+// text edits, drop-down lists, check boxes with the blank label that stands in
+// for their caption, and the highlight of a control's companions.
+// Texts are passed as Windows-1251 bytes, as the configuration holds them.
+#include <QColor>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/KeyFilters.h"
+#include "app/UpDown.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+
+namespace zhelvin {
+
+// A group box whose caption is maroon while the box is enabled and grey while it is disabled.
+class TCaptionGroupBox : public QGroupBox {
+  Q_OBJECT
+ public:
+  TCaptionGroupBox(QWidget* parent, const char* objectName, std::string_view caption, const QRect& geometry);
+
+  // The colour the caption is drawn in now.
+  QColor CaptionColor() const;
+
+ protected:
+  void initStyleOption(QStyleOptionGroupBox* option) const override;
+};
+
+// A plain label (units, separators, colons); it takes no part in label clicks.
+QLabel* MakeLabel(QWidget* parent, const char* objectName, std::string_view text, QPoint at);
+
+// A caption label: clicking it focuses the control when that is enabled and visible.
+QLabel* MakeCaption(QWidget* parent, const char* objectName, std::string_view text, QPoint at, QWidget* control);
+
+// A text edit of at most maxLength characters that keeps only what its filter allows.
+QLineEdit* MakeTextEdit(QWidget* parent, const char* objectName, int maxLength, KeyFilter filter,
+                        const QRect& geometry);
+
+// Shows the text as stored: a stored text longer than the edit's limit is
+// shown whole (the limit then stands at its length), so that taking the page
+// back changes nothing; the limit only stops the user typing more.
+void ShowText(QLineEdit* edit, int limit, std::string_view text);
+// The edit's text as Windows-1251 bytes, exactly as it stands.
+std::string TextOf(const QLineEdit& edit);
+
+// A numeric edit of at most `digits` digits with its up-down on its right.
+struct TNumberBox {
+  QLineEdit* edit = nullptr;
+  TUpDown* upDown = nullptr;
+  int digits = 0;
+
+  // The up-down takes the range, the edit the value exactly as stored, even
+  // outside the range, so that taking the page back changes nothing.
+  void Show(int value, int min, int max) const;
+  // The number to store. Only digits can be typed; a text that arrived some
+  // other way (pasted) and is not a whole number is stored as 0, like an
+  // empty box.
+  int Value() const { return NumberInEdit(*edit); }
+  void SetEnabled(bool enabled) const;
+};
+TNumberBox MakeNumberBox(QWidget* parent, const char* editName, const char* upDownName, int digits,
+                         const QRect& editGeometry);
+// The width of an edit that shows `digits` digits.
+constexpr int NumberEditWidth(int digits) { return 12 + 9 * digits; }
+
+// A drop-down list (the user chooses, never types) with the given Windows-1251 items.
+QComboBox* MakeDropDown(QWidget* parent, const char* objectName, const std::vector<std::string_view>& items,
+                        const QRect& geometry);
+
+// A check box with a caption (empty for a box whose caption is a label beside it).
+QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, std::string_view text, const QRect& geometry);
+
+// The blank label beside a check box without caption: it is highlighted while
+// the box has the focus, and clicking it toggles the box (which runs the box's
+// click handlers) and focuses the box.
+QLabel* MakeBlankLabel(QWidget* parent, const char* objectName, std::string_view blanks, QPoint at, QCheckBox* box);
+
+// While the control has the focus its companions wear the colour; they get
+// their normal colour back when the focus leaves.
+void HighlightCompanions(QWidget* control, std::vector<QWidget*> companions, QColor colour);
+
+// Runs the handler whenever the widget gets an event of the type, before the
+// widget and the hooks installed earlier see it.
+void OnEvent(QWidget* widget, QEvent::Type type, std::function<void()> handler);
+
+void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled);
+
+// A radio button with its caption; buttons with the same parent exclude each other.
+QRadioButton* MakeRadioButton(QWidget* parent, const char* objectName, std::string_view text, const QRect& geometry);
+
+// Unchecks every button of a set that excludes each other, which neither a
+// click nor setChecked(false) does while the buttons are exclusive.
+void UncheckAll(std::span<QRadioButton* const> buttons);
+
+}  // namespace zhelvin

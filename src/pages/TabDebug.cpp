@@ -1,0 +1,35 @@
+#include "pages/TabDebug.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "app/Fonts.h"
+#include "model/Cp1251.h"
+#include "platform/Win1251.h"
+
+namespace zhelvin {
+
+using namespace literals;
+
+TTabDebug::TTabDebug() : Memo1(new QPlainTextEdit(this)) {
+  setObjectName(QStringLiteral("TabDebug"));
+  auto* caption = new QLabel(platform::FromWin1251("Текстовый файл конфигурации:"_w), this);
+  caption->setGeometry(8, 4, 400, 18);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(8, 24, 765, 418);
+  Memo1->setFont(CourierFont(13));
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Only loading fills the buffer; typing here would change nothing the program reads.
+  Memo1->setReadOnly(true);
+}
+
+void TTabDebug::ShowText(std::string_view text) {
+  // The buffer's lines end in CR LF; the memo shows them as lines.
+  QString shown = platform::FromWin1251(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  Memo1->setPlainText(shown);
+}
+
+}  // namespace zhelvin

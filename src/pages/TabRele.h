@@ -1,0 +1,85 @@
+#pragma once
+// The page "TabRele" ("Реле"): the four relays with their modes, working
+// times and partitions, and the two switches that let the relays react to a
+// panic loop and to the tamper. Every edit of a relay is stored at once;
+// drawing stores nothing.
+#include <array>
+#include <memory>
+
+#include "pages/ModePicture.h"
+#include "pages/PageControls.h"
+#include "pages/ParamPage.h"
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QRadioButton;
+
+namespace zhelvin {
+
+class TCaptionGroupBox;
+
+class TTabRele final : public TParamPage {
+  Q_OBJECT
+ public:
+  static constexpr int ModeButtons = 11;
+  static constexpr int Partitions = T_Command_DEVICE::Partitions;
+
+  explicit TTabRele(PageContext& context);
+
+  void Redraw_Rele();
+  void UnLoad_Rele();
+
+ private:
+  // Check box P and radio button P choose partition P; the radio buttons serve the locker, which has one partition.
+  struct ZonePair {
+    QCheckBox* check = nullptr;
+    QRadioButton* radio = nullptr;
+  };
+
+  void Redraw() override { Redraw_Rele(); }
+  void UnLoad() override { UnLoad_Rele(); }
+
+  void CreateRelayList();
+  void CreateModeGroup();
+  // Builds the partition pairs of the run in GB_Rele_Zone.
+  void Create_Rele();
+
+  // The selected relay 1..4, or 0 when no line is selected.
+  int SelectedRelay() const;
+  std::array<QRadioButton*, Partitions> ZoneRadios() const;
+  // Each radio button takes the state of its check box; of several, the highest-numbered stays selected.
+  void ShowZonesInRadios();
+
+  void Rele_RedrawRem(int relay);
+  void Rele_RedrawElements();
+  void Rele_EnableElements();
+  void Rele_RedrawImage();
+  void Rele_SaveMode();
+  void Rele_SaveDelay();
+  void Rele_SaveZone();
+
+  void L_Rele_RelesClick();
+  void RB_ReleModeClick();
+  void E_Rele_DelayChange();
+  void E_Rele_ZoneChange_C();
+  void E_Rele_ZoneChange_R(int partition);
+
+  QListWidget* L_Rele_Reles = nullptr;
+  TCaptionGroupBox* GroupBoxReleMode = nullptr;
+  std::array<QRadioButton*, ModeButtons> modeButtons_{};
+  TNumberBox delay_;
+  QLabel* L_Rele_Delay1 = nullptr;
+  QLabel* L_Rele_Delay2 = nullptr;
+  std::unique_ptr<TModePicture> picture_;
+  TCaptionGroupBox* GB_Rele_Zone = nullptr;
+  std::array<ZonePair, Partitions> zones_{};
+  QCheckBox* CB_Rele_ActiveKTS = nullptr;
+  QCheckBox* CB_Rele_ActiveTamper = nullptr;
+
+  // The updating flag: set while the page puts values into its own controls,
+  // so that their change handlers, which those changes run too, store nothing.
+  bool updating_ = false;
+};
+
+}  // namespace zhelvin

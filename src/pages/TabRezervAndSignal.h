@@ -1,0 +1,45 @@
+#pragma once
+// The page "TabRezervAndSignal" ("Индикация"): the duty message, the remote
+// indicator with its partition, and the buzzers.
+#include "pages/PageControls.h"
+#include "pages/ParamPage.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSlider;
+
+namespace zhelvin {
+
+class TTabRezervAndSignal final : public TParamPage {
+  Q_OBJECT
+ public:
+  explicit TTabRezervAndSignal(PageContext& context);
+
+  void Redraw_Indic();
+  void UnLoad_Indic();
+
+ private:
+  void Redraw() override { Redraw_Indic(); }
+  void UnLoad() override { UnLoad_Indic(); }
+
+  void CreateDutyGroup();
+  void CreateSignalGroup();
+
+  // The duty period is usable only while the duty message is on.
+  void CB_Indic_DutyActiveClick();
+  void TB_Indic_IntZummerChange();
+  void E_Indic_ZoneChange(int index);
+
+  QCheckBox* CB_Indic_DutyActive = nullptr;
+  TNumberBox dutyDelay_;
+  QLabel* L_Indic_DutyDelay_1 = nullptr;
+  QLabel* L_Indic_DutyDelay_2 = nullptr;
+  TNumberBox extIndic_;
+  QSlider* TB_Indic_IntZummer = nullptr;
+  QLabel* L_Indic_IntZummer_3 = nullptr;
+  QCheckBox* CB_Indic_ExtZumm = nullptr;
+  QComboBox* CB_Indic_Zone = nullptr;
+};
+
+}  // namespace zhelvin

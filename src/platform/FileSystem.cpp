@@ -1,0 +1,37 @@
+#include "platform/FileSystem.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace zhelvin::platform {
+
+QString ProgramFolder() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
+
+bool FileExists(const QString& fileName) { return !fileName.isEmpty() && QFileInfo(fileName).isFile(); }
+
+QString FileDateText(const QString& fileName) {
+  return QLocale::system().toString(QFileInfo(fileName).lastModified().date(), QLocale::ShortFormat);
+}
+
+QString FolderOf(const QString& fileName) { return fileName.left(fileName.lastIndexOf(QLatin1Char('/')) + 1); }
+
+QString JoinFolder(const QString& folder, const QString& name) {
+  if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder + name;
+  return folder + QLatin1Char('/') + name;
+}
+
+std::string NativePath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+
+QStringList FilesWithExtension(const QString& folder, const QString& ext) {
+  // Without QDir::CaseSensitive the name filter ignores letter case, as the
+  // users' own file systems do; name order keeps the list stable between runs.
+  const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+  return dir.entryList({QStringLiteral("*.") + ext}, QDir::Files | QDir::Hidden | QDir::System,
+                       QDir::Name | QDir::IgnoreCase);
+}
+
+}  // namespace zhelvin::platform

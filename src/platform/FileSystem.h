@@ -1,0 +1,33 @@
+#pragma once
+// The file-system questions the window asks: where the program lies, whether
+// a file is there, its date as the user writes dates, and folder listings.
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace zhelvin::platform {
+
+// The folder of the program file, with a trailing separator.
+QString ProgramFolder();
+
+// A file (not a folder) of that name exists.
+bool FileExists(const QString& fileName);
+
+// The file's modification date in the system's short date format, no time.
+QString FileDateText(const QString& fileName);
+
+// The folder part of a file name up to and including its last separator;
+// empty when the name has none.
+QString FolderOf(const QString& fileName);
+
+// The folder name followed by the file name, with one separator between.
+QString JoinFolder(const QString& folder, const QString& name);
+
+// The name as the file functions of the core take it.
+std::string NativePath(const QString& fileName);
+
+// The names (without folder) of the files in the folder whose extension is
+// ext, letter case ignored, in name order. Folders are left out.
+QStringList FilesWithExtension(const QString& folder, const QString& ext);
+
+}  // namespace zhelvin::platform

@@ -1,0 +1,365 @@
+// The list state of opening: the file list over the list folder, its
+// examination in the background, sorting, and opening entries of both kinds.
+#include <QAbstractButton>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/Colors.h"
+#include "app/GlyphPictures.h"
+#include "app/GuiTestSupport.h"
+#include "app/Startup.h"
+#include "model/Cp1251.h"
+#include "platform/Win1251.h"
+
+using namespace zhelvin;
+using namespace zhelvin::test;
+using namespace zhelvin::literals;
+
+namespace {
+
+const QString Unknown = QStringLiteral("??????????|????" "-????" "-????");  // split: "??-" is a trigraph
+
+template <class T = QWidget>
+T* Control(const TForm2& window, const char* name) {
+  T* control = window.findChild<T*>(QString::fromLatin1(name));
+  if (control == nullptr) qFatal("no control %s", name);
+  return control;
+}
+
+QTableWidget* List(const TForm2& window) { return Control<QTableWidget>(window, "ListFileConfig"); }
+
+// Alias and identifier of a row as shown.
+QString Shown(const TForm2& window, int row) {
+  return List(window)->item(row, 1)->text() + "|" + List(window)->item(row, 2)->text();
+}
+
+QString FileName(const TForm2& window, int row) { return List(window)->item(row, 3)->text(); }
+
+QStringList FileNames(const TForm2& window) {
+  QStringList names;
+  for (int row = 0; row < List(window)->rowCount(); ++row) names << FileName(window, row);
+  return names;
+}
+
+int Unexamined(const TForm2& window) {
+  int count = 0;
+  for (int row = 0; row < List(window)->rowCount(); ++row) count += Shown(window, row) == Unknown ? 1 : 0;
+  return count;
+}
+
+QColor PositionColour(const TForm2& window) {
+  return Control<QLabel>(window, "LabelPozList")->palette().color(QPalette::WindowText);
+}
+
+bool SamePicture(const QIcon& icon, ListPicture picture) {
+  const QImage expected = FileListPictures()[picture].convertToFormat(QImage::Format_ARGB32);
+  return !icon.isNull() && icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32) == expected;
+}
+
+QList<ListPicture> Headings(const TForm2& window) {
+  QList<ListPicture> pictures;
+  for (int column = 0; column < 4; ++column) {
+    const QIcon icon = List(window)->horizontalHeaderItem(column)->icon();
+    for (const ListPicture picture : {ListHeadingUnsorted, ListHeadingAscending, ListHeadingDescending})
+      if (SamePicture(icon, picture)) {
+        pictures << picture;
+        break;
+      }
+  }
+  return pictures;
+}
+
+void ClickHeading(const TForm2& window, int column) {
+  QHeaderView* header = List(window)->horizontalHeader();
+  const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void Click(const TForm2& window, const char* button) { Control<QAbstractButton>(window, button)->click(); }
+
+bool InListState(const TForm2& window) {
+  return List(window)->isVisible() && Control(window, "B_CancelOpenList")->isVisible() &&
+         !Control(window, "PagesParam")->isVisible() && !Control(window, "B_Open")->isVisible();
+}
+
+bool InPagesState(const TForm2& window) {
+  return !List(window)->isVisible() && !Control(window, "B_CancelOpenList")->isVisible() &&
+         !Control(window, "LabelPozList")->isVisible() && Control(window, "PagesParam")->isVisible() &&
+         Control(window, "B_Open")->isVisible() && !Control<QTimer>(window, "TimerTestListConfig")->isActive();
+}
+
+}  // namespace
+
+class FileListTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { ApplyProgramStyle(); }
+
+  void init() {
+    work_ = std::make_unique<WorkFolder>();
+    list_ = std::make_unique<QTemporaryDir>();
+    UseTestSettings(settings_.path());
+    platform::TParamWork settings;
+    settings.ListModeOpenSave = true;
+    settings.ListPathSave = list_->path() + "/";
+    platform::WriteParamWork(settings);
+    runner_ = std::make_unique<ScriptedRunner>();
+  }
+
+  void cleanup() {
+    QCOMPARE(runner_->Unanswered(), 0);
+    QCOMPARE(runner_->AnswersLeft(), std::size_t{0});
+    window_.reset();
+    list_.reset();
+    work_.reset();
+  }
+
+  void twelve_of_each_kind_nine_examined_at_once_the_rest_by_ticks() {
+    for (int i = 1; i <= 12; ++i) {
+      const QString number = QString::asprintf("%02d", i);
+      WritePlainConfig(InList("p" + number + ".ini"), ("P" + number).toStdString(), "12AB");
+      WriteCryptoConfig(InList("c" + number + ".cry"), PlainConfigText("x", "1"), "key1",
+                        ("Crypt" + number + "   ").toStdString(), ("0000000000" + number).toStdString());
+    }
+    WriteBytes(InList("notes.txt"), "not listed");
+    OpenList();
+
+    QVERIFY(InListState(*window_));
+    QCOMPARE(List(*window_)->rowCount(), 24);
+    QCOMPARE(FileName(*window_, 0), QStringLiteral("p01.ini"));
+    QCOMPARE(FileName(*window_, 12), QStringLiteral("c01.cry"));
+    QCOMPARE(Shown(*window_, 8), QStringLiteral("P09|12AB-0000-0000"));
+    QCOMPARE(Shown(*window_, 9), Unknown);
+    QCOMPARE(Shown(*window_, 20), QStringLiteral("Crypt09   |0000-0000-0009"));
+    QCOMPARE(Shown(*window_, 21), Unknown);
+    QCOMPARE(Unexamined(*window_), 6);
+    QVERIFY(List(*window_)->item(0, 0)->icon().isNull());
+    QVERIFY(SamePicture(List(*window_)->item(12, 0)->icon(), ListKindEnciphered));
+    QCOMPARE(Headings(*window_), QList<ListPicture>(4, ListHeadingUnsorted));
+    QCOMPARE(Control<QLabel>(*window_, "LabelPozList")->text(), QStringLiteral("1 из 24"));
+    QCOMPARE(PositionColour(*window_), QColor(Qt::red));
+    QVERIFY(Control<QTimer>(*window_, "TimerTestListConfig")->isActive());
+
+    // Two entries per tick, from the top; the tick that finds fewer than two stops the timer.
+    for (const int left : {4, 2, 0}) {
+      window_->TimerTestListConfigTimer();
+      QCOMPARE(Unexamined(*window_), left);
+      QVERIFY(Control<QTimer>(*window_, "TimerTestListConfig")->isActive());
+    }
+    QCOMPARE(Shown(*window_, 11), QStringLiteral("P12|12AB-0000-0000"));
+    QCOMPARE(Shown(*window_, 23), QStringLiteral("Crypt12   |0000-0000-0012"));
+    window_->TimerTestListConfigTimer();
+    QVERIFY(!Control<QTimer>(*window_, "TimerTestListConfig")->isActive());
+    QCOMPARE(PositionColour(*window_), HotLightColor());
+
+    // The first heading click of the run sorts descending, the next one ascending.
+    ClickHeading(*window_, 3);
+    QCOMPARE(FileName(*window_, 0), QStringLiteral("p12.ini"));
+    QCOMPARE(FileName(*window_, 23), QStringLiteral("c01.cry"));
+    QCOMPARE(Headings(*window_),
+             (QList<ListPicture>{ListHeadingUnsorted, ListHeadingUnsorted, ListHeadingUnsorted, ListHeadingDescending}));
+    ClickHeading(*window_, 1);
+    QCOMPARE(Shown(*window_, 0), QStringLiteral("Crypt01   |0000-0000-0001"));
+    QCOMPARE(Shown(*window_, 23), QStringLiteral("P12|12AB-0000-0000"));
+    QCOMPARE(Headings(*window_),
+             (QList<ListPicture>{ListHeadingUnsorted, ListHeadingAscending, ListHeadingUnsorted, ListHeadingUnsorted}));
+    // The selected entry stays selected while the rows move.
+    QCOMPARE(List(*window_)->currentRow(), 12);
+    QCOMPARE(FileName(*window_, 12), QStringLiteral("p01.ini"));
+  }
+
+  void examination_continues_on_real_ticks() {
+    for (int i = 1; i <= 12; ++i) WritePlainConfig(InList(QString::asprintf("f%02d.ini", i)), "A", "1");
+    OpenList();
+    QCOMPARE(Unexamined(*window_), 3);
+    QTRY_VERIFY(!Control<QTimer>(*window_, "TimerTestListConfig")->isActive());
+    QCOMPARE(Unexamined(*window_), 0);
+  }
+
+  void sorting_by_each_column_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("descending");
+    QTest::newRow("kind") << 0 << QStringList{"b.cry", "a.ini", "c.ini"};
+    QTest::newRow("alias, letter case ignored") << 1 << QStringList{"b.cry", "c.ini", "a.ini"};
+    QTest::newRow("identifier") << 2 << QStringList{"a.ini", "b.cry", "c.ini"};
+    QTest::newRow("file name") << 3 << QStringList{"c.ini", "b.cry", "a.ini"};
+  }
+
+  void sorting_by_each_column() {
+    QFETCH(int, column);
+    QFETCH(QStringList, descending);
+    WritePlainConfig(InList("a.ini"), "Альфа"_w, "F");
+    WritePlainConfig(InList("c.ini"), "бета"_w, "1");
+    WriteCryptoConfig(InList("b.cry"), PlainConfigText("x", "1"), "key1", std::string("ВЕТЕР     "_w), "A00000000000");
+    OpenList();
+    ClickHeading(*window_, column);
+    QCOMPARE(FileNames(*window_), descending);
+    ClickHeading(*window_, column);
+    if (column != 0) std::reverse(descending.begin(), descending.end());
+    else descending = QStringList{"a.ini", "c.ini", "b.cry"};  // equal kinds keep their order
+    QCOMPARE(FileNames(*window_), descending);
+  }
+
+  void enter_opens_the_selected_plain_entry() {
+    WritePlainConfig(InList("one.ini"), "One", "1");
+    WritePlainConfig(InList("two.ini"), "Two", "2");
+    OpenList();
+    List(*window_)->setCurrentCell(1, 0);
+    QCOMPARE(Control<QLabel>(*window_, "LabelPozList")->text(), QStringLiteral("2 из 2"));
+    QTest::keyClick(List(*window_), Qt::Key_Return);
+
+    QVERIFY(InPagesState(*window_));
+    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "Two");
+    QVERIFY(StatusText(*window_).startsWith(QStringLiteral("Конфигурация сохраненная (")));
+    QVERIFY(window_->windowTitle().endsWith(list_->path() + "/two.ini"));
+  }
+
+  void double_click_and_the_open_button_open_entries() {
+    WritePlainConfig(InList("one.ini"), "One", "1");
+    OpenList();
+    QTableWidget* list = List(*window_);
+    const QRect cell = list->visualItemRect(list->item(0, 3));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QVERIFY(InPagesState(*window_));
+    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "One");
+
+    window_->MainConfig().SetDefaults();
+    Click(*window_, "B_Open");
+    Click(*window_, "B_OpenLIst");
+    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "One");
+  }
+
+  void escape_leaves_the_list_and_loads_nothing() {
+    WritePlainConfig(InList("one.ini"), "One", "1");
+    OpenList();
+    const std::string buffer = window_->TextBuffer();
+    QTest::keyClick(List(*window_), Qt::Key_Escape);
+    QVERIFY(InPagesState(*window_));
+    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "");
+    // Browsing read the file into the preview only: buffer and configuration untouched.
+    QCOMPARE(window_->TextBuffer(), buffer);
+  }
+
+  void enciphered_entry_with_a_wrong_key_then_the_right_one() {
+    WriteCryptoConfig(InList("a.cry"), PlainConfigText("Crypted", "1"), "key1");
+    WriteCryptoConfig(InList("b.cry"), PlainConfigText("Second", "2"), "key1");
+    OpenList();
+    QColor duringLoad;
+    runner_->Then([&](QDialog& dialog) {
+      duringLoad = List(*window_)->palette().color(QPalette::Base);
+      return EnterKey(QStringLiteral("wrong"))(dialog);
+    });
+    runner_->Then(EnterKey(QStringLiteral("key1")));
+    QTest::keyClick(List(*window_), Qt::Key_Return);
+
+    QCOMPARE(runner_->Shown().size(), std::size_t{2});
+    QVERIFY(!runner_->Shown()[0].texts.contains(QStringLiteral("(текущий ключ не верный)")));
+    QVERIFY(runner_->Shown()[1].texts.contains(QStringLiteral("(текущий ключ не верный)")));
+    QCOMPARE(duringLoad, WindowColor());
+    QCOMPARE(List(*window_)->palette().color(QPalette::Base), QColor(FocusYellow));
+    QVERIFY(InPagesState(*window_));
+    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "Crypted");
+    QVERIFY(StatusText(*window_).startsWith(QStringLiteral("Конфигурация прибора (")));
+
+    // The accepted key is tried first for the next enciphered entry: no question.
+    runner_->Clear();
+    Click(*window_, "B_Open");
+    List(*window_)->setCurrentCell(1, 0);
+    QTest::keyClick(List(*window_), Qt::Key_Return);
+    QCOMPARE(runner_->Shown().size(), std::size_t{0});
+    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "Second");
+  }
+
+  void cancelled_key_keeps_the_list_and_the_configuration() {
+    WritePlainConfig(InList("plain.ini"), "Plain", "1");
+    WriteCryptoConfig(InList("a.cry"), PlainConfigText("Crypted", "1"), "key1");
+    OpenList();
+    const QString status = StatusText(*window_);
+    const QString title = window_->windowTitle();
+    List(*window_)->setCurrentCell(1, 0);
+    runner_->Then(Press("BtnCancel"));
+    QTest::keyClick(List(*window_), Qt::Key_Return);
+    QVERIFY(InListState(*window_));
+    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "");
+    QCOMPARE(StatusText(*window_), status);
+    QCOMPARE(window_->windowTitle(), title);
+  }
+
+  void entry_that_cannot_be_read_is_reported_and_the_list_stays() {
+    WritePlainConfig(InList("gone.ini"), "Gone", "1");
+    OpenList();
+    QVERIFY(QFile::remove(InList("gone.ini")));
+    runner_->Then(Press("B_Cancel"));
+    QTest::keyClick(List(*window_), Qt::Key_Return);
+    QCOMPARE(runner_->Shown().back().texts,
+             QStringLiteral("Ошибка:|Ошибка открытия файла|Рекомендация:|Проверьте наличие файла"));
+    QVERIFY(InListState(*window_));
+    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "");
+  }
+
+  void unrecognised_files_show_empty_alias_and_zero_identifier() {
+    WriteBytes(InList("junk.ini"), "hello world\r\n");
+    WriteBytes(InList("junk.cry"), "no signature here at all, long enough to pass the header size\r\n");
+    OpenList();
+    QCOMPARE(Shown(*window_, 0), QStringLiteral("|0000-0000-0000"));
+    QCOMPARE(Shown(*window_, 1), QStringLiteral("|0000-0000-0000"));
+  }
+
+  void empty_folder_gives_an_empty_list() {
+    OpenList();
+    QVERIFY(InListState(*window_));
+    QCOMPARE(Control<QLabel>(*window_, "LabelPozList")->text(), QStringLiteral("0 из 0"));
+    QVERIFY(!Control(*window_, "B_OpenLIst")->isEnabled());
+    window_->TimerTestListConfigTimer();
+    QVERIFY(!Control<QTimer>(*window_, "TimerTestListConfig")->isActive());
+    Click(*window_, "B_OpenLIst");
+    QVERIFY(InListState(*window_));
+  }
+
+  void choosing_by_hand_leaves_the_list_for_the_open_dialog() {
+    WritePlainConfig(InList("one.ini"), "One", "1");
+    WritePlainConfig(InList("other.gsm"), "Other", "1");
+    OpenList();
+    runner_->Then(ChooseFile(list_->path() + "/other.gsm"));
+    Click(*window_, "B_OpenDirectly");
+    QCOMPARE(runner_->Shown().back().name, QStringLiteral("OpenDialog1"));
+    QVERIFY(InPagesState(*window_));
+    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "Other");
+  }
+
+  void read_only_state_survives_the_list() {
+    WritePlainConfig(InList("one.ini"), "One", "1");
+    WriteBytes(InList("lock.txt"), "");
+    OpenList();
+    runner_->Then(Press("B_Continue"));
+    QTest::keyClick(List(*window_), Qt::Key_Return);
+    QVERIFY(StatusText(*window_).endsWith(QStringLiteral("(только чтение)")));
+    QVERIFY(!Control(*window_, "B_SaveToDevice")->isVisible());
+    Click(*window_, "B_Open");
+    Click(*window_, "B_CancelOpenList");
+    QVERIFY(!Control(*window_, "B_SaveToDevice")->isVisible());
+  }
+
+ private:
+  QString InList(const QString& name) const { return list_->path() + "/" + name; }
+
+  void OpenList() {
+    window_ = StartWindow({}, runner_.get(), work_->Path());
+    Click(*window_, "B_Open");
+  }
+
+  QTemporaryDir settings_;
+  std::unique_ptr<WorkFolder> work_;
+  std::unique_ptr<QTemporaryDir> list_;
+  std::unique_ptr<ScriptedRunner> runner_;
+  std::unique_ptr<TForm2> window_;
+};
+
+QTEST_MAIN(FileListTest)
+#include "FileList.test.moc"

@@ -1,0 +1,148 @@
+#include "app/GuiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTest>
+
+#include "format/TextBuffer.h"
+#include "platform/Win1251.h"
+#include "support/CryptoFixtures.h"
+
+namespace zhelvin::test {
+
+namespace {
+
+QString VisibleTexts(const QDialog& dialog) {
+  QStringList texts;
+  for (const QLabel* label : dialog.findChildren<QLabel*>())
+    if (!label->isHidden() && !label->text().isEmpty()) texts << label->text();
+  return texts.join(QLatin1Char('|'));
+}
+
+}  // namespace
+
+void TypeText(QWidget* widget, const QString& text) {
+  for (const char32_t character : text.toUcs4())
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&character, 1), Qt::NoModifier);
+}
+
+Answer Press(const char* buttonName) {
+  return [name = QString::fromLatin1(buttonName)](QDialog& dialog) {
+    dialog.show();
+    auto* button = dialog.findChild<QAbstractButton*>(name);
+    if (button == nullptr || !button->isVisible()) {
+      dialog.done(-1);
+      return -1;
+    }
+    button->click();
+    return dialog.result();
+  };
+}
+
+Answer EnterKey(const QString& key) {
+  return [key](QDialog& dialog) {
+    dialog.show();
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("EditKEYConfig"));
+    edit->clear();
+    TypeText(edit, key);
+    dialog.findChild<QAbstractButton*>(QStringLiteral("BtnOK"))->click();
+    return dialog.result();
+  };
+}
+
+Answer CloseBox() {
+  return [](QDialog& dialog) {
+    dialog.show();
+    dialog.close();
+    return dialog.result();
+  };
+}
+
+Answer ChooseFile(const QString& fileName) {
+  return [fileName](QDialog& dialog) {
+    auto& files = static_cast<QFileDialog&>(dialog);
+    files.show();
+    files.selectFile(fileName);
+    static_cast<QDialog&>(files).accept();
+    return files.result();
+  };
+}
+
+int ScriptedRunner::ShowModal(QDialog& dialog) {
+  shown_.push_back({dialog.objectName(), QString()});
+  int result = ModalCancel;
+  if (answers_.empty()) {
+    ++unanswered_;
+  } else {
+    const Answer answer = std::move(answers_.front());
+    answers_.pop_front();
+    result = answer(dialog);
+  }
+  // The texts as the user saw them (the showing sets some of them up).
+  shown_.back().texts = VisibleTexts(dialog);
+  if (dialog.isVisible()) dialog.hide();
+  return result;
+}
+
+void UseTestSettings(const QString& folder) {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  QSettings(QStringLiteral("Varnel"), QStringLiteral("ZhelvinCfg")).clear();
+}
+
+std::string PlainConfigText(std::string_view alias, std::string_view identifier) {
+  T_Command_DEVICE config;
+  config.SetDefaults();
+  config.SetText(R_oa, 0, 1, std::string(alias));
+  config.SetText(R_gi, 0, 1, std::string(identifier));
+  return WriteConfigText(config);
+}
+
+void WriteBytes(const QString& fileName, std::string_view bytes) {
+  QFile file(fileName);
+  QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(fileName));
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void WritePlainConfig(const QString& fileName, std::string_view alias, std::string_view identifier) {
+  WriteBytes(fileName, PlainConfigText(alias, identifier));
+}
+
+void WriteCryptoConfig(const QString& fileName, const std::string& text, const std::string& key,
+                       const std::string& deviceName, const std::string& identifier) {
+  ContainerParts parts;
+  parts.text = text;
+  parts.keyText = key;
+  parts.deviceName = deviceName;
+  parts.identifier = identifier;
+  WriteBytes(fileName, MakeContainer(parts));
+}
+
+WorkFolder::WorkFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+
+WorkFolder::~WorkFolder() { QDir::setCurrent(previous_); }
+
+QString WorkFolder::Path(const QString& name) const { return folder_.path() + QLatin1Char('/') + name; }
+
+std::unique_ptr<TForm2> StartWindow(const QStringList& arguments, ModalRunner* runner, const QString& programPath) {
+  auto window = std::make_unique<TForm2>(programPath, arguments, runner);
+  window->show();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window.get())) qWarning("the window did not become active");
+  window->FormShow();
+  return window;
+}
+
+QString StatusText(const TForm2& window) {
+  return window.findChild<QLabel*>(QStringLiteral("StaticTextStatus"))->text();
+}
+
+QColor StatusColour(const TForm2& window) {
+  return window.findChild<QLabel*>(QStringLiteral("StaticTextStatus"))->palette().color(QPalette::WindowText);
+}
+
+}  // namespace zhelvin::test

@@ -1,0 +1,338 @@
+// The input conventions: key filters, focus colours, label clicks, the
+// up-down control, glyph-button faces, GotoItem and the pages' focus memory.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/Colors.h"
+#include "app/GlyphButton.h"
+#include "app/GlyphPictures.h"
+#include "app/GuiTestSupport.h"
+#include "app/Highlight.h"
+#include "app/KeyFilters.h"
+#include "app/LabelClick.h"
+#include "app/StaticText.h"
+#include "app/Startup.h"
+#include "app/UpDown.h"
+#include "model/Cp1251.h"
+
+using namespace zhelvin;
+using namespace zhelvin::test;
+using namespace zhelvin::literals;
+
+Q_DECLARE_METATYPE(zhelvin::KeyFilter)
+
+namespace {
+
+// A window of its own with the focus conventions installed.
+struct TestWindow {
+  TestWindow() { window.resize(400, 300); }
+  void Show() {
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+  }
+  QWidget window;
+  FocusConventions conventions{&window};
+};
+
+QColor Base(const QWidget* control) { return control->palette().color(QPalette::Base); }
+QColor Back(const QWidget* control) { return control->palette().color(QPalette::Window); }
+
+}  // namespace
+
+class InputConventionsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    ApplyProgramStyle();
+    UseTestSettings(settings_.path());
+  }
+
+  void key_filters_data() {
+    QTest::addColumn<KeyFilter>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("digital") << KeyFilter::Digital << "09 a-+.,Я" << "09";
+    QTest::newRow("hex") << KeyFilter::Hex << "09AFaf GgZ-" << "09AFaf";
+    QTest::newRow("phone") << KeyFilter::PhoneNumber << "+7#*0 a-()" << "+7#*0";
+    // Names: no blank, no "@" or "-"; everything from "A" (65) up, the Cyrillic letters among them.
+    QTest::newRow("text") << KeyFilter::Text << "Az09 @-[~ЯяЁё€№!" << "Az09[~ЯяЁё€№";
+    // Keys: blank, digits, 65..122 and the Cyrillic letters 192..255, but not "Ёё" (168, 184).
+    QTest::newRow("key") << KeyFilter::Key << "Az09 _[`!%~@-ЖяЁё€" << "Az09 _[`Жя";
+    QTest::newRow("no Windows-1251 code") << KeyFilter::Text << "ßЪ😀ñ" << "Ъ";
+  }
+
+  void key_filters() {
+    QFETCH(KeyFilter, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QLineEdit edit;
+    AttachKeyFilter(&edit, filter);
+    TypeText(&edit, typed);
+    QCOMPARE(edit.text(), kept);
+  }
+
+  void key_filters_let_editing_keys_through_and_refuse_shortcuts() {
+    for (const KeyFilter filter : {KeyFilter::Digital, KeyFilter::Hex, KeyFilter::PhoneNumber, KeyFilter::Text,
+                                   KeyFilter::Key}) {
+      QLineEdit edit;
+      AttachKeyFilter(&edit, filter);
+      TypeText(&edit, QStringLiteral("123"));
+      QTest::keyClick(&edit, Qt::Key_Backspace);
+      QCOMPARE(edit.text(), QStringLiteral("12"));
+      QTest::keyClick(&edit, Qt::Key_Left);
+      QTest::keyClick(&edit, Qt::Key_Delete);
+      QCOMPARE(edit.text(), QStringLiteral("1"));
+      edit.selectAll();
+      QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+      QTest::keyClick(&edit, Qt::Key_End);
+      QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(edit.text(), QStringLiteral("1"));
+    }
+  }
+
+  void focus_colours_follow_the_focus() {
+    TestWindow test;
+    auto* edit = new QLineEdit(&test.window);
+    auto* check = new QCheckBox(&test.window);
+    auto* status = new TStaticText(QStringLiteral("status"), &test.window);
+    check->move(0, 40);
+    status->move(0, 80);
+    const QColor statusBack = Back(status);
+    test.Show();
+
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Base(edit), QColor(FocusYellow));
+    check->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Base(edit), WindowColor());
+    QCOMPARE(Back(check), QColor(FocusYellow));
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Back(check), ButtonFaceColor());
+
+    // Companion colours of the pages, and the kinds that keep their colour.
+    HighlightControl(check, HighlightSet, QColor(PaleYellow));
+    QCOMPARE(Back(check), QColor(PaleYellow));
+    HighlightControl(status, HighlightEnter);
+    QCOMPARE(Back(status), statusBack);
+    QSlider slider;
+    HighlightControl(&slider, HighlightEnter);
+    QCOMPARE(Back(&slider), QColor(FocusYellow));
+    HighlightControl(&slider, HighlightExit);
+    QCOMPARE(Back(&slider), ButtonFaceColor());
+  }
+
+  void the_file_list_turns_yellow_with_the_focus() {
+    QTemporaryDir list;
+    platform::TParamWork settings;
+    settings.ListModeOpenSave = true;
+    settings.ListPathSave = list.path() + "/";
+    platform::WriteParamWork(settings);
+    WorkFolder folder;
+    ScriptedRunner runner;
+    auto window = StartWindow({}, &runner, folder.Path());
+    window->findChild<QAbstractButton*>(QStringLiteral("B_Open"))->click();
+    auto* files = window->findChild<QWidget*>(QStringLiteral("ListFileConfig"));
+    QCOMPARE(Base(files), QColor(FocusYellow));
+    window->findChild<QWidget*>(QStringLiteral("B_OpenDirectly"))->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Base(files), WindowColor());
+    UseTestSettings(settings_.path());
+  }
+
+  void label_click_focuses_its_control_when_it_can() {
+    TestWindow test;
+    auto* label = new QLabel(QStringLiteral("Caption"), &test.window);
+    auto* edit = new QLineEdit(&test.window);
+    auto* other = new QLineEdit(&test.window);
+    edit->move(0, 40);
+    other->move(0, 80);
+    BindLabel(label, edit);
+    test.Show();
+    other->setFocus();
+
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(edit->hasFocus());
+    other->setFocus();
+    edit->setEnabled(false);
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(other->hasFocus());
+    edit->setEnabled(true);
+    edit->hide();
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(other->hasFocus());
+  }
+
+  void up_down_focuses_its_edit_and_steps_within_range() {
+    TestWindow test;
+    auto* edit = new QLineEdit(&test.window);
+    auto* spin = new TUpDown(&test.window);
+    spin->move(200, 0);
+    spin->Associate(edit);
+    spin->SetRange(0, 2);
+    auto* other = new QLineEdit(&test.window);
+    other->move(0, 80);
+    test.Show();
+    other->setFocus();
+    QCOMPARE(NumberInEdit(*edit), 0);
+
+    auto* up = spin->findChild<QToolButton*>(QStringLiteral("Up"));
+    auto* down = spin->findChild<QToolButton*>(QStringLiteral("Down"));
+    QTest::mouseClick(up, Qt::LeftButton);
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(Base(edit), QColor(FocusYellow));
+    QCOMPARE(edit->text(), QStringLiteral("1"));
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(edit->text(), QStringLiteral("2"));
+    edit->setText(QStringLiteral("junk"));
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(edit->text(), QStringLiteral("0"));
+  }
+
+  void button_face_with_picture_on_the_left() {
+    const GlyphSet glyphs{{DialogPicture(DialogGlyph::Check)}, {"Продолжить"_w}};
+    TGlyphButton button(1, GlyphLayout::PictureLeft, glyphs, nullptr);
+    button.setText(QStringLiteral("own caption"));
+    button.resize(250, 49);
+    DrawButtonFace(button, glyphs.pictures, QColor(FocusYellow), QStringLiteral("Продолжить"));
+
+    const QImage& face = button.Face();
+    QCOMPARE(face.size(), QSize(244, 43));
+    QVERIFY(button.text().isEmpty());
+    const QRgb frame = glyphs.pictures[0].pixel(0, 0);
+    QCOMPARE(frame, FrameRed);
+    for (const QPoint p : {QPoint(0, 0), QPoint(1, 1), QPoint(243, 42), QPoint(242, 41), QPoint(120, 0)})
+      QCOMPARE(face.pixel(p), frame);
+    for (const QPoint p : {QPoint(2, 2), QPoint(241, 40), QPoint(3, 21)}) QCOMPARE(face.pixel(p), FocusYellow);
+    // The picture at (4, (43 - 22) / 2 + 1), its transparent pixels in the background colour.
+    const QPoint place(4, 11);
+    int pictureInk = 0;
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 24; ++x) {
+        const QRgb source = glyphs.pictures[0].pixel(x, y);
+        QCOMPARE(face.pixel(place + QPoint(x, y)), source == frame ? FocusYellow : source);
+        pictureInk += source == frame ? 0 : 1;
+      }
+    QVERIFY(pictureInk > 20);
+    QVERIFY(Ink(face, QRect(40, 2, 200, 39)) > 50);  // the caption, right of the picture
+  }
+
+  void button_face_without_picture_has_a_red_frame() {
+    const GlyphSet glyphs{{}, {"", "", "", "", "", "", "", "", "", "", "Генерация ключа"_w}};
+    TGlyphButton button(-11, GlyphLayout::PictureLeft, glyphs, nullptr);
+    button.resize(150, 30);
+    DrawButtonFace(button, glyphs.pictures, ButtonFaceColor(), QStringLiteral("Генерация ключа"));
+    const QImage& face = button.Face();
+    QCOMPARE(face.pixel(0, 0), FrameRed);
+    QCOMPARE(face.pixel(1, 12), FrameRed);
+    QCOMPARE(face.pixel(2, 2), ButtonFaceColor().rgb());
+    QVERIFY(Ink(face, QRect(2, 2, 140, 20)) > 30);
+  }
+
+  void button_face_picture_on_top_and_picture_alone() {
+    const GlyphSet glyphs{MainButtonPictures(), {"Открыть"_w}};
+    TGlyphButton button(1, GlyphLayout::PictureTop, glyphs, nullptr);
+    button.resize(100, 67);
+    DrawButtonFace(button, glyphs.pictures, ButtonFaceColor(), QStringLiteral("Открыть"));
+    // Picture-on-top: left (94 - 90) / 2, top 6; the caption below it.
+    QCOMPARE(button.Face().pixel(2 + 45, 6 + 16), glyphs.pictures[0].pixel(45, 16));
+    QVERIFY(Ink(button.Face(), QRect(2, 40, 90, 18)) > 30);
+    DrawButtonFace(button, glyphs.pictures, ButtonFaceColor(), QString());
+    // Without a caption the picture is centred: top (61 - 32) / 2.
+    QCOMPARE(button.Face().pixel(2 + 45, 14 + 16), glyphs.pictures[0].pixel(45, 16));
+    QCOMPARE(Ink(button.Face(), QRect(2, 47, 90, 10)), 0);
+  }
+
+  void focused_button_of_the_main_window_is_drawn_yellow() {
+    WorkFolder folder;
+    ScriptedRunner runner;
+    auto window = StartWindow({}, &runner, folder.Path());
+    auto* open = window->findChild<TGlyphButton*>(QStringLiteral("B_Open"));
+    auto* save = window->findChild<TGlyphButton*>(QStringLiteral("B_Save"));
+    QCOMPARE(open->Face().pixel(4, 4), ButtonFaceColor().rgb());
+    const int captionInk = Ink(open->Face(), QRect(2, 40, 90, 18));
+    QVERIFY(captionInk > 30);
+
+    open->setFocus(Qt::TabFocusReason);
+    QCOMPARE(open->Face().pixel(4, 4), FocusYellow);
+    QVERIFY(Ink(open->Face(), QRect(2, 40, 90, 18)) > 30);
+    QTest::keyClick(open, Qt::Key_Tab);
+    QVERIFY(!open->hasFocus());
+    QCOMPARE(open->Face().pixel(4, 4), ButtonFaceColor().rgb());
+    QCOMPARE(Ink(open->Face(), QRect(2, 40, 90, 18)), captionInk);
+    save->setFocus(Qt::TabFocusReason);
+    QCOMPARE(save->Face().pixel(4, 4), FocusYellow);
+  }
+
+  void goto_item_walks_to_the_page_and_focuses() {
+    WorkFolder folder;
+    ScriptedRunner runner;
+    auto window = StartWindow({}, &runner, folder.Path());
+    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
+    auto* onLan = new QLineEdit(window->Page(PageLAN));
+    auto* onCommon = new QLineEdit(window->Page(PageCommon));
+    onCommon->move(10, 60);
+    onCommon->show();  // the page is on screen already
+
+    window->GotoItem(window->Page(PageLAN), onLan);
+    QCOMPARE(pages->currentWidget(), window->Page(PageLAN));
+    QVERIFY(onLan->hasFocus());
+    // From the last page the walk wraps to the first.
+    window->GotoItem(window->Page(PageCommon), onCommon);
+    QCOMPARE(pages->currentWidget(), window->Page(PageCommon));
+    QVERIFY(onCommon->hasFocus());
+    window->GotoItem(window->Page(PageCommon), nullptr);
+    QCOMPARE(pages->currentWidget(), window->Page(PageCommon));
+    // The text page's tab is hidden without "-debug": it is never reached.
+    QWidget* debug = window->findChild<QWidget*>(QStringLiteral("TabDebug"));
+    window->GotoItem(debug, onCommon);
+    QVERIFY(pages->currentWidget() != debug);
+  }
+
+  void each_page_remembers_its_focused_control() {
+    WorkFolder folder;
+    ScriptedRunner runner;
+    auto window = StartWindow({}, &runner, folder.Path());
+    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
+    auto* first = new QLineEdit(window->Page(PageMode));
+    auto* second = new QLineEdit(window->Page(PageMode));
+    second->move(10, 60);
+
+    pages->setCurrentWidget(window->Page(PageMode));
+    second->setFocus(Qt::TabFocusReason);
+    QCOMPARE(window->Page(PageMode)->RememberedControl(), second);
+    pages->setCurrentWidget(window->Page(PageCommon));
+    pages->setCurrentWidget(window->Page(PageMode));
+    QVERIFY(second->hasFocus());
+    QCOMPARE(Base(second), QColor(FocusYellow));
+
+    // A remembered control that has been disabled meanwhile: nothing is focused, the memory is cleared.
+    pages->setCurrentWidget(window->Page(PageCommon));
+    second->setEnabled(false);
+    pages->setCurrentWidget(window->Page(PageMode));
+    QVERIFY(!first->hasFocus() && !second->hasFocus());
+    QCOMPARE(window->Page(PageMode)->RememberedControl(), nullptr);
+  }
+
+ private:
+  // Pixels of the area that are neither the face's background nor yellow: drawn ink.
+  static int Ink(const QImage& face, const QRect& area) {
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QRgb pixel = face.pixel(x, y);
+        ink += pixel != ButtonFaceColor().rgb() && pixel != FocusYellow ? 1 : 0;
+      }
+    return ink;
+  }
+
+  QTemporaryDir settings_;
+};
+
+QTEST_MAIN(InputConventionsTest)
+#include "InputConventions.test.moc"

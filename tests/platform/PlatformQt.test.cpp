@@ -1,0 +1,172 @@
+// The window's layer over Qt: Windows-1251 text at the edge, the settings
+// store with its defaults, and the file-system questions.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/FileSystem.h"
+#include "platform/ParamWork.h"
+#include "platform/Win1251.h"
+
+using namespace zhelvin::platform;
+
+class PlatformQtTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path()); }
+  void init() { Store().clear(); }
+
+  void every_byte_survives_the_round_trip() {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+    QCOMPARE(ToWin1251(FromWin1251(all)), all);
+  }
+
+  void codes_of_characters_data() {
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("code");
+    QTest::newRow("latin") << "A" << 65;
+    QTest::newRow("capital ya") << "Я" << 0xDF;
+    QTest::newRow("small yo") << "ё" << 0xB8;
+    QTest::newRow("euro") << "€" << 0x88;
+    QTest::newRow("numero") << "№" << 0xB9;
+    QTest::newRow("sharp s") << "ß" << -1;
+    QTest::newRow("emoji") << "😀" << -1;
+  }
+
+  void codes_of_characters() {
+    QFETCH(QString, character);
+    QFETCH(int, code);
+    QCOMPARE(Win1251Code(character.toUcs4().front()), code);
+  }
+
+  void characters_without_code_become_question_marks() {
+    QCOMPARE(ToWin1251(QStringLiteral("Aß😀Я")), std::string("A??\xDF"));
+    QCOMPARE(FromWin1251("\xCA\xEB\xFE\xF7"), QStringLiteral("Ключ"));
+  }
+
+  void settings_missing_give_the_defaults() {
+    const TParamWork settings = ReadParamWork(QStringLiteral("/opt/zhelvin/"));
+    QCOMPARE(settings.ProgramPath, QStringLiteral("/opt/zhelvin/"));
+    QCOMPARE(settings.ListPathSave, QStringLiteral("/opt/zhelvin/"));
+    QCOMPARE(settings.ListModeOpenSave, false);
+    QCOMPARE(settings.MaskMode, true);
+    QCOMPARE(settings.MaskPref, QStringLiteral("DO16"));
+    QCOMPARE(settings.MaskDelim1 + settings.MaskDelim2 + settings.MaskDelim3, QStringLiteral("___"));
+    QCOMPARE(settings.MaskSuff, QString());
+    QCOMPARE(settings.MaskIdent, (std::array<int, 4>{1, 2, 3, 4}));
+  }
+
+  void settings_stored_are_read_back() {
+    TParamWork stored;
+    stored.ListModeOpenSave = true;
+    stored.ListPathSave = QStringLiteral("/data/Склад/");
+    stored.MaskMode = false;
+    stored.MaskPref = QStringLiteral("Пр");
+    stored.MaskDelim1 = QStringLiteral("-");
+    stored.MaskDelim2 = QStringLiteral("+");
+    stored.MaskDelim3 = QStringLiteral("=");
+    stored.MaskSuff = QStringLiteral("s");
+    stored.MaskIdent = {0, 2, 0, 3};
+    WriteParamWork(stored);
+    const TParamWork read = ReadParamWork(QStringLiteral("/p/"));
+    QCOMPARE(read.ListModeOpenSave, true);
+    QCOMPARE(read.ListPathSave, stored.ListPathSave);
+    QCOMPARE(read.MaskMode, false);
+    QCOMPARE(read.MaskPref + read.MaskDelim1 + read.MaskDelim2 + read.MaskDelim3 + read.MaskSuff,
+             QStringLiteral("Пр-+=s"));
+    QCOMPARE(read.MaskIdent, stored.MaskIdent);
+  }
+
+  void unusable_stored_values_read_as_defaults_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("kindOfElement2");
+    QTest::addColumn<bool>("maskMode");
+    QTest::addColumn<bool>("listMode");
+    QTest::newRow("kind 7") << "MaskIdent2" << QVariant(7) << 2 << true << false;
+    QTest::newRow("kind -1") << "MaskIdent2" << QVariant(-1) << 2 << true << false;
+    QTest::newRow("kind not a number") << "MaskIdent2" << QVariant("x") << 2 << true << false;
+    QTest::newRow("kind 0 is kept") << "MaskIdent2" << QVariant(0) << 0 << true << false;
+    QTest::newRow("mask off only by 0") << "MaskMode" << QVariant(0) << 2 << false << false;
+    QTest::newRow("mask flag 5") << "MaskMode" << QVariant(5) << 2 << true << false;
+    QTest::newRow("list flag 5") << "ListModeOpenSave" << QVariant(5) << 2 << true << true;
+    QTest::newRow("list flag not a number") << "ListModeOpenSave" << QVariant("yes") << 2 << true << false;
+  }
+
+  void unusable_stored_values_read_as_defaults() {
+    QFETCH(QString, name);
+    QFETCH(QVariant, value);
+    QFETCH(int, kindOfElement2);
+    QFETCH(bool, maskMode);
+    QFETCH(bool, listMode);
+    Store().setValue(name, value);
+    const TParamWork read = ReadParamWork(QStringLiteral("/p/"));
+    QCOMPARE(read.MaskIdent[1], kindOfElement2);
+    QCOMPARE(read.MaskMode, maskMode);
+    QCOMPARE(read.ListModeOpenSave, listMode);
+  }
+
+  void folder_part_of_file_names_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("default start-up file") << "./config.ini" << "./";
+    QTest::newRow("bare name") << "config.ini" << "";
+    QTest::newRow("absolute") << "/media/disk/config.ini" << "/media/disk/";
+    QTest::newRow("empty") << "" << "";
+  }
+
+  void folder_part_of_file_names() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, folder);
+    QCOMPARE(FolderOf(fileName), folder);
+  }
+
+  void joining_folder_and_name() {
+    QCOMPARE(JoinFolder(QStringLiteral("/a/"), QStringLiteral("b.ini")), QStringLiteral("/a/b.ini"));
+    QCOMPARE(JoinFolder(QStringLiteral("/a"), QStringLiteral("b.ini")), QStringLiteral("/a/b.ini"));
+    QCOMPARE(JoinFolder(QString(), QStringLiteral("b.ini")), QStringLiteral("b.ini"));
+  }
+
+  void files_of_an_extension_in_name_order_any_letter_case() {
+    QTemporaryDir folder;
+    for (const char* name : {"b.ini", "A.INI", "c.cry", "d.ini.bak", "e.txt"}) {
+      QFile file(folder.filePath(QString::fromLatin1(name)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.ini")));
+    QCOMPARE(FilesWithExtension(folder.path(), QStringLiteral("ini")), QStringList({"A.INI", "b.ini"}));
+    QCOMPARE(FilesWithExtension(folder.path() + "/", QStringLiteral("cry")), QStringList({"c.cry"}));
+    QCOMPARE(FilesWithExtension(folder.path() + "/missing", QStringLiteral("ini")), QStringList());
+    QVERIFY(FileExists(folder.filePath(QStringLiteral("b.ini"))));
+    QVERIFY(!FileExists(folder.filePath(QStringLiteral("folder.ini"))));
+    QVERIFY(!FileExists(QString()));
+  }
+
+  void file_date_in_the_short_date_format() {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("config.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QDateTime when(QDate(2021, 3, 4), QTime(23, 30));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(FileDateText(file.fileName()), QLocale::system().toString(QDate(2021, 3, 4), QLocale::ShortFormat));
+  }
+
+ private:
+  static QSettings& Store() {
+    static QSettings store(QStringLiteral("Varnel"), QStringLiteral("ZhelvinCfg"));
+    store.sync();
+    return store;
+  }
+
+  QTemporaryDir settings_;
+};
+
+QTEST_GUILESS_MAIN(PlatformQtTest)
+#include "PlatformQt.test.moc"
