@@ -10,6 +10,7 @@
 #include "format/TextBuffer.h"
 #include "format/TextHelpers.h"
 #include "platform/Files.h"
+#include "validation/BrokenRules.h"
 
 namespace zhelvin::cli {
 
@@ -36,6 +37,13 @@ constexpr const char* kUsage =
     "  info FILE        Print the device name, a TAB and the identifier as the file\n"
     "                   list shows them, in UTF-8. For an enciphered file these come\n"
     "                   from its clear header; no key is needed.\n"
+    "  check [--key KEY] FILE\n"
+    "                   Open FILE as normalize does and run every rule the\n"
+    "                   configurator checks before saving, asking nothing and\n"
+    "                   changing nothing. Prints every broken rule, one line each\n"
+    "                   in UTF-8: the page, the item (e.g. \"lm 4 value 2\"), the\n"
+    "                   error and the recommendation, separated by TABs. Exits 1\n"
+    "                   when a rule is broken, 0 when none is.\n"
     "  --help           Show this text.\n"
     "\n"
     "Options:\n"
@@ -44,7 +52,8 @@ constexpr const char* kUsage =
     "                   around it are dropped. The tool never asks for a key. A\n"
     "                   plain file is read without a key; --key is then ignored.\n"
     "\n"
-    "Exit codes: 0 success; 2 usage error; 3 the file cannot be read;\n"
+    "Exit codes: 0 success; 1 (check) a rule is broken; 2 usage error; 3 the file\n"
+    "cannot be read;\n"
     "4 an enciphered file without the signature line; 5 an enciphered file of a\n"
     "wrong size; 6 an enciphered file without --key, with a wrong key, or damaged.\n"
     "Errors are written to standard error in UTF-8.\n";
@@ -84,6 +93,16 @@ int RunInfo(const Invocation& invocation, std::ostream& out, std::ostream& err) 
   return ExitOk;
 }
 
+int RunCheck(const Invocation& invocation, std::ostream& out, std::ostream& err) {
+  T_Command_DEVICE config;
+  if (const int code = OpenConfigFile(invocation.file, invocation.key, config, err); code != ExitOk) return code;
+  const std::vector<BrokenRule> broken = ListBrokenRules(config);
+  for (const BrokenRule& rule : broken)
+    out << Cp1251ToUtf8(rule.page) << '\t' << rule.item << '\t' << Cp1251ToUtf8(rule.error) << '\t'
+        << Cp1251ToUtf8(rule.recommendation) << '\n';
+  return broken.empty() ? ExitOk : ExitRulesBroken;
+}
+
 struct Command {
   std::string_view name;
   bool takesKey;
@@ -93,6 +112,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"normalize", true, RunNormalize},
     {"info", false, RunInfo},
+    {"check", true, RunCheck},
 };
 
 // The command and its arguments, or the reason they do not fit.

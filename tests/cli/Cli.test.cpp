@@ -196,5 +196,34 @@ TEST(CliGolden, SampleContainerIsTheTextEncipheredWithItsKey) {
   EXPECT_EQ(test::MakeContainer(parts), GoldenFile("sample.cry"));
 }
 
+TEST_F(CliFiles, CheckListsEveryBrokenRuleAndExitsOne) {
+  // A control loop in a partition that keys control, SMS phone 5 in use
+  // without a number, a balance period without its request, and no file key:
+  // every broken rule is listed, in the order of the check.
+  const std::string broken = File("broken.ini", "lm16-15.90\r\nsn5-2.\r\ncb1-12.\r\n");
+  const Result result = RunTool({"check", broken});
+  EXPECT_EQ(result.code, ExitRulesBroken);
+  EXPECT_EQ(result.out,
+            "Шлейфы\tlm 16 value 1\tДля управления разделом задан ключ и управляющий шлейф.\t"
+            "Одновременное управление разделом при помощи шлейфа и ключа недопустимо\n"
+            "SMS\tsn 5 text 2\tНе заданы номера для задействованных телефонов.\t"
+            "Необходимо задать номера для используемых телефонов\n"
+            "Общие\tcb 1 text 2\tНе заданы команды для выполнения контроля баланса\t"
+            "При установленном ненулевом периоде контроля баланса должна быть задана команды, "
+            "соответсвтующая GSM-оператору, предоставившему SIM-карту\n"
+            "Общие\tks 1 text 1\tНе задан ключ шифрования файла конфигурации\t"
+            "Для защиты информации в приборе следует задать ключ шифрования\n");
+  EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CliFiles, CheckPassesAnOpenedContainerWithItsKey) {
+  // The key that opens the container becomes the file key, so the key rule passes.
+  const Result result = RunTool({"check", "--key", Key, Container("good.cry")});
+  EXPECT_EQ(result.code, ExitOk) << result.out;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(RunTool({"check", Container("other.cry")}).code, ExitKey);
+}
+
+
 }  // namespace
 }  // namespace zhelvin::cli
