@@ -98,6 +98,7 @@ std::string FormatLine(const T_Command_DEVICE& config, int row, int position) {
 }
 
 void WriteConfig(const T_Command_DEVICE& config, std::vector<std::string>& lines) {
+  lines.reserve(lines.size() + 174);
   for (int row = 0; row < CommandCount; ++row) {
     const auto& instances = config.Instances(row);
     const int count = static_cast<int>(instances.size());

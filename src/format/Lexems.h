@@ -3,6 +3,7 @@
 // and two modes. In text mode commas, dashes, digits and blanks belong to
 // words, so phone numbers, keys and names come through whole.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,14 @@ class TLitPipe {
   // first character that ends a comment (LF, CR, "$", NUL).
   void SkipBlanks() {
     if (position_ == 0) return;
+    // Eight blanks at a time first: written lines are padded with up to 41.
+    constexpr std::uint64_t eightBlanks = 0x2020202020202020ULL;
+    while (position_ + 7 <= text_.size()) {
+      std::uint64_t eight;
+      std::memcpy(&eight, text_.data() + position_ - 1, sizeof eight);
+      if (eight != eightBlanks) break;
+      position_ += 8;
+    }
     while (position_ <= text_.size() && text_[position_ - 1] == ' ') ++position_;
   }
   void SkipCommentText() {

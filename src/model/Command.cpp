@@ -19,14 +19,6 @@ void T_Command::SetDefault() {
   list_.fill(0);
 }
 
-std::int32_t T_Command::GetValue(int slot) const {
-  return slot >= 0 && slot <= 2 ? values_[slot] : 0;
-}
-
-void T_Command::SetValue(int slot, std::int32_t value) {
-  if (slot >= 0 && slot <= 2) values_[slot] = value;
-}
-
 const std::string& T_Command::GetText(int slot) const {
   static const std::string empty;
   return slot == 1 || slot == 2 ? texts_[slot - 1] : empty;
@@ -34,14 +26,6 @@ const std::string& T_Command::GetText(int slot) const {
 
 void T_Command::SetText(int slot, std::string text) {
   if (slot == 1 || slot == 2) texts_[slot - 1] = std::move(text);
-}
-
-std::int32_t T_Command::GetListItem(int entry) const {
-  return entry >= 1 && entry <= ListSize ? list_[entry - 1] : 0;
-}
-
-void T_Command::SetListItem(int entry, std::int32_t value) {
-  if (entry >= 1 && entry <= ListSize) list_[entry - 1] = value;
 }
 
 }  // namespace zhelvin

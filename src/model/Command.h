@@ -25,16 +25,20 @@ class T_Command {
   void SetNumber(int number) { values_[0] = number; }
 
   // Slots 0..2; value 0 is the instance number. Other slots read 0, ignore writes.
-  std::int32_t GetValue(int slot) const;
-  void SetValue(int slot, std::int32_t value);
+  std::int32_t GetValue(int slot) const { return slot >= 0 && slot <= 2 ? values_[slot] : 0; }
+  void SetValue(int slot, std::int32_t value) {
+    if (slot >= 0 && slot <= 2) values_[slot] = value;
+  }
   // Slots 1..2. Other slots read empty, ignore writes.
   const std::string& GetText(int slot) const;
   void SetText(int slot, std::string text);
   int GetListCount() const { return listCount_; }
   void SetListCount(int count) { listCount_ = static_cast<std::uint8_t>(count); }
   // Entries 1..16; 0 marks an empty entry. Other entries read 0, ignore writes.
-  std::int32_t GetListItem(int entry) const;
-  void SetListItem(int entry, std::int32_t value);
+  std::int32_t GetListItem(int entry) const { return entry >= 1 && entry <= ListSize ? list_[entry - 1] : 0; }
+  void SetListItem(int entry, std::int32_t value) {
+    if (entry >= 1 && entry <= ListSize) list_[entry - 1] = value;
+  }
 
   void Assign(const T_Command& source) { *this = source; }
 
