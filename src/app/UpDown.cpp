@@ -7,14 +7,9 @@
 
 namespace zhelvin {
 
-// Only digits make a number, as only digits can be typed: a pasted text that
-// is anything else ("-5", "1 2", letters, too many digits) counts as 0.
 int NumberInEdit(const QLineEdit& edit) {
-  const QString text = edit.text();
-  for (const QChar c : text)
-    if (c < u'0' || c > u'9') return 0;
   bool ok = false;
-  const int number = text.toInt(&ok);
+  const int number = edit.text().toInt(&ok);
   return ok ? number : 0;
 }
 

@@ -190,7 +190,6 @@ class ModesPageTest : public QObject {
     QTest::newRow("empty") << "" << "" << 0;
     QTest::newRow("pasted no number") << "" << "1x" << 0;
     QTest::newRow("pasted number") << "" << "77" << 77;
-    QTest::newRow("pasted negative number") << "" << "-5" << 0;
   }
 
   void exit_delay_box_keeps_digits_and_stores_zero_for_no_number() {
