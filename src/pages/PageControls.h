@@ -25,6 +25,11 @@ class QRadioButton;
 
 namespace zhelvin {
 
+// Layout shared by the pages: the height of an edit box, and how far a
+// label's top sits below its edit's top so that their texts line up.
+inline constexpr int EditHeight = 21;
+inline constexpr int LabelDrop = 3;
+
 // A group box whose caption is maroon while the box is enabled and grey while it is disabled.
 class TCaptionGroupBox : public QGroupBox {
   Q_OBJECT

@@ -12,8 +12,6 @@ using namespace literals;
 
 namespace {
 
-constexpr int EditHeight = 21;
-constexpr int LabelDrop = 3;  // a label's top below its edit's top, so their texts line up
 
 enum Area { OnPage, InPhones, InBalance };
 

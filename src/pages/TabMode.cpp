@@ -15,8 +15,6 @@ using namespace literals;
 
 namespace {
 
-constexpr int EditHeight = 21;
-constexpr int LabelDrop = 3;
 constexpr int SwitchHeight = 20;
 
 // The value 1 of "cm" that selects the reserved mode; any other value shows the symmetric mode.

@@ -19,8 +19,6 @@ using namespace literals;
 namespace {
 
 constexpr int Relays = T_Command_DEVICE::Relays;
-constexpr int EditHeight = 21;
-constexpr int LabelDrop = 3;
 constexpr int ButtonHeight = 20;
 constexpr int ZoneColumns = 8;
 

@@ -15,8 +15,6 @@ using namespace literals;
 
 namespace {
 
-constexpr int EditHeight = 21;
-constexpr int LabelDrop = 3;
 constexpr int CaptionLeft = 12;
 constexpr int ColonLeft = 380;
 constexpr int ControlLeft = 400;

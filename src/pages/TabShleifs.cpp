@@ -21,8 +21,6 @@ using namespace literals;
 namespace {
 
 constexpr int Loops = T_Command_DEVICE::Loops;
-constexpr int EditHeight = 21;
-constexpr int LabelDrop = 3;
 constexpr int ButtonTop = 18;
 constexpr int ButtonStep = 16;
 constexpr int AliasLength = 10;
