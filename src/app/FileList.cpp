@@ -143,8 +143,7 @@ void TForm2::TestNormalFile(const QString& folder, const QString& fileName, bool
     if (const auto bytes = platform::ReadFileBytes(platform::NativePath(platform::JoinFolder(folder, fileName)))) {
       LoadConfigText(lexer_, ToTextBuffer(*bytes), previewConfig_, {});
       entry.alias = previewConfig_.Text(R_oa, 0, 1);
-      entry.identifier = previewConfig_.Text(R_gi, 0, 1);
-      FormatDigitGroups(entry.identifier, HexDigits, '-', 12, 4, '0', true);
+      entry.identifier = FormatIdentifier(previewConfig_.Text(R_gi, 0, 1));
     }
     // A file that cannot be read keeps its question marks; opening it tells why.
     entry.examined = 0;

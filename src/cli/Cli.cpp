@@ -70,12 +70,6 @@ int RunNormalize(const Invocation& invocation, std::ostream& out, std::ostream& 
   return ExitOk;
 }
 
-std::string Identifier(const T_Command_DEVICE& config) {
-  std::string id = config.Text(R_gi, 0, 1);
-  FormatDigitGroups(id, HexDigits, '-', 12, 4, '0', true);
-  return id;
-}
-
 int RunInfo(const Invocation& invocation, std::ostream& out, std::ostream& err) {
   if (IsCryptoFileName(invocation.file)) {
     const auto bytes = platform::ReadFileBytes(invocation.file, CryptoHeaderReadLimit);
@@ -89,7 +83,7 @@ int RunInfo(const Invocation& invocation, std::ostream& out, std::ostream& err) 
   }
   T_Command_DEVICE config;
   if (const int code = OpenConfigFile(invocation.file, {}, config, err); code != ExitOk) return code;
-  out << Cp1251ToUtf8(config.Text(R_oa, 0, 1)) << '\t' << Identifier(config) << '\n';
+  out << Cp1251ToUtf8(config.Text(R_oa, 0, 1)) << '\t' << FormatIdentifier(config.Text(R_gi, 0, 1)) << '\n';
   return ExitOk;
 }
 

@@ -121,7 +121,7 @@ CryptoHeader ReadCryptoHeader(std::string_view firstBytes) {
     header.deviceName = firstBytes.substr(*clearStart, DeviceNameSize);
     header.identifier = firstBytes.substr(*clearStart + DeviceNameSize, IdentifierSize);
   }
-  FormatDigitGroups(header.identifier, HexDigits, '-', 12, 4, '0', true);
+  header.identifier = FormatIdentifier(std::move(header.identifier));
   return header;
 }
 

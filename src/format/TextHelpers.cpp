@@ -48,6 +48,11 @@ void FormatDigitGroups(std::string& text, std::string_view allowed, char separat
   text = std::move(result);
 }
 
+std::string FormatIdentifier(std::string identifier) {
+  FormatDigitGroups(identifier, HexDigits, '-', 12, 4, '0', true);
+  return identifier;
+}
+
 std::string ReplaceChar(std::string text, char from, char to) {
   std::replace(text.begin(), text.end(), from, to);
   return text;

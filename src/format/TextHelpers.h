@@ -17,6 +17,10 @@ inline constexpr std::string_view HexDigits = "0123456789ABCDEFabcdef";
 void FormatDigitGroups(std::string& text, std::string_view allowed, char separator, int width, int group,
                        char pad, bool grouped);
 
+// A device identifier as the file list shows it: three dash-separated groups
+// of four hexadecimal digits ("00A1-B2C3-D4E5"; all zeros when empty).
+std::string FormatIdentifier(std::string identifier);
+
 std::string ReplaceChar(std::string text, char from, char to);
 
 // The number in decimal, padded in front to `width` characters.
