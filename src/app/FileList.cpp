@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/Colors.h"
-#include "app/Fonts.h"
-#include "app/GlyphPictures.h"
-#include "app/Highlight.h"
+#include "app/input/Colors.h"
+#include "app/input/Fonts.h"
+#include "app/input/GlyphPictures.h"
+#include "app/input/Highlight.h"
 #include "app/MainWindow.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "format/CryptoContainer.h"

@@ -9,11 +9,11 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "app/Colors.h"
-#include "app/Fonts.h"
-#include "app/GlyphPictures.h"
-#include "app/Highlight.h"
-#include "app/StaticText.h"
+#include "app/input/Colors.h"
+#include "app/input/Fonts.h"
+#include "app/input/GlyphPictures.h"
+#include "app/input/Highlight.h"
+#include "app/input/StaticText.h"
 #include "app/Startup.h"
 #include "dialogs/FormError.h"
 #include "dialogs/FormOk.h"

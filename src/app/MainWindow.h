@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/GlyphButton.h"
-#include "app/Highlight.h"
+#include "app/input/GlyphButton.h"
+#include "app/input/Highlight.h"
 #include "format/Lexems.h"
 #include "model/CommandDevice.h"
 #include "pages/PageTable.h"

@@ -2,10 +2,11 @@
 
 #include <QLabel>
 
-#include "app/Colors.h"
-#include "app/Fonts.h"
-#include "app/GlyphPictures.h"
-#include "app/StaticText.h"
+#include "app/input/Colors.h"
+#include "app/input/Controls.h"
+#include "app/input/Fonts.h"
+#include "app/input/GlyphPictures.h"
+#include "app/input/StaticText.h"
 #include "dialogs/ModalRunner.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
@@ -22,11 +23,10 @@ GlyphSet ErrorGlyphs() {
           {"Установить \"по-умолчанию\""_w, "Продолжить"_w, "Исправить"_w}};
 }
 
-QLabel* Heading(QWidget* parent, std::string_view text, QRgb colour, QPoint place) {
-  auto* label = new QLabel(FromWin1251(text), parent);
+QLabel* Heading(QWidget* parent, const char* name, std::string_view text, QRgb colour, QPoint place) {
+  QLabel* label = MakeLabel(parent, name, text, place);
   label->setFont(ArialFont(21, Bold | Underline));
   SetTextColour(label, QColor(colour));
-  label->move(place);
   label->adjustSize();
   return label;
 }
@@ -48,9 +48,9 @@ TFormErrorMessage::TFormErrorMessage(QWidget* parent)
                                              Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormErrorMessage"));
   setFixedSize(615, 282);
-  Heading(this, "Ошибка:"_w, TextRed, {8, 8})->setObjectName(QStringLiteral("L_Error"));
+  Heading(this, "L_Error", "Ошибка:"_w, TextRed, {8, 8});
   ST_Message = MessageText(this, "ST_Message", 40);
-  Heading(this, "Рекомендация:"_w, TextGreen, {8, 112})->setObjectName(QStringLiteral("L_Recom"));
+  Heading(this, "L_Recom", "Рекомендация:"_w, TextGreen, {8, 112});
   ST_Recomendation = MessageText(this, "ST_Recomendation", 144);
   B_Continue = AddButton("B_Continue", 2, ModalOk, QRect(16, 224, 250, 49));
   B_Default = AddButton("B_Default", 1, ModalOk, QRect(16, 224, 369, 49));

@@ -2,11 +2,11 @@
 
 #include <QLineEdit>
 
-#include "app/Colors.h"
-#include "app/Fonts.h"
-#include "app/GlyphPictures.h"
-#include "app/KeyFilters.h"
-#include "app/StaticText.h"
+#include "app/input/Colors.h"
+#include "app/input/Controls.h"
+#include "app/input/Fonts.h"
+#include "app/input/GlyphPictures.h"
+#include "app/input/StaticText.h"
 #include "dialogs/ModalRunner.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
@@ -44,12 +44,8 @@ TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent)
   StaticTextRecomendation = MaroonLine(this, "StaticTextRecomendation", QRect(9, 8, 745, 28),
                                        "Задайте ключ шифрования файла конфигурации"_w);
   StaticTextErrorKey = MaroonLine(this, "StaticTextErrorKey", QRect(16, 34, 745, 25), "(текущий ключ не верный)"_w);
-  EditKEYConfig = new QLineEdit(this);
-  EditKEYConfig->setObjectName(QStringLiteral("EditKEYConfig"));
-  EditKEYConfig->setGeometry(8, 61, 761, 28);
+  EditKEYConfig = MakeTextEdit(this, "EditKEYConfig", KeyLength, KeyFilter::Key, QRect(8, 61, 761, 28));
   EditKEYConfig->setFont(ArialFont(19, Bold));
-  EditKEYConfig->setMaxLength(KeyLength);
-  AttachKeyFilter(EditKEYConfig, KeyFilter::Key);
   BtnOK = AddButton("BtnOK", 2, ModalOk, QRect(115, AskingButtonTop, 200, 32));
   BtnOK->setToolTip(platform::FromWin1251("Применить сделанные настройки"_w));
   BtnOK->setDefault(true);

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "app/Fonts.h"
+#include "app/input/Fonts.h"
 #include "dialogs/ModalRunner.h"
 
 namespace zhelvin {

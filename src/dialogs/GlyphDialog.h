@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <memory>
 
-#include "app/GlyphButton.h"
-#include "app/Highlight.h"
+#include "app/input/GlyphButton.h"
+#include "app/input/Highlight.h"
 
 namespace zhelvin {
 

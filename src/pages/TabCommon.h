@@ -3,7 +3,7 @@
 // password, the SIM cards' own numbers and the balance control of both SIM cards.
 #include <vector>
 
-#include "pages/PageControls.h"
+#include "app/input/Controls.h"
 #include "pages/ParamPage.h"
 
 namespace zhelvin {

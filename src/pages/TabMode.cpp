@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "app/Colors.h"
+#include "app/input/Colors.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
 

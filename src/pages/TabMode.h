@@ -3,7 +3,7 @@
 // and the selection of the SIM cards.
 #include <array>
 
-#include "pages/PageControls.h"
+#include "app/input/Controls.h"
 #include "pages/ParamPage.h"
 
 class QCheckBox;

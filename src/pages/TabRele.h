@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "pages/ModePicture.h"
-#include "pages/PageControls.h"
+#include "app/input/Controls.h"
 #include "pages/ParamPage.h"
 
 class QCheckBox;

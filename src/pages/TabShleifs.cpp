@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Colors.h"
+#include "app/input/Colors.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
 

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/Colors.h"
-#include "app/GlyphPictures.h"
+#include "app/input/Colors.h"
+#include "app/input/GlyphPictures.h"
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
 #include "model/Cp1251.h"

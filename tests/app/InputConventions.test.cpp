@@ -9,16 +9,16 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/Colors.h"
-#include "app/GlyphButton.h"
-#include "app/GlyphPictures.h"
+#include "app/input/Colors.h"
+#include "app/input/GlyphButton.h"
+#include "app/input/GlyphPictures.h"
 #include "app/GuiTestSupport.h"
-#include "app/Highlight.h"
-#include "app/KeyFilters.h"
-#include "app/LabelClick.h"
-#include "app/StaticText.h"
+#include "app/input/Highlight.h"
+#include "app/input/KeyFilters.h"
+#include "app/input/LabelClick.h"
+#include "app/input/StaticText.h"
 #include "app/Startup.h"
-#include "app/UpDown.h"
+#include "app/input/UpDown.h"
 #include "model/Cp1251.h"
 
 using namespace zhelvin;

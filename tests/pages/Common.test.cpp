@@ -7,10 +7,10 @@
 #include <random>
 
 #include "PageTestSupport.h"
-#include "app/Colors.h"
-#include "app/UpDown.h"
+#include "app/input/Colors.h"
+#include "app/input/UpDown.h"
 #include "format/TextBuffer.h"
-#include "pages/PageControls.h"
+#include "app/input/Controls.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
 

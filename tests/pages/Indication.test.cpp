@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "PageTestSupport.h"
-#include "app/Colors.h"
+#include "app/input/Colors.h"
 #include "pages/TabRezervAndSignal.h"
 #include "support/TestSupport.h"
 

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "PageTestSupport.h"
-#include "app/Colors.h"
+#include "app/input/Colors.h"
 #include "pages/TabMode.h"
 #include "support/TestSupport.h"
 

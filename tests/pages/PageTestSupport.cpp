@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/Startup.h"
-#include "app/UpDown.h"
+#include "app/input/UpDown.h"
 
 namespace zhelvin::test {
 

@@ -12,9 +12,9 @@
 
 #include "PageTestSupport.h"
 #include "PictureFolder.h"
-#include "app/UpDown.h"
+#include "app/input/UpDown.h"
 #include "format/TextBuffer.h"
-#include "pages/PageControls.h"
+#include "app/input/Controls.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "pages/PageControls.h"
+#include "app/input/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/Colors.h"
-#include "app/Highlight.h"
-#include "app/LabelClick.h"
+#include "app/input/Colors.h"
+#include "app/input/Highlight.h"
+#include "app/input/LabelClick.h"
 #include "platform/Win1251.h"
 
 namespace zhelvin {

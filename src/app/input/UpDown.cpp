@@ -1,4 +1,4 @@
-#include "app/UpDown.h"
+#include "app/input/UpDown.h"
 
 #include <QLineEdit>
 #include <QToolButton>

@@ -1,5 +1,5 @@
 #pragma once
-// Building blocks the parameter pages share: captioned group boxes, caption
+// Building blocks the pages and dialogs share: captioned group boxes, caption
 // labels bound to their controls, numeric edits with their up-down, filtered
 // text edits, drop-down lists, check boxes with the blank label that stands in
 // for their caption, and the highlight of a control's companions.
@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/KeyFilters.h"
-#include "app/UpDown.h"
+#include "app/input/KeyFilters.h"
+#include "app/input/UpDown.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,10 +1,10 @@
-#include "app/GlyphPictures.h"
+#include "app/input/GlyphPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
 
-#include "app/Colors.h"
+#include "app/input/Colors.h"
 
 namespace zhelvin {
 

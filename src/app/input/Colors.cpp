@@ -1,4 +1,4 @@
-#include "app/Colors.h"
+#include "app/input/Colors.h"
 
 #include <QApplication>
 #include <QPalette>

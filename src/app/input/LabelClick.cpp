@@ -1,4 +1,4 @@
-#include "app/LabelClick.h"
+#include "app/input/LabelClick.h"
 
 #include <QEvent>
 #include <QLabel>

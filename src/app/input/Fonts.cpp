@@ -1,4 +1,4 @@
-#include "app/Fonts.h"
+#include "app/input/Fonts.h"
 
 namespace zhelvin {
 

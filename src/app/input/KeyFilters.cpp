@@ -1,4 +1,4 @@
-#include "app/KeyFilters.h"
+#include "app/input/KeyFilters.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "app/Highlight.h"
+#include "app/input/Highlight.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "app/Colors.h"
-#include "app/GlyphButton.h"
-#include "app/StaticText.h"
+#include "app/input/Colors.h"
+#include "app/input/GlyphButton.h"
+#include "app/input/StaticText.h"
 
 namespace zhelvin {
 
