@@ -1,16 +1,28 @@
 #include "pages/ParamPage.h"
 
+#include <QApplication>
+
 namespace zhelvin {
 
 TParamPage::TParamPage(const char* objectName, PageContext& context) : context_(context) {
   setObjectName(QString::fromLatin1(objectName));
 }
 
+void TParamPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  rememberedWhenShown_ = remembered_;
+}
+
 void TParamPage::RestoreFocus() {
-  if (remembered_ != nullptr && remembered_->isEnabled() && remembered_->isVisible())
-    remembered_->setFocus(Qt::OtherFocusReason);
-  else
-    remembered_ = nullptr;
+  QWidget* control = rememberedWhenShown_;
+  if (control != nullptr && control->isEnabled() && control->isVisible()) {
+    remembered_ = control;
+    control->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  remembered_ = nullptr;
+  if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && isAncestorOf(focused))
+    focused->clearFocus();
 }
 
 }  // namespace zhelvin

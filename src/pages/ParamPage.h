@@ -1,11 +1,12 @@
 #pragma once
 // What every parameter page of the main window shares: the configuration it
 // draws from and stores into, the draw and take-back operations that the
-// page cycle calls, and the page's focus memory.
+// page cycle calls, the bindings of its controls, and the page's focus memory.
 #include <QPointer>
 #include <QWidget>
 
 #include "model/CommandDevice.h"
+#include "pages/Bindings.h"
 #include "platform/ParamWork.h"
 
 namespace zhelvin {
@@ -30,17 +31,29 @@ class TParamPage : public QWidget {
   void RememberControl(QWidget* control) { remembered_ = control; }
   QWidget* RememberedControl() const { return remembered_; }
 
-  // The page's show handler (TabCommonShow, TabModeShow, …): the remembered
-  // control gets the focus back when it is still enabled and visible;
-  // otherwise the memory is cleared.
+  // The page's show handler (TabCommonShow, TabModeShow, …): the control the
+  // page remembered when it was shown gets the focus back when it is still
+  // enabled and visible; otherwise the memory is cleared and no control of
+  // the page keeps the focus.
   void RestoreFocus();
 
  protected:
   PageContext& Context() { return context_; }
 
+  // The page's bound controls: declared once, drawn and taken back together.
+  TBindings& Bindings() { return bindings_; }
+  void DrawBindings() { bindings_.Draw(context_.MainConfig); }
+  void StoreBindings() { bindings_.Store(context_.MainConfig); }
+
+  void showEvent(QShowEvent* event) override;
+
  private:
   PageContext& context_;
+  TBindings bindings_;
   QPointer<QWidget> remembered_;
+  // The memory as it stood when the page was shown: showing a page may move
+  // the focus onto its first control before the show handler runs.
+  QPointer<QWidget> rememberedWhenShown_;
 };
 
 }  // namespace zhelvin

@@ -12,13 +12,10 @@ using namespace literals;
 
 namespace {
 
-
 enum Area { OnPage, InPhones, InBalance };
 
 struct TextField {
-  Row row;
-  int number;
-  int slot;
+  ConfigItem item;
   const char* edit;
   const char* label;
   std::string_view caption;
@@ -31,8 +28,7 @@ struct TextField {
 };
 
 struct NumberField {
-  Row row;
-  int number;
+  ConfigItem item;
   int digits;
   const char* edit;
   const char* upDown;
@@ -47,32 +43,32 @@ constexpr int BalanceEditLeft = 340;
 constexpr int BalanceLabelLeft = 12;
 
 const TextField TextFields[] = {
-    {R_ks, 1, 1, "E_Common_KEY", "L_Common_KEY", "Ключ шифрования конфигурации :"_w, 32, KeyFilter::Key,
+    {{R_ks, 1, 1}, "E_Common_KEY", "L_Common_KEY", "Ключ шифрования конфигурации :"_w, 32, KeyFilter::Key,
      OnPage, 45, 240, 260},
-    {R_ks, 2, 1, "E_Common_KEYOld", "L_Common_KEYOld", "\"Старый\" ключ (для смены ключа):"_w, 32, KeyFilter::Key,
+    {{R_ks, 2, 1}, "E_Common_KEYOld", "L_Common_KEYOld", "\"Старый\" ключ (для смены ключа):"_w, 32, KeyFilter::Key,
      OnPage, 73, 240, 260},
-    {R_Password, 0, 1, "E_Common_Password", "L_Common_Password", "Пароль удаленного управления    :"_w, 5,
+    {{R_Password, 0, 1}, "E_Common_Password", "L_Common_Password", "Пароль удаленного управления    :"_w, 5,
      KeyFilter::Text, OnPage, 101, 240, 70},
-    {R_ph, 1, 1, "E_Common_PhoneNumber1", "L_Common_PhoneNumber1", "Номер телефона SIM-карты №1:"_w, 16,
+    {{R_ph, 1, 1}, "E_Common_PhoneNumber1", "L_Common_PhoneNumber1", "Номер телефона SIM-карты №1:"_w, 16,
      KeyFilter::PhoneNumber, InPhones, 24, 240, 140},
-    {R_ph, 2, 1, "E_Common_PhoneNumber2", "L_Common_PhoneNumber2", "Номер телефона SIM-карты №2:"_w, 16,
+    {{R_ph, 2, 1}, "E_Common_PhoneNumber2", "L_Common_PhoneNumber2", "Номер телефона SIM-карты №2:"_w, 16,
      KeyFilter::PhoneNumber, InPhones, 52, 240, 140},
-    {R_cb, 1, 2, "E_Common_BalancePhone1", "L_Common_BalancePhone1",
+    {{R_cb, 1, 2}, "E_Common_BalancePhone1", "L_Common_BalancePhone1",
      "Код запроса баланса SIM-карты №1                 :"_w, 16, KeyFilter::PhoneNumber, InBalance, 24,
      BalanceEditLeft, 140},
-    {R_cb, 2, 2, "E_Common_BalancePhone2", "L_Common_BalancePhone2",
+    {{R_cb, 2, 2}, "E_Common_BalancePhone2", "L_Common_BalancePhone2",
      "Код запроса баланса SIM-карты №2                 :"_w, 16, KeyFilter::PhoneNumber, InBalance, 128,
      BalanceEditLeft, 140},
 };
 
 const NumberField NumberFields[] = {
-    {R_cb, 1, 2, "E_Common_BalanceDelay1", "UD_Common_BalanceDelay1", "L_Common_BalanceDelay1_1",
+    {{R_cb, 1, 1}, 2, "E_Common_BalanceDelay1", "UD_Common_BalanceDelay1", "L_Common_BalanceDelay1_1",
      "период опроса баланса SIM-карты №1 (0..48):"_w, "L_Common_BalanceDelay1_2", " час."_w, 52},
-    {R_ct, 1, 3, "E_Common_BalanceVal1", "UD_Common_BalanceVal1", "L_Common_BalanceVal1_1",
+    {{R_ct, 1, 1}, 3, "E_Common_BalanceVal1", "UD_Common_BalanceVal1", "L_Common_BalanceVal1_1",
      "Порог оповещения о низком балансе счета   :"_w, "L_Common_BalanceVal1_2", " единиц тарификации"_w, 80},
-    {R_cb, 2, 2, "E_Common_BalanceDelay2", "UD_Common_BalanceDelay2", "L_Common_BalanceDelay2_1",
+    {{R_cb, 2, 1}, 2, "E_Common_BalanceDelay2", "UD_Common_BalanceDelay2", "L_Common_BalanceDelay2_1",
      "Период опроса баланса SIM-карты №2 (0..48):"_w, "L_Common_BalanceDelay2_2", " час."_w, 156},
-    {R_ct, 2, 3, "E_Common_BalanceVal2", "UD_Common_BalanceVal2", "L_Common_BalanceVal2_1",
+    {{R_ct, 2, 1}, 3, "E_Common_BalanceVal2", "UD_Common_BalanceVal2", "L_Common_BalanceVal2_1",
      "Порог оповещения о низком балансе счета   :"_w, "L_Common_BalanceVal2_2", " единиц тарификации"_w, 184},
 };
 
@@ -102,25 +98,23 @@ TTabCommon::TTabCommon(PageContext& context) : TParamPage("TabCommon", context) 
                                    QRect(field.editLeft, field.top, field.editWidth, EditHeight));
     const int labelLeft = field.area == OnPage ? 16 : BalanceLabelLeft;
     MakeCaption(parent, field.label, field.caption, QPoint(labelLeft, field.top + LabelDrop), edit);
-    texts_.push_back({edit, field.maxLength, field.row, field.number, field.slot});
+    Bindings().Text(edit, field.maxLength, field.item);
   };
   const auto createNumber = [&](const NumberField& field) {
-    QWidget* parent = areas[InBalance];
-    const TNumberBox box = MakeNumberBox(parent, field.edit, field.upDown, field.digits,
-                                         QRect(BalanceEditLeft, field.top, NumberEditWidth(field.digits), EditHeight));
-    MakeCaption(parent, field.label, field.caption, QPoint(BalanceLabelLeft, field.top + LabelDrop), box.edit);
-    MakeLabel(parent, field.unitLabel, field.unit, QPoint(box.upDown->geometry().right() + 4, field.top + LabelDrop));
-    numbers_.push_back({box, field.row, field.number});
+    const TNumberRow row =
+        MakeNumberRow(areas[InBalance], {field.label, field.caption, BalanceLabelLeft, field.edit, field.upDown,
+                                         field.digits, QPoint(BalanceEditLeft, field.top), field.unitLabel, field.unit});
+    Bindings().Number(row.box, field.item);
   };
   // Created in the order of the page, which is also the order of the Tab key:
   // SIM 1's balance controls above the line, SIM 2's below it.
   for (const TextField& field : TextFields)
-    if (field.row != R_cb) createText(field);
+    if (field.item.row != R_cb) createText(field);
   for (int sim = 1; sim <= 2; ++sim) {
     for (const TextField& field : TextFields)
-      if (field.row == R_cb && field.number == sim) createText(field);
+      if (field.item.row == R_cb && field.item.number == sim) createText(field);
     for (const NumberField& field : NumberFields)
-      if (field.number == sim) createNumber(field);
+      if (field.item.number == sim) createNumber(field);
   }
   QLabel* line = MakeLabel(areas[InBalance], "L_Common_BalanceLine", std::string(118, '_'), QPoint(BalanceLabelLeft, 100));
   // Underscores lie below the text's descent: the label is made tall enough to show them.
@@ -133,22 +127,8 @@ TTabCommon::TTabCommon(PageContext& context) : TParamPage("TabCommon", context) 
   password->setStyle(asterisks);
 }
 
-void TTabCommon::Redraw_Common() {
-  const T_Command_DEVICE& config = Context().MainConfig;
-  for (const TextBinding& text : texts_)
-    ShowText(text.edit, text.maxLength, config.Text(text.row, text.number, text.slot));
-  for (const NumberBinding& number : numbers_) {
-    const TParamInfo& range = CommandTable[number.row].param1;
-    number.box.Show(config.Value(number.row, number.number, 1), range.min, range.max);
-  }
-}
+void TTabCommon::Redraw_Common() { DrawBindings(); }
 
-void TTabCommon::UnLoad_Common() {
-  // Numeric boxes: an empty box, or a text that is no whole number (only a
-  // paste can bring one, the key filter lets digits alone through), stores 0.
-  T_Command_DEVICE& config = Context().MainConfig;
-  for (const TextBinding& text : texts_) config.SetText(text.row, text.number, text.slot, TextOf(*text.edit));
-  for (const NumberBinding& number : numbers_) config.SetValue(number.row, number.number, 1, number.box.Value());
-}
+void TTabCommon::UnLoad_Common() { StoreBindings(); }
 
 }  // namespace zhelvin

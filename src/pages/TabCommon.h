@@ -1,9 +1,6 @@
 #pragma once
 // The page "TabCommon" ("Общие"): the configuration keys, the remote-control
 // password, the SIM cards' own numbers and the balance control of both SIM cards.
-#include <vector>
-
-#include "app/input/Controls.h"
 #include "pages/ParamPage.h"
 
 namespace zhelvin {
@@ -17,26 +14,8 @@ class TTabCommon final : public TParamPage {
   void UnLoad_Common();
 
  private:
-  // A text edit and the configuration text it mirrors.
-  struct TextBinding {
-    QLineEdit* edit;
-    int maxLength;
-    int row;
-    int number;
-    int slot;
-  };
-  // A numeric edit and the configuration value 1 it mirrors; its spin takes the row's range.
-  struct NumberBinding {
-    TNumberBox box;
-    int row;
-    int number;
-  };
-
   void Redraw() override { Redraw_Common(); }
   void UnLoad() override { UnLoad_Common(); }
-
-  std::vector<TextBinding> texts_;
-  std::vector<NumberBinding> numbers_;
 };
 
 }  // namespace zhelvin

@@ -1,10 +1,9 @@
 #include "pages/TabRele.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -25,6 +24,7 @@ constexpr int ZoneColumns = 8;
 constexpr int Sms = 0;      // the relay is switched by SMS: no time, no partitions
 constexpr int Locker = 10;  // one partition, chosen with the radio buttons
 constexpr int NoTimeMark = 255;
+constexpr int NoButton = -1;  // no button of a choice group is checked
 
 struct ModeButton {
   const char* name;
@@ -80,26 +80,26 @@ TTabRele::TTabRele(PageContext& context) : TParamPage("TabRele", context) {
 }
 
 void TTabRele::CreateRelayList() {
-  L_Rele_Reles = new QListWidget(this);
-  L_Rele_Reles->setObjectName(QStringLiteral("L_Rele_Reles"));
-  L_Rele_Reles->setGeometry(8, 8, 761, 78);
-  L_Rele_Reles->setSelectionMode(QAbstractItemView::SingleSelection);
+  QStringList lines;
   for (int relay = 1; relay <= Relays; ++relay)
-    L_Rele_Reles->addItem(platform::FromWin1251(std::string("Реле "_w) + std::to_string(relay)));
-  connect(L_Rele_Reles, &QListWidget::itemSelectionChanged, this, &TTabRele::L_Rele_RelesClick);
+    lines << platform::FromWin1251(std::string("Реле "_w) + std::to_string(relay));
+  L_Rele_Reles = new TRecordList(this, "L_Rele_Reles", QRect(8, 8, 761, 78), lines, false);
+  L_Rele_Reles->SetRedrawLine([this](int relay) { Rele_RedrawRem(relay); });
+  connect(L_Rele_Reles, &TRecordList::RecordSelected, this, &TTabRele::L_Rele_RelesClick);
 }
 
 void TTabRele::CreateModeGroup() {
   GroupBoxReleMode = new TCaptionGroupBox(this, "GroupBoxReleMode", "Режим работы реле"_w, QRect(8, 92, 761, 294));
   constexpr int rows = 6;
+  modeButtons_ = MakeChoiceGroup(this);
   for (int mode = 0; mode < ModeButtons; ++mode) {
     const QRect place(12 + mode / rows * 170, 20 + mode % rows * ButtonHeight, 165, ButtonHeight);
-    modeButtons_[mode] =
-        MakeRadioButton(GroupBoxReleMode, ModeButtonTable[mode].name, ModeButtonTable[mode].caption, place);
-    connect(modeButtons_[mode], &QRadioButton::toggled, this, [this](bool checked) {
-      if (checked) RB_ReleModeClick();
-    });
+    modeButtons_->addButton(
+        MakeRadioButton(GroupBoxReleMode, ModeButtonTable[mode].name, ModeButtonTable[mode].caption, place), mode);
   }
+  connect(modeButtons_, &QButtonGroup::idToggled, this, [this](int /*mode*/, bool checked) {
+    if (checked) RB_ReleModeClick();
+  });
 
   constexpr int timeTop = 20 + rows * ButtonHeight + 6;
   delay_ = MakeNumberBox(GroupBoxReleMode, "E_Rele_Delay", "UD_Rele_Delay", 3, QRect(140, timeTop, 39, EditHeight));
@@ -107,7 +107,8 @@ void TTabRele::CreateModeGroup() {
                               QPoint(12, timeTop + LabelDrop), delay_.edit);
   L_Rele_Delay2 = MakeLabel(GroupBoxReleMode, "L_Rele_Delay2", " сек."_w,
                             QPoint(delay_.upDown->geometry().right() + 3, timeTop + LabelDrop));
-  connect(delay_.edit, &QLineEdit::textChanged, this, &TTabRele::E_Rele_DelayChange);
+  // E_Rele_DelayChange.
+  L_Rele_Reles->OnEdit(delay_.edit, &QLineEdit::textChanged, [this](int relay) { Rele_SaveDelay(relay); });
 
   // A line of underscores under the time; the box is set whole, as the page's font is not yet the window's.
   MakeLabel(GroupBoxReleMode, "L_Rele_Line", std::string(60, '_'), QPoint(12, timeTop + 22))
@@ -122,6 +123,8 @@ void TTabRele::CreateModeGroup() {
 }
 
 void TTabRele::Create_Rele() {
+  // The radio buttons exclude each other only: never the mode buttons of the group around them.
+  zoneRadios_ = MakeChoiceGroup(this);
   for (int p = 0; p < Partitions; ++p) {
     const std::string number = std::to_string(p + 1);
     const std::string caption = std::string("разд."_w) + number;
@@ -130,27 +133,17 @@ void TTabRele::Create_Rele() {
     // The radio button lies over the check box of its partition; only one kind is shown at a time.
     zones_[p].radio = MakeRadioButton(GB_Rele_Zone, ("RB_Rele_Zone" + number).c_str(), caption, place);
     zones_[p].radio->hide();
+    zoneRadios_->addButton(zones_[p].radio, p + 1);
     connect(zones_[p].check, &QCheckBox::toggled, this, &TTabRele::E_Rele_ZoneChange_C);
-    connect(zones_[p].radio, &QRadioButton::toggled, this, [this, partition = p + 1](bool checked) {
-      if (checked) E_Rele_ZoneChange_R(partition);
-    });
   }
-}
-
-int TTabRele::SelectedRelay() const {
-  const QList<QListWidgetItem*> selected = L_Rele_Reles->selectedItems();
-  return selected.isEmpty() ? 0 : L_Rele_Reles->row(selected.first()) + 1;
-}
-
-std::array<QRadioButton*, TTabRele::Partitions> TTabRele::ZoneRadios() const {
-  std::array<QRadioButton*, Partitions> radios{};
-  std::transform(zones_.begin(), zones_.end(), radios.begin(), [](const ZonePair& pair) { return pair.radio; });
-  return radios;
+  connect(zoneRadios_, &QButtonGroup::idToggled, this, [this](int partition, bool checked) {
+    if (checked) E_Rele_ZoneChange_R(partition);
+  });
 }
 
 void TTabRele::ShowZonesInRadios() {
-  const QScopedValueRollback<bool> updating(updating_, true);
-  UncheckAll(ZoneRadios());
+  const auto updating = L_Rele_Reles->Quiet();
+  CheckChoice(zoneRadios_, NoButton);
   for (const ZonePair& pair : zones_)
     if (pair.check->isChecked()) pair.radio->setChecked(true);
 }
@@ -176,14 +169,11 @@ void TTabRele::Rele_RedrawRem(int relay) {
 }
 
 void TTabRele::Rele_RedrawElements() {
-  const QScopedValueRollback<bool> updating(updating_, true);
-  const int relay = SelectedRelay();
+  const auto updating = L_Rele_Reles->Quiet();
+  const int relay = L_Rele_Reles->Selected();
   const T_Command_DEVICE& config = Context().MainConfig;
   const int mode = relay > 0 ? config.Value(R_rm, relay, 1) : -1;
-  if (HasButton(mode))
-    modeButtons_[mode]->setChecked(true);
-  else
-    UncheckAll(modeButtons_);
+  CheckChoice(modeButtons_, HasButton(mode) ? mode : NoButton);
   // The stored time is shown as it is, also outside the spin's range.
   delay_.Show(relay > 0 ? config.Value(R_rm, relay, 2) : TimeRange().def, TimeRange().min, TimeRange().max);
   for (int p = 0; p < Partitions; ++p) zones_[p].check->setChecked(relay > 0 && config.IsReleInZone(relay, p + 1));
@@ -191,11 +181,11 @@ void TTabRele::Rele_RedrawElements() {
 }
 
 void TTabRele::Rele_EnableElements() {
-  const int relay = SelectedRelay();
+  const int relay = L_Rele_Reles->Selected();
   const int mode = relay > 0 ? Context().MainConfig.Value(R_rm, relay, 1) : -1;
   // Without a relay the whole group rests disabled, its caption grey.
   GroupBoxReleMode->setEnabled(relay > 0);
-  for (QRadioButton* button : modeButtons_) button->setEnabled(relay > 0);
+  for (QAbstractButton* button : modeButtons_->buttons()) button->setEnabled(relay > 0);
 
   const bool timed = relay == 0 || mode != Sms;
   const bool usable = relay > 0 && mode != Sms;
@@ -214,44 +204,37 @@ void TTabRele::Rele_EnableElements() {
 }
 
 void TTabRele::Rele_RedrawImage() {
-  const int relay = SelectedRelay();
+  const int relay = L_Rele_Reles->Selected();
   const std::string name = relay > 0 ? Context().MainConfig.GetReleImage(relay) : std::string();
   // A mode without a picture leaves the picture area as it is.
   if (!name.empty()) picture_->Show(Context().ParamWork.ProgramPath, name);
 }
 
-void TTabRele::Rele_SaveMode() {
-  const int relay = SelectedRelay();
-  if (relay == 0) return;
-  const auto checked = std::find_if(modeButtons_.begin(), modeButtons_.end(),
-                                    [](const QRadioButton* button) { return button->isChecked(); });
-  int mode = Sms;
-  if (checked == modeButtons_.end()) {
-    const QScopedValueRollback<bool> updating(updating_, true);
-    modeButtons_[Sms]->setChecked(true);
-  } else {
-    mode = static_cast<int>(checked - modeButtons_.begin());
+void TTabRele::Rele_SaveMode(int relay) {
+  int mode = modeButtons_->checkedId();
+  if (mode == NoButton) {
+    const auto updating = L_Rele_Reles->Quiet();
+    CheckChoice(modeButtons_, Sms);
+    mode = Sms;
   }
   Context().MainConfig.SetValue(R_rm, relay, 1, mode);
   if (mode != Locker) return;
   // The locker keeps one partition: the lowest ticked one, chosen as the user's click on its radio button would.
   {
-    const QScopedValueRollback<bool> updating(updating_, true);
-    UncheckAll(ZoneRadios());
+    const auto updating = L_Rele_Reles->Quiet();
+    CheckChoice(zoneRadios_, NoButton);
   }
   const auto lowest =
       std::find_if(zones_.begin(), zones_.end(), [](const ZonePair& pair) { return pair.check->isChecked(); });
   if (lowest != zones_.end()) lowest->radio->setChecked(true);
 }
 
-void TTabRele::Rele_SaveDelay() {
+void TTabRele::Rele_SaveDelay(int relay) {
   // Value(): an empty box, or a pasted text that is not a whole number, stores 0.
-  if (const int relay = SelectedRelay(); relay > 0) Context().MainConfig.SetValue(R_rm, relay, 2, delay_.Value());
+  Context().MainConfig.SetValue(R_rm, relay, 2, delay_.Value());
 }
 
-void TTabRele::Rele_SaveZone() {
-  const int relay = SelectedRelay();
-  if (relay == 0) return;
+void TTabRele::Rele_SaveZone(int relay) {
   T_Command_DEVICE& config = Context().MainConfig;
   // Only the partitions whose tick changed are touched: the rest of the list stays as it was read.
   for (int p = 0; p < Partitions; ++p) {
@@ -267,34 +250,28 @@ void TTabRele::L_Rele_RelesClick() {
 }
 
 void TTabRele::RB_ReleModeClick() {
-  if (updating_ || SelectedRelay() == 0) return;
-  Rele_SaveMode();
-  Rele_RedrawImage();
-  Rele_EnableElements();
-  Rele_RedrawRem(SelectedRelay());
-}
-
-void TTabRele::E_Rele_DelayChange() {
-  if (updating_ || SelectedRelay() == 0) return;
-  Rele_SaveDelay();
-  Rele_RedrawRem(SelectedRelay());
+  L_Rele_Reles->Edit([this](int relay) {
+    Rele_SaveMode(relay);
+    Rele_RedrawImage();
+    Rele_EnableElements();
+  });
 }
 
 void TTabRele::E_Rele_ZoneChange_C() {
-  if (updating_ || SelectedRelay() == 0) return;
-  Rele_SaveZone();
-  Rele_RedrawRem(SelectedRelay());
-  ShowZonesInRadios();
+  L_Rele_Reles->Edit([this](int relay) {
+    Rele_SaveZone(relay);
+    ShowZonesInRadios();
+  });
 }
 
 void TTabRele::E_Rele_ZoneChange_R(int partition) {
-  if (updating_ || SelectedRelay() == 0) return;
-  {
-    const QScopedValueRollback<bool> updating(updating_, true);
-    for (int p = 0; p < Partitions; ++p) zones_[p].check->setChecked(p + 1 == partition);
-  }
-  Rele_SaveZone();
-  Rele_RedrawRem(SelectedRelay());
+  L_Rele_Reles->Edit([this, partition](int relay) {
+    {
+      const auto updating = L_Rele_Reles->Quiet();
+      for (int p = 0; p < Partitions; ++p) zones_[p].check->setChecked(p + 1 == partition);
+    }
+    Rele_SaveZone(relay);
+  });
 }
 
 }  // namespace zhelvin

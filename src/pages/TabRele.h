@@ -9,10 +9,11 @@
 #include "pages/ModePicture.h"
 #include "app/input/Controls.h"
 #include "pages/ParamPage.h"
+#include "pages/RecordList.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QLabel;
-class QListWidget;
 class QRadioButton;
 
 namespace zhelvin {
@@ -45,9 +46,6 @@ class TTabRele final : public TParamPage {
   // Builds the partition pairs of the run in GB_Rele_Zone.
   void Create_Rele();
 
-  // The selected relay 1..4, or 0 when no line is selected.
-  int SelectedRelay() const;
-  std::array<QRadioButton*, Partitions> ZoneRadios() const;
   // Each radio button takes the state of its check box; of several, the highest-numbered stays selected.
   void ShowZonesInRadios();
 
@@ -55,31 +53,29 @@ class TTabRele final : public TParamPage {
   void Rele_RedrawElements();
   void Rele_EnableElements();
   void Rele_RedrawImage();
-  void Rele_SaveMode();
-  void Rele_SaveDelay();
-  void Rele_SaveZone();
+  // Each stores an edit of the selected relay.
+  void Rele_SaveMode(int relay);
+  void Rele_SaveDelay(int relay);
+  void Rele_SaveZone(int relay);
 
   void L_Rele_RelesClick();
+  // A mode button newly checked, by the user or by the page.
   void RB_ReleModeClick();
-  void E_Rele_DelayChange();
   void E_Rele_ZoneChange_C();
   void E_Rele_ZoneChange_R(int partition);
 
-  QListWidget* L_Rele_Reles = nullptr;
+  TRecordList* L_Rele_Reles = nullptr;
   TCaptionGroupBox* GroupBoxReleMode = nullptr;
-  std::array<QRadioButton*, ModeButtons> modeButtons_{};
+  QButtonGroup* modeButtons_ = nullptr;  // ids: the modes ("rm" value 1)
   TNumberBox delay_;
   QLabel* L_Rele_Delay1 = nullptr;
   QLabel* L_Rele_Delay2 = nullptr;
   std::unique_ptr<TModePicture> picture_;
   TCaptionGroupBox* GB_Rele_Zone = nullptr;
   std::array<ZonePair, Partitions> zones_{};
+  QButtonGroup* zoneRadios_ = nullptr;  // ids: the partitions
   QCheckBox* CB_Rele_ActiveKTS = nullptr;
   QCheckBox* CB_Rele_ActiveTamper = nullptr;
-
-  // The updating flag: set while the page puts values into its own controls,
-  // so that their change handlers, which those changes run too, store nothing.
-  bool updating_ = false;
 };
 
 }  // namespace zhelvin

@@ -35,12 +35,6 @@ std::vector<std::string_view> ZoneItems() {
 
 QString ZummerLabel(int position) { return QStringLiteral(" (%1)").arg(position); }
 
-TNumberBox MakePeriodBox(QWidget* parent, const char* edit, const char* upDown, int digits, int top) {
-  return MakeNumberBox(parent, edit, upDown, digits, QRect(ControlLeft, top, NumberEditWidth(digits), EditHeight));
-}
-
-QPoint UnitPlace(const TNumberBox& box) { return {box.upDown->geometry().right() + 4, box.edit->y() + LabelDrop}; }
-
 }  // namespace
 
 TTabRezervAndSignal::TTabRezervAndSignal(PageContext& context) : TParamPage("TabRezervAndSignal", context) {
@@ -58,11 +52,9 @@ void TTabRezervAndSignal::CreateDutyGroup() {
   MakeBlankLabel(group, "L_Indic_DutyActive_2", "     ", QPoint(ControlLeft + BoxSize.width(), 27),
                  CB_Indic_DutyActive);
 
-  dutyDelay_ = MakePeriodBox(group, "E_Indic_DutyDelay", "UD_Indic_DutyDelay", 2, 55);
-  L_Indic_DutyDelay_1 = MakeCaption(group, "L_Indic_DutyDelay_1",
-                                    "Периодичность формирования сообщений (1-48)        :"_w, QPoint(CaptionLeft, 58),
-                                    dutyDelay_.edit);
-  L_Indic_DutyDelay_2 = MakeLabel(group, "L_Indic_DutyDelay_2", " часов"_w, UnitPlace(dutyDelay_));
+  dutyDelay_ = MakeNumberRow(group, {"L_Indic_DutyDelay_1", "Периодичность формирования сообщений (1-48)        :"_w,
+                                     CaptionLeft, "E_Indic_DutyDelay", "UD_Indic_DutyDelay", 2, QPoint(ControlLeft, 55),
+                                     "L_Indic_DutyDelay_2", " часов"_w});
 }
 
 void TTabRezervAndSignal::CreateSignalGroup() {
@@ -75,10 +67,11 @@ void TTabRezervAndSignal::CreateSignalGroup() {
     MakeCaption(group, colonName, ":", QPoint(ColonLeft, top + LabelDrop), control);
   };
 
-  extIndic_ = MakePeriodBox(group, "E_Indic_ExtIndic", "UD_Indic_ExtIndic", 3, 24);
-  caption("L_Indic_ExtIndic_1", "Время работы выносного индикатора  (1..999 )"_w, "L_Indic_ExtIndic_2", 24,
-          extIndic_.edit);
-  MakeLabel(group, "L_Indic_ExtIndic_3", " секунд"_w, UnitPlace(extIndic_));
+  const TNumberRow extIndic = MakeNumberRow(group, {"L_Indic_ExtIndic_1", "Время работы выносного индикатора  (1..999 )"_w,
+                                                   CaptionLeft, "E_Indic_ExtIndic", "UD_Indic_ExtIndic", 3,
+                                                   QPoint(ControlLeft, 24), "L_Indic_ExtIndic_3", " секунд"_w});
+  MakeCaption(group, "L_Indic_ExtIndic_2", ":", QPoint(ColonLeft, 24 + LabelDrop), extIndic.box.edit);
+  Bindings().Number(extIndic.box, {R_el, 0, 1});
 
   TB_Indic_IntZummer = new QSlider(Qt::Horizontal, group);
   TB_Indic_IntZummer->setObjectName(QStringLiteral("TB_Indic_IntZummer"));
@@ -87,17 +80,18 @@ void TTabRezervAndSignal::CreateSignalGroup() {
   TB_Indic_IntZummer->setPageStep(1);
   TB_Indic_IntZummer->setTickPosition(QSlider::TicksBelow);
   connect(TB_Indic_IntZummer, &QSlider::valueChanged, this, &TTabRezervAndSignal::TB_Indic_IntZummerChange);
+  Bindings().Slider(TB_Indic_IntZummer, {R_bv, 0, 1});
   caption("L_Indic_IntZummer_1", "Уровень громкости встроенного зуммера (0..4)"_w, "L_Indic_IntZummer_2", 54,
           TB_Indic_IntZummer);
   L_Indic_IntZummer_3 = MakeLabel(group, "L_Indic_IntZummer_3", "", QPoint(ControlLeft + 125, 57));
   L_Indic_IntZummer_3->setText(ZummerLabel(0));
   L_Indic_IntZummer_3->adjustSize();
 
-  CB_Indic_ExtZumm = MakeCheckBox(group, "CB_Indic_ExtZumm", {}, QRect(QPoint(ControlLeft, 85), BoxSize));
-  caption("L_Indic_ExtZummerActive_1", "Внешний зуммер включен"_w, "L_Indic_ExtZummerActive_2", 84,
-          CB_Indic_ExtZumm);
+  auto* extZummer = MakeCheckBox(group, "CB_Indic_ExtZumm", {}, QRect(QPoint(ControlLeft, 85), BoxSize));
+  Bindings().Switch(extZummer, {R_eb, 0, 1});
+  caption("L_Indic_ExtZummerActive_1", "Внешний зуммер включен"_w, "L_Indic_ExtZummerActive_2", 84, extZummer);
   MakeBlankLabel(group, "L_Indic_ExtZummerActive_3", "           ", QPoint(ControlLeft + BoxSize.width(), 87),
-                 CB_Indic_ExtZumm);
+                 extZummer);
 
   CB_Indic_Zone = MakeDropDown(group, "CB_Indic_Zone", ZoneItems(), QRect(ControlLeft, 114, 120, EditHeight));
   connect(CB_Indic_Zone, &QComboBox::activated, this, &TTabRezervAndSignal::E_Indic_ZoneChange);
@@ -105,9 +99,7 @@ void TTabRezervAndSignal::CreateSignalGroup() {
 }
 
 void TTabRezervAndSignal::CB_Indic_DutyActiveClick() {
-  const bool active = CB_Indic_DutyActive->isChecked();
-  dutyDelay_.SetEnabled(active);
-  SetEnabled({L_Indic_DutyDelay_1, L_Indic_DutyDelay_2}, active);
+  dutyDelay_.SetEnabled(CB_Indic_DutyActive->isChecked());
 }
 
 void TTabRezervAndSignal::TB_Indic_IntZummerChange() {
@@ -119,31 +111,25 @@ void TTabRezervAndSignal::TB_Indic_IntZummerChange() {
 void TTabRezervAndSignal::E_Indic_ZoneChange(int index) { Context().MainConfig.SetIndicZone(index); }
 
 void TTabRezervAndSignal::Redraw_Indic() {
+  DrawBindings();
   const T_Command_DEVICE& config = Context().MainConfig;
   const int duty = config.Value(R_om, 0, 1);
   const bool active = duty > 0;
   CB_Indic_DutyActive->setChecked(active);
   // With the duty message off the period shows the row's default, ready for switching it on.
-  dutyDelay_.Show(active ? duty : DutyRange().def, DutyRange().min + 1, DutyRange().max);
+  dutyDelay_.box.Show(active ? duty : DutyRange().def, DutyRange().min + 1, DutyRange().max);
   CB_Indic_DutyActiveClick();
-  const TParamInfo& extRange = CommandTable[R_el].param1;
-  extIndic_.Show(config.Value(R_el, 0, 1), extRange.min, extRange.max);
   // A partition outside the list shows no item and is kept as it is (see UnLoad_Indic).
   CB_Indic_Zone->setCurrentIndex(config.GetIndicZone());
-  TB_Indic_IntZummer->setValue(config.Value(R_bv, 0, 1));
   TB_Indic_IntZummerChange();
-  CB_Indic_ExtZumm->setChecked(config.Value(R_eb, 0, 1) == 1);
 }
 
 void TTabRezervAndSignal::UnLoad_Indic() {
-  // Numeric boxes: an empty box, or a text that is no whole number (only a
-  // paste can bring one, the key filter lets digits alone through), stores 0.
+  StoreBindings();
   T_Command_DEVICE& config = Context().MainConfig;
-  config.SetValue(R_om, 0, 1, CB_Indic_DutyActive->isChecked() ? dutyDelay_.Value() : 0);
-  config.SetValue(R_el, 0, 1, extIndic_.Value());
+  // An empty period box, or a pasted text that is no whole number, stores 0.
+  config.SetValue(R_om, 0, 1, CB_Indic_DutyActive->isChecked() ? dutyDelay_.box.Value() : 0);
   if (CB_Indic_Zone->currentIndex() >= 0) config.SetIndicZone(CB_Indic_Zone->currentIndex());
-  config.SetValue(R_bv, 0, 1, TB_Indic_IntZummer->value());
-  config.SetValue(R_eb, 0, 1, CB_Indic_ExtZumm->isChecked() ? 1 : 0);
 }
 
 }  // namespace zhelvin

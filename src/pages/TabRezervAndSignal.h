@@ -32,13 +32,9 @@ class TTabRezervAndSignal final : public TParamPage {
   void E_Indic_ZoneChange(int index);
 
   QCheckBox* CB_Indic_DutyActive = nullptr;
-  TNumberBox dutyDelay_;
-  QLabel* L_Indic_DutyDelay_1 = nullptr;
-  QLabel* L_Indic_DutyDelay_2 = nullptr;
-  TNumberBox extIndic_;
+  TNumberRow dutyDelay_;
   QSlider* TB_Indic_IntZummer = nullptr;
   QLabel* L_Indic_IntZummer_3 = nullptr;
-  QCheckBox* CB_Indic_ExtZumm = nullptr;
   QComboBox* CB_Indic_Zone = nullptr;
 };
 

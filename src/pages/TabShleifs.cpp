@@ -1,11 +1,10 @@
 #include "pages/TabShleifs.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScopedValueRollback>
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +31,7 @@ constexpr int Patrol = 14;
 // The two modes with an entry delay ("lm" value 2).
 constexpr int GuardDelay = 1;
 constexpr int GuardFixed = 16;
+constexpr int NoButton = -1;  // the mode group's id when no button is checked
 
 struct ModeButton {
   const char* name;
@@ -56,12 +56,6 @@ const ModeButton ModeButtonTable[TTabShleifs::ModeButtons] = {
     {"RB_Shleif_Fixed", "охранный с фиксированной задержкой"_w, GuardFixed},
 };
 
-// The button of a mode; modes without a button (0, 7, 13, …) show the first one, "охранный с задержкой".
-int ButtonOfMode(int mode) {
-  for (int i = 0; i < TTabShleifs::ModeButtons; ++i)
-    if (ModeButtonTable[i].mode == mode) return i;
-  return 0;
-}
 
 bool HasDelay(int mode) { return mode == GuardDelay || mode == GuardFixed; }
 bool IsUsed(int mode) { return mode != 0 && mode != NotUsed; }
@@ -106,19 +100,14 @@ TTabShleifs::TTabShleifs(PageContext& context) : TParamPage("TabShleifs", contex
 }
 
 void TTabShleifs::CreateLoopList() {
-  L_Shleif_Shleifs = new QListWidget(this);
-  L_Shleif_Shleifs->setObjectName(QStringLiteral("L_Shleif_Shleifs"));
-  L_Shleif_Shleifs->setGeometry(8, 8, 400, 294);
-  L_Shleif_Shleifs->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (int loop = 1; loop <= Loops; ++loop) {
-    auto* item =
-        new QListWidgetItem(platform::FromWin1251(std::string("Шлейф "_w) + std::to_string(loop)), L_Shleif_Shleifs);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-  }
-  connect(L_Shleif_Shleifs, &QListWidget::itemSelectionChanged, this, &TTabShleifs::L_Shleif_ShleifsClick);
+  QStringList lines;
+  for (int loop = 1; loop <= Loops; ++loop)
+    lines << platform::FromWin1251(std::string("Шлейф "_w) + std::to_string(loop));
+  L_Shleif_Shleifs = new TRecordList(this, "L_Shleif_Shleifs", QRect(8, 8, 400, 294), lines, true);
+  L_Shleif_Shleifs->SetRedrawLine([this](int loop) { Shleifs_RedrawRem(loop); });
+  connect(L_Shleif_Shleifs, &TRecordList::RecordSelected, this, &TTabShleifs::L_Shleif_ShleifsClick);
   connect(L_Shleif_Shleifs, &QListWidget::itemChanged, this, &TTabShleifs::L_Shleif_ShleifsClickCheck);
-  connect(L_Shleif_Shleifs, &QListWidget::itemDoubleClicked, this, &TTabShleifs::L_Shleif_ShleifsDblClick);
+  connect(L_Shleif_Shleifs, &TRecordList::DoubleClicked, this, &TTabShleifs::L_Shleif_ShleifsDblClick);
 }
 
 void TTabShleifs::CreateRepeatList() {
@@ -132,20 +121,21 @@ void TTabShleifs::CreateRepeatList() {
 
 void TTabShleifs::CreateTypeGroup() {
   GB_Shleif_Type = new TCaptionGroupBox(this, "GB_Shleif_Type", " Тип шлейфа "_w, QRect(416, 4, 353, 437));
-  for (int i = 0; i < ModeButtons; ++i) {
-    modeButtons_[i] = MakeRadioButton(GB_Shleif_Type, ModeButtonTable[i].name, ModeButtonTable[i].caption,
-                                      QRect(10, ButtonTop + i * ButtonStep, 335, ButtonStep));
-    connect(modeButtons_[i], &QRadioButton::toggled, this, [this](bool checked) {
-      if (checked) RadioButton_ShleifModeClick();
-    });
-  }
+  modeButtons_ = MakeChoiceGroup(this);
+  for (int i = 0; i < ModeButtons; ++i)
+    modeButtons_->addButton(MakeRadioButton(GB_Shleif_Type, ModeButtonTable[i].name, ModeButtonTable[i].caption,
+                                            QRect(10, ButtonTop + i * ButtonStep, 335, ButtonStep)),
+                            ModeButtonTable[i].mode);
+  connect(modeButtons_, &QButtonGroup::idToggled, this, [this](int /*mode*/, bool checked) {
+    if (checked) RadioButton_ShleifModeClick();
+  });
 
   const int nameTop = ButtonTop + ModeButtons * ButtonStep + 4;
   E_Shleif_Name =
       MakeTextEdit(GB_Shleif_Type, "E_Shleif_Name", AliasLength, KeyFilter::Text, QRect(85, nameTop, 110, EditHeight));
   L_Shleif_Name =
       MakeCaption(GB_Shleif_Type, "L_Shleif_Name", "Псевдоним:"_w, QPoint(10, nameTop + LabelDrop), E_Shleif_Name);
-  connect(E_Shleif_Name, &QLineEdit::textChanged, this, &TTabShleifs::E_Shleif_NameChange);
+  L_Shleif_Shleifs->OnEdit(E_Shleif_Name, &QLineEdit::textChanged, [this](int loop) { Shleifs_SaveName(loop); });
 
   const int delayTop = nameTop + 24;
   delay_ = MakeNumberBox(GB_Shleif_Type, "E_Shleif_Delay", "UD_Shleif_Delay", 3, QRect(85, delayTop, 39, EditHeight));
@@ -153,7 +143,7 @@ void TTabShleifs::CreateTypeGroup() {
       MakeCaption(GB_Shleif_Type, "L_Shleif_Delay1", "Задержка:"_w, QPoint(10, delayTop + LabelDrop), delay_.edit);
   L_Shleif_Delay2 = MakeLabel(GB_Shleif_Type, "L_Shleif_Delay2", " сек."_w,
                               QPoint(delay_.upDown->geometry().right() + 3, delayTop + LabelDrop));
-  connect(delay_.edit, &QLineEdit::textChanged, this, &TTabShleifs::E_Shleif_DelayChange);
+  L_Shleif_Shleifs->OnEdit(delay_.edit, &QLineEdit::textChanged, [this](int loop) { Shleifs_SaveDelay(loop); });
 
   CB_Shleif_Zone = MakeDropDown(GB_Shleif_Type, "CB_Shleif_Zone", ZoneItems(), QRect(248, delayTop, 95, EditHeight));
   L_Shleif_Zone1 =
@@ -161,7 +151,8 @@ void TTabShleifs::CreateTypeGroup() {
   L_Shleif_Zone2 =
       MakeCaption(GB_Shleif_Type, "L_Shleif_Zone2", " ", QPoint(240, delayTop + LabelDrop), CB_Shleif_Zone);
   HighlightCompanions(CB_Shleif_Zone, {L_Shleif_Zone1, L_Shleif_Zone2}, QColor(PaleYellow));
-  connect(CB_Shleif_Zone, &QComboBox::currentIndexChanged, this, &TTabShleifs::E_Shleif_ZoneChange);
+  L_Shleif_Shleifs->OnEdit(CB_Shleif_Zone, &QComboBox::currentIndexChanged,
+                           [this](int loop) { Shleifs_SaveZone(loop); });
 
   const int lineTop = delayTop + 22;
   // A line of underscores under the edits; the box is set whole, as the page's font is not yet the window's.
@@ -171,11 +162,6 @@ void TTabShleifs::CreateTypeGroup() {
       GB_Shleif_Type,
       ModePictureNames{"I_Shleif_Image", "L_Shleif_Image1", "L_Shleif_ImageFileName", "L_Shleif_Image2"},
       QRect(51, lineTop + 14, 250, 125));
-}
-
-int TTabShleifs::SelectedLoop() const {
-  const QList<QListWidgetItem*> selected = L_Shleif_Shleifs->selectedItems();
-  return selected.isEmpty() ? 0 : L_Shleif_Shleifs->row(selected.first()) + 1;
 }
 
 void TTabShleifs::Redraw_Shleifs() {
@@ -193,7 +179,7 @@ void TTabShleifs::Redraw_Shleifs() {
 void TTabShleifs::UnLoad_Shleifs() { Context().MainConfig.SetValue(R_lc, 0, 1, CB_Shleif_AlarmRepeat->currentIndex()); }
 
 void TTabShleifs::Shleifs_RedrawRem(int loop) {
-  const QScopedValueRollback<bool> updating(updating_, true);
+  const auto updating = L_Shleif_Shleifs->Quiet();
   const T_Command_DEVICE& config = Context().MainConfig;
   QListWidgetItem* item = L_Shleif_Shleifs->item(loop - 1);
   item->setText(platform::FromWin1251(LoopLine(config, loop)));
@@ -201,10 +187,10 @@ void TTabShleifs::Shleifs_RedrawRem(int loop) {
 }
 
 void TTabShleifs::Shleifs_RedrawElements() {
-  const QScopedValueRollback<bool> updating(updating_, true);
-  const int loop = SelectedLoop();
+  const auto updating = L_Shleif_Shleifs->Quiet();
+  const int loop = L_Shleif_Shleifs->Selected();
   if (loop == 0) {
-    UncheckAll(modeButtons_);
+    CheckChoice(modeButtons_, NoButton);
     E_Shleif_Name->clear();
     delay_.Show(DelayRange().def, DelaySpinMin, DelayRange().max);
     CB_Shleif_Zone->setCurrentIndex(0);
@@ -212,7 +198,8 @@ void TTabShleifs::Shleifs_RedrawElements() {
   }
   const T_Command_DEVICE& config = Context().MainConfig;
   const int mode = config.Value(R_lm, loop, 1);
-  modeButtons_[ButtonOfMode(mode)]->setChecked(true);
+  // Modes without a button (0, 7, 13, …) show the first one, "охранный с задержкой".
+  CheckChoice(modeButtons_, modeButtons_->button(mode) != nullptr ? mode : GuardDelay);
   ShowText(E_Shleif_Name, AliasLength, config.Text(R_la, loop, 1));
   // The stored delay is shown as it is, also outside the spin's range.
   delay_.Show(HasDelay(mode) ? config.Value(R_lm, loop, 2) : DelayRange().def, DelaySpinMin, DelayRange().max);
@@ -220,20 +207,20 @@ void TTabShleifs::Shleifs_RedrawElements() {
 }
 
 void TTabShleifs::Shleifs_EnableElements() {
-  const int loop = SelectedLoop();
+  const int loop = L_Shleif_Shleifs->Selected();
   const bool active = loop > 0 && L_Shleif_Shleifs->item(loop - 1)->checkState() == Qt::Checked;
   GB_Shleif_Type->setEnabled(active);
-  for (QRadioButton* button : modeButtons_) button->setEnabled(active);
+  for (QAbstractButton* button : modeButtons_->buttons()) button->setEnabled(active);
   SetEnabled({E_Shleif_Name, L_Shleif_Name}, active);
 
-  const bool patrol = active && modeButtons_[ButtonOfMode(Patrol)]->isChecked();
+  const int mode = modeButtons_->checkedId();
+  const bool patrol = active && mode == Patrol;
   for (QWidget* control : std::initializer_list<QWidget*>{CB_Shleif_Zone, L_Shleif_Zone1, L_Shleif_Zone2}) {
     control->setVisible(!patrol);
     control->setEnabled(active && !patrol);
   }
 
-  const bool delay = !active || modeButtons_[ButtonOfMode(GuardDelay)]->isChecked() ||
-                     modeButtons_[ButtonOfMode(GuardFixed)]->isChecked();
+  const bool delay = !active || HasDelay(mode);
   for (QWidget* control :
        std::initializer_list<QWidget*>{delay_.edit, delay_.upDown, L_Shleif_Delay1, L_Shleif_Delay2}) {
     control->setVisible(delay);
@@ -242,23 +229,18 @@ void TTabShleifs::Shleifs_EnableElements() {
 }
 
 void TTabShleifs::Shleifs_RedrawImage() {
-  picture_->Show(Context().ParamWork.ProgramPath, Context().MainConfig.GetShleifImage(SelectedLoop()));
+  picture_->Show(Context().ParamWork.ProgramPath, Context().MainConfig.GetShleifImage(L_Shleif_Shleifs->Selected()));
 }
 
-void TTabShleifs::Shleifs_SaveMode() {
-  const int loop = SelectedLoop();
-  if (loop == 0) return;
+void TTabShleifs::Shleifs_SaveMode(int loop) {
   T_Command_DEVICE& config = Context().MainConfig;
   int mode = NotUsed;
   if (L_Shleif_Shleifs->item(loop - 1)->checkState() == Qt::Checked) {
-    const auto checked = std::find_if(modeButtons_.begin(), modeButtons_.end(),
-                                      [](const QRadioButton* button) { return button->isChecked(); });
-    if (checked == modeButtons_.end()) {
-      const QScopedValueRollback<bool> updating(updating_, true);
-      modeButtons_[ButtonOfMode(GuardDelay)]->setChecked(true);
+    mode = modeButtons_->checkedId();
+    if (mode == NoButton) {
+      const auto updating = L_Shleif_Shleifs->Quiet();
+      CheckChoice(modeButtons_, GuardDelay);
       mode = GuardDelay;
-    } else {
-      mode = ModeButtonTable[checked - modeButtons_.begin()].mode;
     }
   }
   config.SetValue(R_lm, loop, 1, mode);
@@ -268,7 +250,7 @@ void TTabShleifs::Shleifs_SaveMode() {
   else if (config.Value(R_lm, loop, 2) == 0)
     config.SetValue(R_lm, loop, 2, DelayRange().def);
   {
-    const QScopedValueRollback<bool> updating(updating_, true);
+    const auto updating = L_Shleif_Shleifs->Quiet();
     delay_.Show(config.Value(R_lm, loop, 2), DelaySpinMin, DelayRange().max);
   }
   // A loop that is not used or is a patrol belongs to no partition; any other needs one.
@@ -278,20 +260,15 @@ void TTabShleifs::Shleifs_SaveMode() {
     config.SetShleifZone(loop, 1);
 }
 
-void TTabShleifs::Shleifs_SaveDelay() {
-  const int loop = SelectedLoop();
+void TTabShleifs::Shleifs_SaveDelay(int loop) {
   // Value(): an empty box, or a pasted text that is not a whole number, stores 0.
-  if (loop > 0) Context().MainConfig.SetValue(R_lm, loop, 2, delay_.Value());
+  Context().MainConfig.SetValue(R_lm, loop, 2, delay_.Value());
 }
 
-void TTabShleifs::Shleifs_SaveName() {
-  const int loop = SelectedLoop();
-  if (loop > 0) Context().MainConfig.SetText(R_la, loop, 1, TextOf(*E_Shleif_Name));
-}
+void TTabShleifs::Shleifs_SaveName(int loop) { Context().MainConfig.SetText(R_la, loop, 1, TextOf(*E_Shleif_Name)); }
 
-void TTabShleifs::Shleifs_SaveZone() {
-  const int loop = SelectedLoop();
-  if (loop > 0) Context().MainConfig.SetShleifZone(loop, CB_Shleif_Zone->currentIndex() + 1);
+void TTabShleifs::Shleifs_SaveZone(int loop) {
+  Context().MainConfig.SetShleifZone(loop, CB_Shleif_Zone->currentIndex() + 1);
 }
 
 void TTabShleifs::L_Shleif_ShleifsClick() {
@@ -301,48 +278,31 @@ void TTabShleifs::L_Shleif_ShleifsClick() {
 }
 
 void TTabShleifs::L_Shleif_ShleifsClickCheck(QListWidgetItem* item) {
-  if (updating_) return;
+  if (L_Shleif_Shleifs->Updating()) return;
   // The space key toggles the current line even when it is not selected: the toggled loop becomes the selected one.
   if (!item->isSelected()) L_Shleif_Shleifs->setCurrentItem(item);
-  Shleifs_SaveMode();
-  Shleifs_EnableElements();
-  Shleifs_RedrawImage();
-  Shleifs_RedrawRem(SelectedLoop());
+  L_Shleif_Shleifs->Edit([this](int loop) {
+    Shleifs_SaveMode(loop);
+    Shleifs_EnableElements();
+    Shleifs_RedrawImage();
+  });
+}
+
+void TTabShleifs::RadioButton_ShleifModeClick() {
+  L_Shleif_Shleifs->Edit([this](int loop) {
+    Shleifs_SaveMode(loop);
+    Shleifs_EnableElements();
+    Shleifs_RedrawElements();
+    Shleifs_RedrawImage();
+  });
 }
 
 void TTabShleifs::L_Shleif_ShleifsDblClick() {
-  const int loop = SelectedLoop();
+  const int loop = L_Shleif_Shleifs->Selected();
   if (loop == 0) return;
   QListWidgetItem* item = L_Shleif_Shleifs->item(loop - 1);
   // The toggle runs L_Shleif_ShleifsClickCheck, as the user's click on the check mark does.
   item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-}
-
-void TTabShleifs::RadioButton_ShleifModeClick() {
-  if (updating_ || SelectedLoop() == 0) return;
-  Shleifs_SaveMode();
-  Shleifs_EnableElements();
-  Shleifs_RedrawElements();
-  Shleifs_RedrawImage();
-  Shleifs_RedrawRem(SelectedLoop());
-}
-
-void TTabShleifs::E_Shleif_DelayChange() {
-  if (updating_ || SelectedLoop() == 0) return;
-  Shleifs_SaveDelay();
-  Shleifs_RedrawRem(SelectedLoop());
-}
-
-void TTabShleifs::E_Shleif_NameChange() {
-  if (updating_ || SelectedLoop() == 0) return;
-  Shleifs_SaveName();
-  Shleifs_RedrawRem(SelectedLoop());
-}
-
-void TTabShleifs::E_Shleif_ZoneChange() {
-  if (updating_ || SelectedLoop() == 0) return;
-  Shleifs_SaveZone();
-  Shleifs_RedrawRem(SelectedLoop());
 }
 
 }  // namespace zhelvin

@@ -2,18 +2,17 @@
 // The page "TabShleifs" ("Шлейфы"): the sixteen loops with their modes,
 // delays, aliases and partitions, and the number of alarm repetitions. Every
 // edit of a loop is stored at once; drawing stores nothing.
-#include <array>
 #include <memory>
 
 #include "pages/ModePicture.h"
 #include "app/input/Controls.h"
 #include "pages/ParamPage.h"
+#include "pages/RecordList.h"
 
+class QButtonGroup;
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QListWidgetItem;
-class QRadioButton;
 
 namespace zhelvin {
 
@@ -37,29 +36,25 @@ class TTabShleifs final : public TParamPage {
   void CreateTypeGroup();
   void CreateRepeatList();
 
-  // The selected loop 1..16, or 0 when no line is selected.
-  int SelectedLoop() const;
-
   void Shleifs_RedrawRem(int loop);
   void Shleifs_RedrawElements();
   void Shleifs_EnableElements();
   void Shleifs_RedrawImage();
-  void Shleifs_SaveMode();
-  void Shleifs_SaveDelay();
-  void Shleifs_SaveName();
-  void Shleifs_SaveZone();
+  // Each stores an edit of the selected loop.
+  void Shleifs_SaveMode(int loop);
+  void Shleifs_SaveDelay(int loop);
+  void Shleifs_SaveName(int loop);
+  void Shleifs_SaveZone(int loop);
 
   void L_Shleif_ShleifsClick();
   void L_Shleif_ShleifsClickCheck(QListWidgetItem* item);
   void L_Shleif_ShleifsDblClick();
+  // A mode button newly checked, by the user or by the page.
   void RadioButton_ShleifModeClick();
-  void E_Shleif_DelayChange();
-  void E_Shleif_NameChange();
-  void E_Shleif_ZoneChange();
 
-  QListWidget* L_Shleif_Shleifs = nullptr;
+  TRecordList* L_Shleif_Shleifs = nullptr;
   TCaptionGroupBox* GB_Shleif_Type = nullptr;
-  std::array<QRadioButton*, ModeButtons> modeButtons_{};
+  QButtonGroup* modeButtons_ = nullptr;  // ids: the modes ("lm" value 1)
   QLineEdit* E_Shleif_Name = nullptr;
   QLabel* L_Shleif_Name = nullptr;
   TNumberBox delay_;
@@ -70,10 +65,6 @@ class TTabShleifs final : public TParamPage {
   QLabel* L_Shleif_Zone2 = nullptr;
   std::unique_ptr<TModePicture> picture_;
   QComboBox* CB_Shleif_AlarmRepeat = nullptr;
-
-  // Set while the page puts values into its own controls: their change
-  // handlers, which those changes run too, then store nothing.
-  bool updating_ = false;
 };
 
 }  // namespace zhelvin

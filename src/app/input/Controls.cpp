@@ -1,5 +1,6 @@
 #include "app/input/Controls.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -116,6 +117,30 @@ TNumberBox MakeNumberBox(QWidget* parent, const char* editName, const char* upDo
   return box;
 }
 
+void TNumberRow::SetEnabled(bool enabled) const {
+  for (QWidget* widget : {static_cast<QWidget*>(caption), static_cast<QWidget*>(box.edit),
+                          static_cast<QWidget*>(box.upDown), static_cast<QWidget*>(unit)})
+    if (widget != nullptr) widget->setEnabled(enabled);
+}
+
+void TNumberRow::SetVisible(bool visible) const {
+  for (QWidget* widget : {static_cast<QWidget*>(caption), static_cast<QWidget*>(box.edit),
+                          static_cast<QWidget*>(box.upDown), static_cast<QWidget*>(unit)})
+    if (widget != nullptr) widget->setVisible(visible);
+}
+
+TNumberRow MakeNumberRow(QWidget* parent, const NumberRowSpec& spec) {
+  TNumberRow row;
+  row.box = MakeNumberBox(parent, spec.edit, spec.upDown, spec.digits,
+                          QRect(spec.editAt, QSize(NumberEditWidth(spec.digits), EditHeight)));
+  row.caption = MakeCaption(parent, spec.caption, spec.captionText,
+                            QPoint(spec.captionLeft, spec.editAt.y() + LabelDrop), row.box.edit);
+  if (spec.unit != nullptr)
+    row.unit = MakeLabel(parent, spec.unit, spec.unitText,
+                         QPoint(row.box.upDown->geometry().right() + 4, spec.editAt.y() + LabelDrop));
+  return row;
+}
+
 QComboBox* MakeDropDown(QWidget* parent, const char* objectName, const std::vector<std::string_view>& items,
                         const QRect& geometry) {
   auto* list = new QComboBox(parent);
@@ -165,13 +190,22 @@ QRadioButton* MakeRadioButton(QWidget* parent, const char* objectName, std::stri
   return button;
 }
 
-void UncheckAll(std::span<QRadioButton* const> buttons) {
-  for (QRadioButton* button : buttons) {
-    if (!button->isChecked()) continue;
-    button->setAutoExclusive(false);
-    button->setChecked(false);
-    button->setAutoExclusive(true);
+QButtonGroup* MakeChoiceGroup(QObject* owner) {
+  auto* group = new QButtonGroup(owner);
+  group->setExclusive(true);
+  return group;
+}
+
+void CheckChoice(QButtonGroup* group, int value) {
+  if (QAbstractButton* button = group->button(value)) {
+    button->setChecked(true);
+    return;
   }
+  QAbstractButton* checked = group->checkedButton();
+  if (checked == nullptr) return;
+  group->setExclusive(false);
+  checked->setChecked(false);
+  group->setExclusive(true);
 }
 
 }  // namespace zhelvin

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <functional>
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "app/input/KeyFilters.h"
 #include "app/input/UpDown.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -80,6 +80,31 @@ TNumberBox MakeNumberBox(QWidget* parent, const char* editName, const char* upDo
 // The width of an edit that shows `digits` digits.
 constexpr int NumberEditWidth(int digits) { return 12 + 9 * digits; }
 
+// One line of a numeric value: its caption on the left, the edit with its
+// up-down, and the unit on the right (no unit label when unit is null).
+struct NumberRowSpec {
+  const char* caption;
+  std::string_view captionText;
+  int captionLeft;
+  const char* edit;
+  const char* upDown;
+  int digits;
+  QPoint editAt;
+  const char* unit = nullptr;
+  std::string_view unitText = {};
+};
+
+// Every widget of such a line.
+struct TNumberRow {
+  QLabel* caption = nullptr;
+  TNumberBox box;
+  QLabel* unit = nullptr;
+
+  void SetEnabled(bool enabled) const;
+  void SetVisible(bool visible) const;
+};
+TNumberRow MakeNumberRow(QWidget* parent, const NumberRowSpec& spec);
+
 // A drop-down list (the user chooses, never types) with the given Windows-1251 items.
 QComboBox* MakeDropDown(QWidget* parent, const char* objectName, const std::vector<std::string_view>& items,
                         const QRect& geometry);
@@ -102,11 +127,16 @@ void OnEvent(QWidget* widget, QEvent::Type type, std::function<void()> handler);
 
 void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled);
 
-// A radio button with its caption; buttons with the same parent exclude each other.
+// A radio button with its caption. Put it into a choice group: buttons that
+// are only siblings exclude each other across the whole parent.
 QRadioButton* MakeRadioButton(QWidget* parent, const char* objectName, std::string_view text, const QRect& geometry);
 
-// Unchecks every button of a set that excludes each other, which neither a
-// click nor setChecked(false) does while the buttons are exclusive.
-void UncheckAll(std::span<QRadioButton* const> buttons);
+// An exclusive group of radio buttons whose ids are the values they stand
+// for; it excludes its own buttons only, whatever their parents.
+QButtonGroup* MakeChoiceGroup(QObject* owner);
+
+// Checks the button whose id is the value; with no such button, none is
+// checked (which neither a click nor setChecked(false) does in an exclusive group).
+void CheckChoice(QButtonGroup* group, int value);
 
 }  // namespace zhelvin

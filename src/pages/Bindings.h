@@ -1,0 +1,93 @@
+#pragma once
+// The binding kit of the form pages: a page declares which control mirrors
+// which configuration value, and the page draws and takes back all of them
+// in one go. Hand-written code is left for what a page does beyond mirroring.
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/input/Controls.h"
+#include "model/CommandDevice.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSlider;
+
+namespace zhelvin {
+
+// One value of the configuration: command row, instance number (0 for a
+// command with a single instance) and parameter 1 or 2. A number parameter
+// is the instance's value, a text parameter its text.
+struct ConfigItem {
+  Row row;
+  int number;
+  int param;
+};
+
+// A text shown in another form than the configuration stores it (addresses,
+// access-point names). Either both conversions are given or none.
+struct TextForm {
+  std::string (*shown)(std::string_view stored) = nullptr;
+  std::string (*stored)(std::string_view shown) = nullptr;
+};
+
+// When a switch shows its value as checked; it always stores 1 or 0.
+enum class SwitchSense { One, NotZero };
+
+class TBindings {
+ public:
+  // A text edit of at most `limit` characters (a longer stored text is shown whole).
+  void Text(QLineEdit* edit, int limit, ConfigItem item, TextForm form = {});
+  // A numeric edit; its up-down takes the parameter's range from the command
+  // table. An empty box, or a pasted text that is no whole number, stores 0.
+  void Number(const TNumberBox& box, ConfigItem item);
+  void Switch(QCheckBox* box, ConfigItem item, SwitchSense sense = SwitchSense::One);
+  // Radio buttons whose ids are the stored values; a value without a button
+  // shows the button `otherwise`.
+  void Choice(QButtonGroup* group, ConfigItem item, int otherwise);
+  // A drop-down whose item index is the stored value. A value outside the
+  // list shows item `otherwise`; with -1 it shows none and is then kept as stored.
+  void DropDown(QComboBox* list, ConfigItem item, int otherwise = -1);
+  // A track bar at the stored value.
+  void Slider(QSlider* slider, ConfigItem item);
+
+  void Draw(const T_Command_DEVICE& config) const;
+  void Store(T_Command_DEVICE& config) const;
+
+ private:
+  struct TextBinding {
+    QLineEdit* edit;
+    int limit;
+    TextForm form;
+  };
+  struct NumberBinding {
+    TNumberBox box;
+  };
+  struct SwitchBinding {
+    QCheckBox* box;
+    SwitchSense sense;
+  };
+  struct ChoiceBinding {
+    QButtonGroup* group;
+    int otherwise;
+  };
+  struct DropDownBinding {
+    QComboBox* list;
+    int otherwise;
+  };
+  struct SliderBinding {
+    QSlider* slider;
+  };
+  using Control = std::variant<TextBinding, NumberBinding, SwitchBinding, ChoiceBinding, DropDownBinding, SliderBinding>;
+  struct Binding {
+    Control control;
+    ConfigItem item;
+  };
+
+  std::vector<Binding> bindings_;
+};
+
+}  // namespace zhelvin

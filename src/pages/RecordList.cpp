@@ -1,0 +1,51 @@
+#include "pages/RecordList.h"
+
+#include <QSignalBlocker>
+
+namespace zhelvin {
+
+TRecordList::TRecordList(QWidget* parent, const char* objectName, const QRect& geometry, const QStringList& lines,
+                         bool checkable)
+    : QListWidget(parent) {
+  setObjectName(QString::fromLatin1(objectName));
+  setGeometry(geometry);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  for (const QString& line : lines) {
+    auto* item = new QListWidgetItem(line, this);
+    if (!checkable) continue;
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  connect(this, &QListWidget::itemSelectionChanged, this, &TRecordList::SelectionChanged);
+}
+
+void TRecordList::Select(int record) { setCurrentRow(record - 1, QItemSelectionModel::ClearAndSelect); }
+
+void TRecordList::Edit(const std::function<void(int record)>& store) {
+  if (updating_ || selected_ == 0) return;
+  store(selected_);
+  if (redrawLine_) redrawLine_(selected_);
+}
+
+void TRecordList::SelectionChanged() {
+  const QList<QListWidgetItem*> selection = selectedItems();
+  if (selection.isEmpty()) {
+    // The selection was cleared: the record selected before stays selected.
+    if (selected_ > 0) {
+      const QSignalBlocker quiet(this);
+      setCurrentRow(selected_ - 1, QItemSelectionModel::ClearAndSelect);
+    }
+    return;
+  }
+  const int record = row(selection.first()) + 1;
+  if (record == selected_) return;
+  selected_ = record;
+  emit RecordSelected(record);
+}
+
+void TRecordList::mouseDoubleClickEvent(QMouseEvent* event) {
+  QListWidget::mouseDoubleClickEvent(event);
+  emit DoubleClicked();
+}
+
+}  // namespace zhelvin
