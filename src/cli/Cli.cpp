@@ -21,7 +21,9 @@ constexpr const char* kUsage =
     "\n"
     "FILE is a plain configuration text (.ini, .gsm or any other name) or, when\n"
     "its name ends in \".cry\" (in any case), an enciphered configuration that is\n"
-    "opened with KEY.\n"
+    "opened with KEY. Only regular files are read (links followed). A plain FILE\n"
+    "of more than 1048576 bytes (1 MiB) is refused: a real configuration has\n"
+    "under 10 KB.\n"
     "\n"
     "Commands:\n"
     "  normalize [--key KEY] FILE\n"
@@ -42,8 +44,14 @@ constexpr const char* kUsage =
     "                   configurator checks before saving, asking nothing and\n"
     "                   changing nothing. Prints every broken rule, one line each\n"
     "                   in UTF-8: the page, the item (e.g. \"lm 4 value 2\"), the\n"
-    "                   error and the recommendation, separated by TABs. Exits 1\n"
-    "                   when a rule is broken, 0 when none is.\n"
+    "                   error and the recommendation, separated by TABs. A text\n"
+    "                   that ends at a NUL byte is read only up to it, by the\n"
+    "                   configurator and the panel alike; a line before the rules\n"
+    "                   then tells so: \"Текст\", \"offset N\", \"the text ends at a\n"
+    "                   NUL byte at offset N; the rest is not read\" and a\n"
+    "                   recommendation, N counting the file's bytes from 0 (the\n"
+    "                   deciphered text's for an enciphered file). Exits 1 when a\n"
+    "                   rule is broken or the text ends at a NUL byte, else 0.\n"
     "  --help           Show this text.\n"
     "\n"
     "Options:\n"
@@ -52,10 +60,12 @@ constexpr const char* kUsage =
     "                   around it are dropped. The tool never asks for a key. A\n"
     "                   plain file is read without a key; --key is then ignored.\n"
     "\n"
-    "Exit codes: 0 success; 1 (check) a rule is broken; 2 usage error; 3 the file\n"
-    "cannot be read;\n"
+    "Exit codes: 0 success; 1 (check) a rule is broken or the text ends at a NUL\n"
+    "byte; 2 usage error; 3 the file cannot be read or is not a regular file (a\n"
+    "folder, FIFO, socket or device);\n"
     "4 an enciphered file without the signature line; 5 an enciphered file of a\n"
-    "wrong size; 6 an enciphered file without --key, with a wrong key, or damaged.\n"
+    "wrong size, or a plain file over 1048576 bytes; 6 an enciphered file without\n"
+    "--key, with a wrong key, or damaged.\n"
     "Errors are written to standard error in UTF-8.\n";
 
 struct Invocation {
@@ -64,37 +74,39 @@ struct Invocation {
 };
 
 int RunNormalize(const Invocation& invocation, std::ostream& out, std::ostream& err) {
-  T_Command_DEVICE config;
-  if (const int code = OpenConfigFile(invocation.file, invocation.key, config, err); code != ExitOk) return code;
-  out << WriteConfigText(config);
+  OpenedConfig opened;
+  if (const int code = OpenConfigFile(invocation.file, invocation.key, opened, err); code != ExitOk) return code;
+  out << WriteConfigText(opened.config);
   return ExitOk;
 }
 
 int RunInfo(const Invocation& invocation, std::ostream& out, std::ostream& err) {
   if (IsCryptoFileName(invocation.file)) {
-    const auto bytes = platform::ReadFileBytes(invocation.file, CryptoHeaderReadLimit);
-    if (!bytes) {
-      err << "zhelvincfg-cli: cannot read file '" << invocation.file << "'\n";
-      return ExitUnreadable;
-    }
-    const CryptoHeader header = ReadCryptoHeader(*bytes);
+    const platform::FileRead read = platform::ReadFileStart(invocation.file, CryptoHeaderReadLimit);
+    if (const int code = ExitOfRead(invocation.file, read.status, err); code != ExitOk) return code;
+    const CryptoHeader header = ReadCryptoHeader(read.bytes);
     out << Cp1251ToUtf8(header.deviceName) << '\t' << header.identifier << '\n';
     return ExitOk;
   }
-  T_Command_DEVICE config;
-  if (const int code = OpenConfigFile(invocation.file, {}, config, err); code != ExitOk) return code;
-  out << Cp1251ToUtf8(config.Text(R_oa, 0, 1)) << '\t' << FormatIdentifier(config.Text(R_gi, 0, 1)) << '\n';
+  OpenedConfig opened;
+  if (const int code = OpenConfigFile(invocation.file, {}, opened, err); code != ExitOk) return code;
+  out << Cp1251ToUtf8(opened.config.Text(R_oa, 0, 1)) << '\t' << FormatIdentifier(opened.config.Text(R_gi, 0, 1))
+      << '\n';
   return ExitOk;
 }
 
 int RunCheck(const Invocation& invocation, std::ostream& out, std::ostream& err) {
-  T_Command_DEVICE config;
-  if (const int code = OpenConfigFile(invocation.file, invocation.key, config, err); code != ExitOk) return code;
-  const std::vector<BrokenRule> broken = ListBrokenRules(config);
+  OpenedConfig opened;
+  if (const int code = OpenConfigFile(invocation.file, invocation.key, opened, err); code != ExitOk) return code;
+  // The text cut short at a NUL byte comes first: the rules below judge only what was read.
+  if (const auto offset = opened.endingNul)
+    out << "Текст\toffset " << *offset << "\tthe text ends at a NUL byte at offset " << *offset
+        << "; the rest is not read\tthe panel stops there too: remove the NUL byte or check the source of the file\n";
+  const std::vector<BrokenRule> broken = ListBrokenRules(opened.config);
   for (const BrokenRule& rule : broken)
     out << Cp1251ToUtf8(rule.page) << '\t' << rule.item << '\t' << Cp1251ToUtf8(rule.error) << '\t'
         << Cp1251ToUtf8(rule.recommendation) << '\n';
-  return broken.empty() ? ExitOk : ExitRulesBroken;
+  return broken.empty() && !opened.endingNul ? ExitOk : ExitRulesBroken;
 }
 
 struct Command {

@@ -6,9 +6,9 @@
 #include "cli/Cli.h"
 #include "cli/Utf8.h"
 #include "format/CryptoContainer.h"
+#include "format/PlainFile.h"
 #include "format/TextBuffer.h"
 #include "format/TextHelpers.h"
-#include "platform/Files.h"
 
 namespace zhelvin::cli {
 
@@ -28,9 +28,11 @@ void ReportCryptoFailure(const std::string& file, CryLoadResult result, std::ost
   }
 }
 
-void Load(std::string_view text, const std::string& key, T_Command_DEVICE& config) {
+// Reads the text of a file or container as the window does, through the text buffer.
+void Load(std::string_view text, const std::string& key, OpenedConfig& opened) {
   TLexPipe lexer;
-  LoadConfigText(lexer, ToTextBuffer(text), config, key);
+  const std::optional<std::size_t> endingNul = LoadConfigText(lexer, ToTextBuffer(text), opened.config, key);
+  if (endingNul) opened.endingNul = OffsetInBytes(text, *endingNul);
 }
 
 }  // namespace
@@ -45,25 +47,41 @@ bool IsCryptoFileName(std::string_view file) {
   return true;
 }
 
-int OpenConfigFile(const std::string& file, const std::string& key, T_Command_DEVICE& config, std::ostream& err) {
+int OpenConfigFile(const std::string& file, const std::string& key, OpenedConfig& opened, std::ostream& err) {
   const bool enciphered = IsCryptoFileName(file);
-  const auto bytes = platform::ReadFileBytes(file, enciphered ? CryptoReadLimit : std::string::npos);
-  if (!bytes) {
-    err << "zhelvincfg-cli: cannot read file '" << file << "'\n";
-    return ExitUnreadable;
-  }
+  const platform::FileRead read = enciphered ? platform::ReadFileStart(file, CryptoReadLimit) : ReadPlainFile(file);
+  if (const int code = ExitOfRead(file, read.status, err); code != ExitOk) return code;
   if (!enciphered) {
-    Load(*bytes, {}, config);
+    Load(read.bytes, {}, opened);
     return ExitOk;
   }
   std::string text;
-  const CryLoadResult result = DecipherContainer(*bytes, MakeCipherKey(key), text);
+  const CryLoadResult result = DecipherContainer(read.bytes, MakeCipherKey(key), text);
   if (result != CryLoaded) {
     ReportCryptoFailure(file, result, err);
     return ExitOfResult[result];
   }
-  Load(text, std::string(TrimBlanks(key)), config);
+  Load(text, std::string(TrimBlanks(key)), opened);
   return ExitOk;
+}
+
+int ExitOfRead(const std::string& file, platform::FileReadStatus status, std::ostream& err) {
+  switch (status) {
+    case platform::FileReadStatus::Read:
+      return ExitOk;
+    case platform::FileReadStatus::NotRegularFile:
+      err << "zhelvincfg-cli: cannot read file '" << file << "': not a regular file (a folder, FIFO, socket or device)\n";
+      return ExitUnreadable;
+    case platform::FileReadStatus::TooLarge:
+      err << "zhelvincfg-cli: " << file << ": the file has more than " << PlainFileSizeLimit
+          << " bytes, too many for a configuration\n"
+          << Cp1251ToUtf8(PlainFileTooLargeRecommendation()) << '\n';
+      return ExitSize;
+    case platform::FileReadStatus::Unreadable:
+      break;
+  }
+  err << "zhelvincfg-cli: cannot read file '" << file << "'\n";
+  return ExitUnreadable;
 }
 
 }  // namespace zhelvin::cli

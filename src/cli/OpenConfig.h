@@ -1,22 +1,36 @@
 #pragma once
 // Opening a configuration file for the tool's commands, the way the window
 // opens one, with the tool's exit code instead of a message dialog.
+#include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/CommandDevice.h"
+#include "platform/Files.h"
 
 namespace zhelvin::cli {
 
 // A name ending in ".cry" (in any case) names an enciphered container.
 bool IsCryptoFileName(std::string_view file);
 
+struct OpenedConfig {
+  T_Command_DEVICE config;
+  // Where the text ended at a NUL byte (the rest unread): the byte's offset
+  // in the file, or in the deciphered text of a container.
+  std::optional<std::size_t> endingNul;
+};
+
 // Reads a plain file as configuration text, or deciphers a ".cry" file with
 // key (Windows-1251, as typed; unused for plain files) and reads its text,
 // putting the key into the configuration when the text holds none. The tool
 // never asks for a key: a missing or wrong key ends the opening. Returns
 // ExitOk, or the exit code after writing the reason to err in UTF-8.
-int OpenConfigFile(const std::string& file, const std::string& key, T_Command_DEVICE& config, std::ostream& err);
+int OpenConfigFile(const std::string& file, const std::string& key, OpenedConfig& opened, std::ostream& err);
+
+// ExitOk for a file that was read; otherwise the exit code, after writing
+// to err why the file was not read.
+int ExitOfRead(const std::string& file, platform::FileReadStatus status, std::ostream& err);
 
 }  // namespace zhelvin::cli

@@ -38,17 +38,18 @@ void TLexPipe::NextLexeme(bool textMode, TLexema& out) {
     bool inComment = false;
     bool ended = true;
     for (bool more = true; more;) {
+      const std::size_t offset = pipe_.Offset();
       const char c = pipe_.NextChar();
+      if (c == 0) {
+        if (offset < pipe_.Size() && !endingNul_) endingNul_ = offset;
+        break;
+      }
       if (inComment) {
         if (c == LF || c == CR || c == '$') inComment = false;
-        else if (c == 0) more = false;
         else pipe_.SkipCommentText();
         continue;
       }
       switch (c) {
-        case 0:
-          more = false;
-          break;
         case LF:
         case CR:
           current_.kind = LK_EndOfLine;

@@ -4,6 +4,7 @@
 // words, so phone numbers, keys and names come through whole.
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,9 @@ class TLitPipe {
     return position_ == 0 || position_ > text_.size() ? std::string_view() : std::string_view(text_).substr(position_ - 1);
   }
   void Skip(std::size_t count) { position_ += count; }
+  // Where NextChar reads next, counted from 0 (the text's size at its end).
+  std::size_t Offset() const { return position_ == 0 ? 0 : position_ - 1; }
+  std::size_t Size() const { return text_.size(); }
   // Fast paths over the padding blanks of written lines and over comments:
   // they stop before the first character that is not a blank, or before the
   // first character that ends a comment (LF, CR, "$", NUL).
@@ -80,10 +84,18 @@ class TLitPipe {
 
 class TLexPipe {
  public:
-  void SetSource(std::string_view text) { pipe_.SetSource(text); }
+  void SetSource(std::string_view text) {
+    pipe_.SetSource(text);
+    endingNul_.reset();
+  }
   void NextLexeme(bool textMode, TLexema& out);
   // The next NextLexeme, in whatever mode, delivers the current lexeme again.
   void PushBack() { pushBack_ = true; }
+  // A NUL byte where a lexeme would begin, or inside a comment, ends the text
+  // as its real end does (one right after a word or a number only ends that,
+  // like a blank): the offset in the text of the NUL byte that ended it, or
+  // nothing while no NUL byte has ended it.
+  std::optional<std::size_t> EndingNul() const { return endingNul_; }
 
  private:
   void ReadWord();
@@ -94,6 +106,7 @@ class TLexPipe {
   TLexema current_;
   bool pushBack_ = false;
   bool textMode_ = false;
+  std::optional<std::size_t> endingNul_;
 };
 
 }  // namespace zhelvin

@@ -24,6 +24,17 @@ std::string ToTextBuffer(std::string_view bytes) {
   return text;
 }
 
+std::size_t OffsetInBytes(std::string_view bytes, std::size_t textOffset) {
+  // The text buffer has one byte more than bytes for every lone CR or LF.
+  std::size_t i = 0;
+  for (std::size_t t = 0; t < textOffset && i < bytes.size(); ++i, ++t) {
+    const bool loneCr = bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n');
+    const bool loneLf = bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r');
+    if (loneCr || loneLf) ++t;
+  }
+  return i;
+}
+
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
   std::size_t size = 0;
@@ -36,7 +47,8 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
-void LoadConfigText(TLexPipe& lexer, std::string_view text, T_Command_DEVICE& target, const std::string& key) {
+std::optional<std::size_t> LoadConfigText(TLexPipe& lexer, std::string_view text, T_Command_DEVICE& target,
+                                          const std::string& key) {
   target.SetDefaults();
   lexer.SetSource(text);
   ReadConfig(lexer, target);
@@ -44,6 +56,7 @@ void LoadConfigText(TLexPipe& lexer, std::string_view text, T_Command_DEVICE& ta
     target.SetText(R_ks, 1, 1, key);
     target.SetText(R_ks, 2, 1, key);
   }
+  return lexer.EndingNul();
 }
 
 std::string WriteConfigText(const T_Command_DEVICE& config) {

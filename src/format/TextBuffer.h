@@ -1,6 +1,8 @@
 #pragma once
 // How a plain file becomes the text the reader gets, and how written lines
 // become a file: lines end in CR LF, the last one included.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,13 +16,21 @@ namespace zhelvin {
 // again with CR LF after every line.
 std::string ToTextBuffer(std::string_view bytes);
 
+// The offset in bytes of the byte at textOffset of ToTextBuffer(bytes), for
+// a byte of a line (not of a line end).
+std::size_t OffsetInBytes(std::string_view bytes, std::size_t textOffset);
+
 // The lines joined with CR LF after every line.
 std::string JoinLines(const std::vector<std::string>& lines);
 
 // The load of a text into a configuration: factory defaults, then the reader.
 // A non-empty key becomes the current and the old configuration key when the
 // text left the current key empty (the key that opened an enciphered file).
-void LoadConfigText(TLexPipe& lexer, std::string_view text, T_Command_DEVICE& target, const std::string& key);
+// The reader stops at a NUL byte, as the panel does (TLexPipe::EndingNul):
+// the result is that byte's offset in text, or nothing when the whole text
+// has been read.
+std::optional<std::size_t> LoadConfigText(TLexPipe& lexer, std::string_view text, T_Command_DEVICE& target,
+                                          const std::string& key);
 
 // The text of a configuration as the writer produces it, ready for a file.
 std::string WriteConfigText(const T_Command_DEVICE& config);

@@ -11,6 +11,7 @@ namespace zhelvin::platform {
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
 
+// QFileInfo::isFile answers for regular files only, links followed.
 bool FileExists(const QString& fileName) { return !fileName.isEmpty() && QFileInfo(fileName).isFile(); }
 
 QString FileDateText(const QString& fileName) {
@@ -29,9 +30,16 @@ std::string NativePath(const QString& fileName) { return QFile::encodeName(fileN
 QStringList FilesWithExtension(const QString& folder, const QString& ext) {
   // Without QDir::CaseSensitive the name filter ignores letter case, as the
   // users' own file systems do; name order keeps the list stable between runs.
+  // QDir::System lets through files with any attribute, and on Unix also
+  // FIFOs, sockets, devices and dangling links; only regular files (links
+  // followed) are kept, the only ones the program reads.
   const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-  return dir.entryList({QStringLiteral("*.") + ext}, QDir::Files | QDir::Hidden | QDir::System,
-                       QDir::Name | QDir::IgnoreCase);
+  QStringList names;
+  const QFileInfoList entries = dir.entryInfoList({QStringLiteral("*.") + ext},
+                                                  QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+  for (const QFileInfo& entry : entries)
+    if (entry.isFile()) names << entry.fileName();
+  return names;
 }
 
 }  // namespace zhelvin::platform

@@ -10,7 +10,8 @@ namespace zhelvin::platform {
 // The folder of the program file, with a trailing separator.
 QString ProgramFolder();
 
-// A file (not a folder) of that name exists.
+// A regular file of that name exists (links followed): not a folder, FIFO,
+// socket or device.
 bool FileExists(const QString& fileName);
 
 // The file's modification date in the system's short date format, no time.
@@ -27,7 +28,8 @@ QString JoinFolder(const QString& folder, const QString& name);
 std::string NativePath(const QString& fileName);
 
 // The names (without folder) of the files in the folder whose extension is
-// ext, letter case ignored, in name order. Folders are left out.
+// ext, letter case ignored, in name order. Only regular files are listed
+// (links followed): folders, FIFOs, sockets and devices are left out.
 QStringList FilesWithExtension(const QString& folder, const QString& ext);
 
 }  // namespace zhelvin::platform

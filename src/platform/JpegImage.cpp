@@ -2,8 +2,6 @@
 
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE declared first
-#include <filesystem>
-#include <system_error>
 
 #include <jpeglib.h>
 
@@ -87,13 +85,9 @@ std::optional<RgbImage> DecodeJpeg(std::string_view bytes) {
 }
 
 std::optional<RgbImage> DecodeJpegFile(const std::string& path) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > MaxFileBytes) return std::nullopt;
-  // The read is bounded by the size seen: a file growing meanwhile reads cut short and fails to decode.
-  const std::optional<std::string> bytes = ReadFileBytes(path, static_cast<std::size_t>(size));
-  if (!bytes) return std::nullopt;
-  return DecodeJpeg(*bytes);
+  const FileRead file = ReadWholeFile(path, MaxFileBytes);
+  if (file.status != FileReadStatus::Read) return std::nullopt;
+  return DecodeJpeg(file.bytes);
 }
 
 }  // namespace zhelvin::platform

@@ -174,7 +174,8 @@ TEST(Cli, HelpDescribesCommandsKeyAndExitCodes) {
   const Result r = RunTool({"--help"});
   EXPECT_EQ(r.code, ExitOk);
   for (const char* part : {"normalize [--key KEY] FILE", "info FILE", ".cry", "--key KEY", "4 an enciphered",
-                           "5 an enciphered", "6 an enciphered"})
+                           "5 an enciphered", "6 an enciphered", "not a regular file", "plain file over 1048576",
+                           "the rest is not read"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 

@@ -23,6 +23,37 @@ TEST(TextBuffer, EveryLineEndsInCrLf) {
   for (const auto& [bytes, text] : cases) EXPECT_EQ(ToTextBuffer(bytes), text) << bytes;
 }
 
+TEST(TextBuffer, OffsetsOfTheBufferLeadBackToTheFileBytes) {
+  // Each text holds one "x"; the text buffer has it elsewhere when lone line ends precede it.
+  for (const std::string_view bytes : {"x", "a\r\nx", "a\nx", "a\rx", "\n\r\nx", "\r\r\nx", "a\n\rbx", "\n\n\nx\n"}) {
+    const std::string text = ToTextBuffer(bytes);
+    EXPECT_EQ(OffsetInBytes(bytes, text.find('x')), bytes.find('x')) << bytes;
+  }
+}
+
+TEST(TextBuffer, LoadSaysWhereANulByteEndedTheText) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view text;
+    std::optional<std::size_t> endingNul;
+  } cases[] = {
+      {"xo-33\r\n\0la1-Door\r\n"sv, 7},
+      {"xo-33\r\n"sv, std::nullopt},  // one lexer for every case: the NUL before is forgotten
+      {";note\0xo-33\r\n"sv, 5},       // in a comment
+      {"xo-33\r\n\0"sv, 7},            // nothing after it
+      {"la1-Door\0\r\nxo-33\r\n"sv, std::nullopt},  // right after a word it ends only the word
+      {""sv, std::nullopt},
+  };
+  TLexPipe lexer;
+  for (const auto& c : cases) {
+    T_Command_DEVICE config;
+    EXPECT_EQ(LoadConfigText(lexer, c.text, config, {}), c.endingNul) << c.text;
+    // Nothing after that NUL byte is read.
+    const std::string_view read = c.text.substr(0, c.endingNul.value_or(c.text.size()));
+    EXPECT_EQ(test::WrittenLines(config), test::WrittenLines(test::ReadText(read))) << c.text;
+  }
+}
+
 TEST(TextBuffer, LoneLineEndsReadLikeCrLf) {
   // A bare-LF file would drop "lm5-8" (the number swallows the line end); the
   // text buffer gives every line a CR LF first.

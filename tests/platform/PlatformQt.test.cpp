@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "platform/FileSystem.h"
 #include "platform/ParamWork.h"
 #include "platform/Win1251.h"
@@ -146,6 +148,20 @@ class PlatformQtTest : public QObject {
     QVERIFY(FileExists(folder.filePath(QStringLiteral("b.ini"))));
     QVERIFY(!FileExists(folder.filePath(QStringLiteral("folder.ini"))));
     QVERIFY(!FileExists(QString()));
+  }
+
+  void only_regular_files_are_listed_or_exist() {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("plain.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(file.fileName(), folder.filePath(QStringLiteral("link.ini"))));
+    QVERIFY(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.ini"))).constData(), 0600) == 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), folder.filePath(QStringLiteral("device.ini"))));
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("missing.ini")), folder.filePath(QStringLiteral("dangling.ini"))));
+    QCOMPARE(FilesWithExtension(folder.path(), QStringLiteral("ini")), QStringList({"link.ini", "plain.ini"}));
+    QVERIFY(FileExists(folder.filePath(QStringLiteral("link.ini"))));
+    for (const char* name : {"fifo.ini", "device.ini", "dangling.ini"})
+      QVERIFY2(!FileExists(folder.filePath(QString::fromLatin1(name))), name);
   }
 
   void file_date_in_the_short_date_format() {
