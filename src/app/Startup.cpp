@@ -1,8 +1,11 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace zhelvin {
 
@@ -15,6 +18,15 @@ bool HasDisplay() {
 void ApplyProgramStyle() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+void InstallQtTranslation() {
+  static QTranslator* translator = nullptr;
+  if (translator != nullptr) return;
+  translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments) {

@@ -12,6 +12,10 @@ bool HasDisplay();
 // The Fusion style with its own palette, so the colours look alike everywhere.
 void ApplyProgramStyle();
 
+// Qt's own texts (the open dialog, the edit boxes' context menus) in Russian,
+// from the system's Qt translations; installed once per run.
+void InstallQtTranslation();
+
 struct CommandLine {
   bool debug = false;  // "-debug": the page "Текст" is shown
   QString fileName;    // the start-up file; empty when none is named

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   zhelvin::ApplyProgramStyle();
+  zhelvin::InstallQtTranslation();
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   zhelvin::TForm2 window(zhelvin::platform::ProgramFolder(), arguments);

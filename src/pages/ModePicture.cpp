@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <filesystem>
 
@@ -27,6 +28,19 @@ QLabel* MakeCentred(QWidget* parent, const char* objectName, std::string_view te
   return label;
 }
 
+// The picture keeps its colours when the group around it is disabled: an
+// inactive loop or relay greys its controls, not the picture of its mode.
+class PictureBox final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    const QPixmap picture = pixmap();
+    if (!picture.isNull()) QPainter(this).drawPixmap(rect(), picture);  // stretched to the box
+  }
+};
+
 QRect Line(const QRect& box, int offset) {
   return {box.left(), box.center().y() - LineHeight / 2 + offset * LineHeight, box.width(), LineHeight};
 }
@@ -43,13 +57,12 @@ QImage LoadPicture(const QString& programPath, const std::string& relativeName) 
 }  // namespace
 
 TModePicture::TModePicture(QWidget* parent, const ModePictureNames& names, const QRect& box)
-    : image_(new QLabel(parent)),
+    : image_(new PictureBox(parent)),
       before_(MakeCentred(parent, names.before, "Файл с изображением"_w, Line(box, -1))),
       fileName_(MakeCentred(parent, names.fileName, {}, Line(box, 0))),
       after_(MakeCentred(parent, names.after, "не найден"_w, Line(box, 1))) {
   image_->setObjectName(QString::fromLatin1(names.image));
   image_->setGeometry(box);
-  image_->setScaledContents(true);  // the picture is stretched to its box
 }
 
 void TModePicture::Show(const QString& programPath, const std::string& relativeName) const {

@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "app/Startup.h"
 #include "format/TextBuffer.h"
 #include "platform/Win1251.h"
 #include "support/CryptoFixtures.h"
@@ -129,6 +130,7 @@ WorkFolder::~WorkFolder() { QDir::setCurrent(previous_); }
 QString WorkFolder::Path(const QString& name) const { return folder_.path() + QLatin1Char('/') + name; }
 
 std::unique_ptr<TForm2> StartWindow(const QStringList& arguments, ModalRunner* runner, const QString& programPath) {
+  InstallQtTranslation();
   auto window = std::make_unique<TForm2>(programPath, arguments, runner);
   window->show();
   window->activateWindow();

@@ -1,9 +1,14 @@
 // The input conventions: key filters, focus colours, label clicks, the
 // up-down control, glyph-button faces, GotoItem and the pages' focus memory.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
@@ -205,7 +210,7 @@ class InputConventionsTest : public QObject {
     QCOMPARE(face.size(), QSize(244, 43));
     QVERIFY(button.text().isEmpty());
     const QRgb frame = glyphs.pictures[0].pixel(0, 0);
-    QCOMPARE(frame, FrameRed);
+    QCOMPARE(frame, ButtonFaceColor().rgb());  // a quiet frame: no error mark
     for (const QPoint p : {QPoint(0, 0), QPoint(1, 1), QPoint(243, 42), QPoint(242, 41), QPoint(120, 0)})
       QCOMPARE(face.pixel(p), frame);
     for (const QPoint p : {QPoint(2, 2), QPoint(241, 40), QPoint(3, 21)}) QCOMPARE(face.pixel(p), FocusYellow);
@@ -319,7 +324,75 @@ class InputConventionsTest : public QObject {
     QCOMPARE(window->Page(PageMode)->RememberedControl(), nullptr);
   }
 
+  // The focus colour shows in the painted pixels of check and radio boxes (they
+  // fill from another palette colour than labels), and leaves no grey box behind.
+  void focused_check_and_radio_boxes_turn_yellow() {
+    TestWindow test;
+    auto* check = new QCheckBox(QStringLiteral("box"), &test.window);
+    check->setGeometry(10, 10, 200, 20);
+    auto* radio = new QRadioButton(QStringLiteral("radio"), &test.window);
+    radio->setGeometry(10, 40, 200, 20);
+    auto* edit = new QLineEdit(&test.window);
+    edit->move(10, 70);
+    test.Show();
+    const QPoint besideCaption(190, 10);
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(check), static_cast<QAbstractButton*>(radio)}) {
+      button->setFocus(Qt::TabFocusReason);
+      QCOMPARE(QColor(button->grab().toImage().pixel(besideCaption)), QColor(FocusYellow));
+      edit->setFocus(Qt::TabFocusReason);
+      QCOMPARE(QColor(button->grab().toImage().pixel(besideCaption)), test.window.palette().color(QPalette::Window));
+    }
+  }
+
+  // A page that remembers no control gets none focused when it is shown, not its first one.
+  void a_page_without_memory_focuses_nothing() {
+    WorkFolder folder;
+    ScriptedRunner runner;
+    auto window = StartWindow({}, &runner, folder.Path());
+    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
+    window->findChild<QLineEdit*>(QStringLiteral("E_Common_KEY"))->setFocus(Qt::TabFocusReason);
+    pages->setCurrentWidget(window->Page(PageMode));
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY2(focused == nullptr || !window->Page(PageMode)->isAncestorOf(focused),
+             qPrintable(focused == nullptr ? QString() : focused->objectName()));
+    QCOMPARE(window->Page(PageMode)->RememberedControl(), nullptr);
+  }
+
+  // A disabled glyph button draws its face greyed: its caption is no longer black.
+  void disabled_glyph_button_is_greyed() {
+    const GlyphSet glyphs{MainButtonPictures(), {"Открыть"_w}};
+    TGlyphButton button(1, GlyphLayout::PictureTop, glyphs, nullptr);
+    button.resize(100, 67);
+    DrawButtonFace(button, glyphs.pictures, ButtonFaceColor(), QStringLiteral("Открыть"));
+    const QRect caption(10, 40, 80, 20);
+    QCOMPARE(Darkest(button.grab().toImage(), caption), 0);
+    button.setEnabled(false);
+    QVERIFY(Darkest(button.grab().toImage(), caption) > 80);
+  }
+
+  // Qt's own texts: the open dialog and the edit boxes' context menu speak Russian.
+  void qt_own_texts_are_russian() {
+    WorkFolder folder;
+    ScriptedRunner runner;
+    auto window = StartWindow({}, &runner, folder.Path());
+    const QRegularExpression cyrillic(QStringLiteral("[А-Яа-я]"));
+    auto* open = window->findChild<QFileDialog*>(QStringLiteral("OpenDialog1"));
+    for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+      QVERIFY2(open->findChild<QLabel*>(QString::fromLatin1(name))->text().contains(cyrillic), name);
+    std::unique_ptr<QMenu> menu(window->findChild<QLineEdit*>(QStringLiteral("E_Common_KEY"))->createStandardContextMenu());
+    for (const QAction* action : menu->actions())
+      if (!action->isSeparator()) QVERIFY2(action->text().contains(cyrillic), qPrintable(action->text()));
+  }
+
  private:
+  // The darkest grey level in the area.
+  static int Darkest(const QImage& image, const QRect& area) {
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+  }
+
   // Pixels of the area that are neither the face's background nor yellow: drawn ink.
   static int Ink(const QImage& face, const QRect& area) {
     int ink = 0;

@@ -183,6 +183,24 @@ class RelePageTest : public QObject {
     QCOMPARE(Value(2, 2), 60);
   }
 
+  // The mode buttons and the partition buttons are separate choices: clicking
+  // the checked mode changes nothing, and choosing a partition keeps the mode.
+  void clicking_the_checked_mode_changes_nothing() {
+    const T_Command_DEVICE config = WithRelays({{4, {10, 0, {3, 5}}}});
+    const std::string before = WriteConfigText(config);
+    page_->Draw(config, {PageRele});
+    Select(4);
+    auto* locker = page_->Find<QRadioButton>("RB_ReleLocker");
+    for (int click = 0; click < 2; ++click) {
+      QTest::mouseClick(locker, Qt::LeftButton);
+      QVERIFY(locker->isChecked());
+    }
+    QCOMPARE(FromWin1251(WriteConfigText(page_->Config())), FromWin1251(before));
+    QTest::mouseClick(page_->Find<QRadioButton>("RB_Rele_Zone3"), Qt::LeftButton);
+    QVERIFY(locker->isChecked());
+    QCOMPARE(ServedBy(page_->Config(), 4), std::set<int>{3});
+  }
+
   void selecting_a_locker_after_another_relay_changes_nothing_data() {
     QTest::addColumn<std::vector<int>>("list");
     QTest::addColumn<int>("shown");

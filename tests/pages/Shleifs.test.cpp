@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -393,6 +394,19 @@ class ShleifsPageTest : public QObject {
     QVERIFY(!image->isHidden());
     QCOMPARE(image->pixmap().size(), QSize(320, 160));
     for (const char* name : MissingLabels) QVERIFY(page_->Find<QLabel>(name)->isHidden());
+  }
+
+  // The picture keeps its colours while the loop's group is disabled (a loop not used, or none selected).
+  void picture_is_not_greyed_with_its_group() {
+    PlacePictures(page_->Window().ParamWork().ProgramPath);
+    page_->Draw(WithLoop(6, {14, 0, 0}), {PageShleifs});
+    Select(6);
+    auto* image = page_->Find<QLabel>("I_Shleif_Image");
+    const QImage active = image->grab().toImage();
+    page_->Find<QGroupBox>("GB_Shleif_Type")->setEnabled(false);
+    QCOMPARE(image->grab().toImage(), active);
+    QCOMPARE(QColor(active.pixel(active.rect().center())),
+             QColor(image->pixmap().toImage().scaled(active.size()).pixel(active.rect().center())));
   }
 
   void picture_that_cannot_be_shown_is_named_data() {

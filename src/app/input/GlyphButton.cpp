@@ -52,7 +52,14 @@ void TGlyphButton::paintEvent(QPaintEvent* /*event*/) {
   option.text.clear();
   option.icon = QIcon();
   painter.drawControl(QStyle::CE_PushButton, option);
-  if (!face_.isNull()) painter.drawImage(FaceMargin, FaceMargin, face_);
+  if (face_.isNull()) return;
+  if (isEnabled()) {
+    painter.drawImage(FaceMargin, FaceMargin, face_);
+    return;
+  }
+  // A disabled button shows its face greyed, as the style greys a disabled icon.
+  painter.drawPixmap(FaceMargin, FaceMargin,
+                     style()->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(face_), &option));
 }
 
 void DrawButtonFace(TGlyphButton& button, const std::vector<QImage>& imageList, const QColor& background,

@@ -154,8 +154,9 @@ void PageManual(QPainter& p) {
 
 void Nothing(QPainter& /*p*/) {}
 
-// Antialiased drawing is flattened onto the transparent red: half-covered
-// pixels take the icon's colour, so no reddish fringe survives on the face.
+// Antialiased drawing is flattened onto the transparent colour, the normal
+// button face, so the two-pixel frame a face keeps of it stays quiet: half-covered
+// pixels take the icon's colour, so no fringe survives on a yellow face.
 QImage Picture(QSize size, const QRectF& box, IconPainter paint) {
   QImage layer(size, QImage::Format_ARGB32);
   layer.fill(Qt::transparent);
@@ -166,13 +167,14 @@ QImage Picture(QSize size, const QRectF& box, IconPainter paint) {
     p.scale(box.width() / IconBox.width(), box.height() / IconBox.height());
     paint(p);
   }
+  const QRgb transparent = ButtonFaceColor().rgb();
   QImage picture(size, QImage::Format_RGB32);
   for (int y = 0; y < size.height(); ++y)
     for (int x = 0; x < size.width(); ++x) {
       const QRgb pixel = layer.pixel(x, y);
       QRgb opaque = qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
-      if (opaque == FrameRed) opaque = qRgb(0xFE, 0, 0);  // never the transparent colour itself
-      picture.setPixel(x, y, qAlpha(pixel) >= 128 ? opaque : FrameRed);
+      if (opaque == transparent) opaque ^= 1;  // never the transparent colour itself
+      picture.setPixel(x, y, qAlpha(pixel) >= 128 ? opaque : transparent);
     }
   return picture;
 }

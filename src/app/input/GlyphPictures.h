@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of the glyph buttons, drawn by the program itself. Each lies on
-// a pure red background, the colour its top-left pixel gives as transparent.
+// the normal button face, the colour its top-left pixel gives as transparent;
+// make them after the program's style is set.
 #include <QImage>
 #include <vector>
 

@@ -33,7 +33,9 @@ ControlKind KindOf(const QWidget* control) {
 void PaintBackground(QWidget* control, ControlKind kind, const QColor& colour) {
   QPalette palette = control->palette();
   if (kind == ControlKind::FaceColoured) {
+    // Labels fill from the Window colour, check and radio boxes from the Button colour.
     palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Button, colour);
     control->setAutoFillBackground(true);
   } else {
     palette.setColor(QPalette::Base, colour);
