@@ -25,6 +25,11 @@ TEST(CliSheet, WritesAnA4PdfWithTheSheetAsTextWithoutADisplay) {
   EXPECT_NE(PdfInfo(pdf, "Page size").find("(A4)"), std::string::npos);
   const std::string pages = PdfInfo(pdf, "Pages");
   EXPECT_TRUE(pages == "1" || pages == "2") << pages;
+
+  // Courier New, or the font of the same metrics the font system puts in its place.
+  const std::string fonts = RunProgram("pdffonts '" + pdf + "'").out;
+  EXPECT_TRUE(fonts.find("CourierNew") != std::string::npos || fonts.find("LiberationMono") != std::string::npos)
+      << fonts;
 }
 
 }  // namespace
