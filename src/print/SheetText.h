@@ -1,12 +1,14 @@
 #pragma once
-// One text of a sheet line: where it starts, counted in character widths
-// from the block's left edge, what it says (Windows-1251) and its style.
+// The small shared types of the sheet's blocks: one text of a line, and a
+// block's size.
 #include <string>
 
 #include "print/SheetCanvas.h"
 
 namespace zhelvin {
 
+// Where the text starts, counted in character widths from the block's left
+// edge, what it says (Windows-1251) and its style.
 struct SheetText {
   double at;
   std::string text;
