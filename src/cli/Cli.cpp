@@ -4,7 +4,9 @@
 #include <ostream>
 #include <string_view>
 
+#include "cli/Invocation.h"
 #include "cli/OpenConfig.h"
+#include "cli/SheetCommand.h"
 #include "cli/Utf8.h"
 #include "format/CryptoContainer.h"
 #include "format/TextBuffer.h"
@@ -17,7 +19,7 @@ namespace zhelvin::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: zhelvincfg-cli COMMAND [--key KEY] FILE\n"
+    "Usage: zhelvincfg-cli COMMAND [--key KEY] FILE [-o OUT]\n"
     "\n"
     "FILE is a plain configuration text (.ini, .gsm or any other name) or, when\n"
     "its name ends in \".cry\" (in any case), an enciphered configuration that is\n"
@@ -52,6 +54,13 @@ constexpr const char* kUsage =
     "                   recommendation, N counting the file's bytes from 0 (the\n"
     "                   deciphered text's for an enciphered file). Exits 1 when a\n"
     "                   rule is broken or the text ends at a NUL byte, else 0.\n"
+    "  sheet [--key KEY] FILE -o OUT.pdf\n"
+    "                   Open FILE as normalize does and write its configuration\n"
+    "                   sheet, the record the configurator prints, to OUT.pdf as\n"
+    "                   A4 pages with searchable text. The identifier is shown\n"
+    "                   grouped (0000-0000-0000) and the print date is today's.\n"
+    "                   No display is needed: the tool draws offscreen unless\n"
+    "                   QT_QPA_PLATFORM names another Qt platform.\n"
     "  --help           Show this text.\n"
     "\n"
     "Options:\n"
@@ -59,19 +68,15 @@ constexpr const char* kUsage =
     "                   (UTF-8); every character must exist in Windows-1251. Blanks\n"
     "                   around it are dropped. The tool never asks for a key. A\n"
     "                   plain file is read without a key; --key is then ignored.\n"
+    "  -o OUT           The file the sheet command writes (replaced if it exists).\n"
     "\n"
     "Exit codes: 0 success; 1 (check) a rule is broken or the text ends at a NUL\n"
     "byte; 2 usage error; 3 the file cannot be read or is not a regular file (a\n"
-    "folder, FIFO, socket or device);\n"
+    "folder, FIFO, socket or device), or (sheet) OUT cannot be written;\n"
     "4 an enciphered file without the signature line; 5 an enciphered file of a\n"
     "wrong size, or a plain file over 1048576 bytes; 6 an enciphered file without\n"
     "--key, with a wrong key, or damaged.\n"
     "Errors are written to standard error in UTF-8.\n";
-
-struct Invocation {
-  std::string file;
-  std::string key;  // Windows-1251; empty when none was given
-};
 
 int RunNormalize(const Invocation& invocation, std::ostream& out, std::ostream& err) {
   OpenedConfig opened;
@@ -112,13 +117,15 @@ int RunCheck(const Invocation& invocation, std::ostream& out, std::ostream& err)
 struct Command {
   std::string_view name;
   bool takesKey;
+  bool writesFile;  // needs -o OUT
   int (*run)(const Invocation&, std::ostream& out, std::ostream& err);
 };
 
 constexpr Command kCommands[] = {
-    {"normalize", true, RunNormalize},
-    {"info", false, RunInfo},
-    {"check", true, RunCheck},
+    {"normalize", true, false, RunNormalize},
+    {"info", false, false, RunInfo},
+    {"check", true, false, RunCheck},
+    {"sheet", true, true, RunSheet},
 };
 
 // The command and its arguments, or the reason they do not fit.
@@ -138,6 +145,7 @@ Parsed ParseArgs(const std::vector<std::string>& args) {
   }
   bool haveKey = false;
   bool haveFile = false;
+  bool haveOutput = false;
   for (std::size_t i = 1; i < args.size() && parsed.error.empty(); ++i) {
     if (args[i] == "--key" && parsed.command->takesKey) {
       if (haveKey || i + 1 == args.size()) {
@@ -149,6 +157,13 @@ Parsed ParseArgs(const std::vector<std::string>& args) {
       if (!key) parsed.error = "the key has a character without a Windows-1251 code";
       parsed.invocation.key = key.value_or(std::string{});
       haveKey = true;
+    } else if (args[i] == "-o" && parsed.command->writesFile) {
+      if (haveOutput || i + 1 == args.size()) {
+        parsed.error = haveOutput ? "-o given twice" : "-o needs a file name";
+        break;
+      }
+      parsed.invocation.output = args[++i];
+      haveOutput = true;
     } else if (args[i].starts_with("--") || haveFile) {
       parsed.error = "unexpected argument '" + args[i] + "'";
     } else {
@@ -157,6 +172,7 @@ Parsed ParseArgs(const std::vector<std::string>& args) {
     }
   }
   if (parsed.error.empty() && !haveFile) parsed.error = "no file given";
+  if (parsed.error.empty() && parsed.command->writesFile && !haveOutput) parsed.error = "no output file given (-o OUT)";
   return parsed;
 }
 

@@ -11,6 +11,7 @@ enum ExitCode {
   ExitRulesBroken = 1,
   ExitUsage = 2,
   ExitUnreadable = 3,
+  ExitUnwritable = 3,  // the sheet's output file: a file the tool cannot use, as an unreadable one
   ExitSignature = 4,
   ExitSize = 5,
   ExitKey = 6,

@@ -135,6 +135,12 @@ TEST_F(CliFiles, ExitCodesAndMessages) {
       {"no file", {"normalize", "--key", Key}, ExitUsage, "*no file given"},
       {"unknown command", {"check-all", container}, ExitUsage, "*unknown command 'check-all'"},
       {"no command", {}, ExitUsage, "*no command given"},
+      {"sheet without -o", {"sheet", "--key", Key, container}, ExitUsage, "*no output file given (-o OUT)"},
+      {"-o without name", {"sheet", "--key", Key, container, "-o"}, ExitUsage, "*-o needs a file name"},
+      {"-o given twice", {"sheet", container, "-o", "a.pdf", "-o", "b.pdf"}, ExitUsage, "*-o given twice"},
+      {"sheet into a missing folder", {"sheet", "--key", Key, container, "-o", missing + "/sheet.pdf"},
+       ExitUnwritable, "zhelvincfg-cli: cannot write file '" + missing + "/sheet.pdf'\n"},
+      {"sheet of a missing file", {"sheet", missing, "-o", "a.pdf"}, ExitUnreadable, "*cannot read file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,7 +181,7 @@ TEST(Cli, HelpDescribesCommandsKeyAndExitCodes) {
   EXPECT_EQ(r.code, ExitOk);
   for (const char* part : {"normalize [--key KEY] FILE", "info FILE", ".cry", "--key KEY", "4 an enciphered",
                            "5 an enciphered", "6 an enciphered", "not a regular file", "plain file over 1048576",
-                           "the rest is not read"})
+                           "the rest is not read", "sheet [--key KEY] FILE -o OUT.pdf", "OUT cannot be written"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+// The blocks of the configuration sheet that are not tables.
+#include <string>
+#include <string_view>
+
+#include "model/CommandDevice.h"
+#include "print/SheetLabelBlock.h"
+
+namespace zhelvin {
+
+extern const LabelBlockForm DeviceBlock;      // type, alias and access password
+extern const LabelBlockForm SignallingBlock;  // indicator, buzzers
+extern const LabelBlockForm GeneralBlock;     // SMS coding, duty report, exit delay, ...
+extern const LabelBlockForm LinkBlock;        // the GPRS sessions' periods and waits
+
+// The device name and identifier, and the key line; returns the height.
+int DrawSheetHeader(SheetSurface& sheet, const T_Command_DEVICE& config);
+
+// The GPRS identifier and the four parts of the GPRS key, one under the other.
+int GprsBlocksHeight(const SheetSurface& sheet);
+void DrawGprsBlocks(SheetSurface& sheet, const T_Command_DEVICE& config, int x, int y);
+
+// The print date at the left and the signature line at the right, both with their bottom at y.
+void DrawDateAndSignature(SheetSurface& sheet, int y, std::string_view date);
+
+}  // namespace zhelvin

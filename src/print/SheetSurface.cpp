@@ -1,0 +1,58 @@
+#include "print/SheetSurface.h"
+
+#include <cmath>
+
+#include "model/Cp1251.h"
+
+namespace zhelvin {
+
+using namespace literals;
+
+int RoundHalfAway(double value) { return static_cast<int>(std::lround(value)); }
+
+SheetSurface::SheetSurface(SheetCanvas& canvas)
+    : canvas_(canvas),
+      pixelsPerMmX_(canvas.DotsPerInchX() * 0.04),
+      pixelsPerMmY_(canvas.DotsPerInchY() * 0.04),
+      originX_(canvas.PhysicalOffsetX()),
+      originY_(canvas.PhysicalOffsetY()),
+      pageWidth_(FromDeviceX(canvas.PageWidth())),
+      lineHeight_(FromDeviceY(canvas.TextHeight("Рр"_w, TextStyle::Normal))),
+      charWidth_(FromDeviceX(canvas.TextWidth("0", TextStyle::Normal))) {}
+
+int SheetSurface::Width(std::string_view text, TextStyle style) const {
+  return FromDeviceX(canvas_.TextWidth(text, style));
+}
+
+void SheetSurface::Text(int x, int y, std::string_view text, TextStyle style) {
+  if (text.empty()) return;
+  canvas_.Text(DeviceX(x), DeviceY(y), text, style);
+}
+
+void SheetSurface::Line(int x1, int y1, int x2, int y2, int penWidth) {
+  canvas_.Line(DeviceX(x1), DeviceY(y1), DeviceX(x2), DeviceY(y2), penWidth);
+}
+
+void SheetSurface::Frame(int x1, int y1, int x2, int y2) {
+  canvas_.Frame(DeviceX(x1), DeviceY(y1), DeviceX(x2), DeviceY(y2));
+}
+
+void SheetSurface::Shade(int x1, int y1, int x2, int y2) {
+  canvas_.Shade(DeviceX(x1), DeviceY(y1), DeviceX(x2), DeviceY(y2));
+}
+
+void SheetSurface::KeepOnOnePage(int top, int bottom) {
+  if (top <= pageTop_ || DeviceY(bottom) <= canvas_.PageHeight()) return;
+  canvas_.NewPage();
+  pageTop_ = top;
+}
+
+int SheetSurface::DeviceX(int x) const { return originX_ + static_cast<int>(x * pixelsPerMmX_ / 10); }
+
+int SheetSurface::DeviceY(int y) const { return originY_ + static_cast<int>((y - pageTop_) * pixelsPerMmY_ / 10); }
+
+int SheetSurface::FromDeviceX(int pixels) const { return RoundHalfAway(pixels * 10 / pixelsPerMmX_); }
+
+int SheetSurface::FromDeviceY(int pixels) const { return RoundHalfAway(pixels * 10 / pixelsPerMmY_); }
+
+}  // namespace zhelvin
