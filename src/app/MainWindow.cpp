@@ -1,14 +1,17 @@
 #include "app/MainWindow.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 
+#include "app/FileListPanel.h"
+#include "app/RulesAdapter.h"
 #include "app/input/Colors.h"
 #include "app/input/Fonts.h"
 #include "app/input/GlyphPictures.h"
@@ -21,8 +24,11 @@
 #include "dialogs/ModalRunner.h"
 #include "model/Cp1251.h"
 #include "pages/TabDebug.h"
+#include "pages/TabGPRS.h"
+#include "pages/TabMode.h"
 #include "platform/FileSystem.h"
 #include "platform/Win1251.h"
+#include "print/PrintConfigurationSheet.h"
 
 namespace zhelvin {
 
@@ -51,10 +57,13 @@ struct ButtonRow {
   std::string_view hint;
 };
 
-QString StatusText(int mode, std::string_view version, const QString& date) {
+// The most of a version text the status line takes: a file's first line can be any length.
+constexpr std::size_t ShownVersionLength = 200;
+
+QString StatusText(int mode, const QString& version, const QString& date) {
   if (mode == StatusDefaults) return FromWin1251("Конфигурация \"по-умолчанию\""_w);
   const std::string_view opening = mode == StatusDevice ? "Конфигурация прибора ("_w : "Конфигурация сохраненная ("_w;
-  return FromWin1251(opening) + FromWin1251(version) + FromWin1251(") от "_w) + date + FromWin1251(" года "_w);
+  return FromWin1251(opening) + version + FromWin1251(") от "_w) + date + FromWin1251(" года "_w);
 }
 
 }  // namespace
@@ -76,12 +85,19 @@ TForm2::TForm2(QString programPath, QStringList arguments, ModalRunner* runner)
 
   CreatePages();
   CreateButtons();
-  CreateFileList();
+  fileListPanel_ = new TFileListPanel(this, IL_Buttons, lexer_, previewConfig_);
+  connect(fileListPanel_, &TFileListPanel::OpenRequested, this, &TForm2::OpenFromList);
+  connect(fileListPanel_, &TFileListPanel::Cancelled, this, &TForm2::CloseFileList);
+  connect(fileListPanel_, &TFileListPanel::OpenDirectlyRequested, this, [this] {
+    CloseFileList();
+    OpenFileDirectly();
+  });
   focusConventions_ = std::make_unique<FocusConventions>(this, [this](QWidget* control) {
     for (TParamPage* page : pages_)
       if (page->isAncestorOf(control)) page->RememberControl(control);
   });
   CreateDialogs();
+  rulesAdapter_ = std::make_unique<TRulesAdapter>(*this, *FormErrorMessage, *runner_);
   setWindowTitle(FromWin1251(TitlePrefix));
 }
 
@@ -97,7 +113,11 @@ void TForm2::CreatePages() {
     pages_[id] = PageTable[id].create(pageContext_).release();
     PagesParam->addTab(pages_[id], FromWin1251(PageTable[id].caption));
   }
-  TabDebug = new TTabDebug();
+  // What one page must hear of another, connected here and nowhere else.
+  connect(static_cast<TTabGPRS*>(pages_[PageGPRS]), &TTabGPRS::GprsActivityChanged,
+          static_cast<TTabMode*>(pages_[PageMode]), &TTabMode::LockNoGPRS_FollowGPRS);
+
+  TabDebug = new TTabDebug(textBuffer_);
   PagesParam->addTab(TabDebug, FromWin1251("Текст"_w));
   PagesParam->setTabVisible(PagesParam->indexOf(TabDebug), ParseCommandLine(arguments_).debug);
   PagesParam->hide();
@@ -119,9 +139,6 @@ void TForm2::CreateButtons() {
       {&TForm2::B_Save, "B_Save", 4, 355, 100, "Сохранить конфигурацию в файл"_w},
       {&TForm2::B_Default, "B_Default", 6, 565, 120, "Сброс конфигурации \"по-умолчанию\""_w},
       {&TForm2::B_Config, "B_Config", 7, 690, 100, "Настройки параметров работы программы"_w},
-      {&TForm2::B_CancelOpenList, "B_CancelOpenList", 8, 16, 137, "отменить выбор файла"_w},
-      {&TForm2::B_OpenLIst, "B_OpenLIst", 9, 167, 170, "Открыть выбранный файл"_w},
-      {&TForm2::B_OpenDirectly, "B_OpenDirectly", 10, 512, 275, "Открыть файл конфигурации принудительно"_w},
   };
   for (const ButtonRow& row : rows) {
     auto* button = new TGlyphButton(row.tag, GlyphLayout::PictureTop, IL_Buttons, this);
@@ -131,7 +148,10 @@ void TForm2::CreateButtons() {
     button->setAutoDefault(false);
     this->*row.member = button;
   }
+  // The print button stays hidden; Ctrl+P prints, as in every desktop program.
   B_Print->hide();
+  connect(B_Print, &QPushButton::clicked, this, &TForm2::B_PrintClick);
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TForm2::B_PrintClick);
   connect(B_Open, &QPushButton::clicked, this, &TForm2::B_OpenClick);
   connect(B_Default, &QPushButton::clicked, this, &TForm2::B_DefaultClick);
 }
@@ -164,15 +184,6 @@ void TForm2::showEvent(QShowEvent* event) {
   if (!started_) QTimer::singleShot(0, this, &TForm2::FormShow);
 }
 
-void TForm2::keyPressEvent(QKeyEvent* event) {
-  // "Отменить" is the window's cancel button while it is shown: Esc presses it.
-  if (event->key() == Qt::Key_Escape && B_CancelOpenList->isVisible() && B_CancelOpenList->isEnabled()) {
-    B_CancelOpenList->click();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
 void TForm2::FormShow() {
   if (started_) return;
   started_ = true;
@@ -186,36 +197,20 @@ void TForm2::FormShow() {
     fileName = platform::FileExists(ini) ? ini : QStringLiteral("./config.cry");
   }
   if (platform::FileExists(fileName)) {
-    fileName = LoadStartupFile(fileName);
+    if (!OpenConfigFile(fileName, StatusFile, {})) {
+      LoadDefaults();
+      SetTitle(QString());
+    }
   } else {
-    SetTextBuffer({});
-    LoadFormFromFile({});
+    LoadDefaults();
     FormatStaticTextStatus(fileName, StatusDefaults, {}, QString());
+    SetTitle(fileName);
   }
-  SetTitle(fileName);
   SetPagesVisible(true);
   DrawButtonFaces(this);
 }
 
-QString TForm2::LoadStartupFile(const QString& fileName) {
-  std::string key;
-  const bool enciphered = fileName.endsWith(QLatin1String(".cry"), Qt::CaseInsensitive);
-  const bool loaded = enciphered ? OpenEnciphered(fileName, key) : ReadPlainFile(fileName);
-  if (loaded) {
-    LoadFormFromFile(key);
-    FormatStaticTextStatus(fileName, StatusFile, VersionText(), platform::FileDateText(fileName));
-    return fileName;
-  }
-  // The enciphered load has told the user why; a plain file that cannot be read has not.
-  if (!enciphered) ShowOpenError();
-  SetTextBuffer({});
-  LoadFormFromFile({});
-  FormatStaticTextStatus(QString(), StatusDefaults, {}, QString());
-  return QString();
-}
-
 void TForm2::FormatStaticTextStatus(const QString& fileName, int mode, std::string_view version, const QString& date) {
-  QString text = StatusText(mode, version, date);
   const bool locked = !fileName.isEmpty() && platform::FileExists(platform::FolderOf(fileName) + QStringLiteral("lock.txt"));
   if (locked) {
     FormErrorMessage->SetMessages("Прибор находится во взятом состоянии, редактирование параметров невозможно"_w,
@@ -224,18 +219,36 @@ void TForm2::FormatStaticTextStatus(const QString& fileName, int mode, std::stri
     runner_->ShowModal(*FormErrorMessage);
     B_SaveToDevice->hide();
     B_SaveToDevice->setEnabled(false);
-    text += FromWin1251("(только чтение)"_w);
   } else {
     B_SaveToDevice->setEnabled(true);
     B_SaveToDevice->show();
   }
+  const QString readOnly = locked ? FromWin1251("(только чтение)"_w) : QString();
+  const QString shownVersion = FromWin1251(version.substr(0, ShownVersionLength));
+  const QString whole = StatusText(mode, shownVersion, date) + readOnly;
+  // A version too long for the line is cut short with an ellipsis; the tooltip holds it whole.
+  const QFontMetrics metrics = StaticTextStatus->fontMetrics();
+  QString text = whole;
+  if (metrics.horizontalAdvance(whole) > StaticTextStatus->width()) {
+    const int others = metrics.horizontalAdvance(StatusText(mode, {}, date) + readOnly);
+    const int room = std::max(0, StaticTextStatus->width() - others);
+    text = StatusText(mode, metrics.elidedText(shownVersion, Qt::ElideRight, room), date) + readOnly;
+  }
   SetTextColour(StaticTextStatus, QColor(locked ? TextRed : TextGreen));
   StaticTextStatus->setText(text);
+  StaticTextStatus->setToolTip(text == whole ? QString() : whole);
 }
 
 void TForm2::SetTitle(const QString& fileName) { setWindowTitle(FromWin1251(TitlePrefix) + fileName); }
 
 std::string_view TForm2::VersionText() const { return mainConfig_.Text(R_Zhelvin, 0, 1); }
+
+RulesUi& TForm2::Rules() { return *rulesAdapter_; }
+
+void TForm2::B_PrintClick() {
+  UnLoad_All();
+  PrintConfigurationSheet(mainConfig_, *runner_, this);
+}
 
 void TForm2::B_DefaultClick() {
   FormOkMessage->SetMessages("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?"_w,
@@ -272,12 +285,6 @@ void TForm2::ButtonVisible(bool pagesState) {
   // A disabled device button belongs to the read-only state and stays hidden.
   if (B_SaveToDevice->isEnabled()) B_SaveToDevice->setVisible(pagesState);
   B_Print->hide();
-  for (QWidget* control : std::initializer_list<QWidget*>{B_CancelOpenList, B_OpenLIst, B_OpenDirectly, LabelPozList})
-    control->setVisible(!pagesState);
-  if (pagesState)
-    TimerTestListConfig->stop();
-  else
-    TimerTestListConfig->start();
 }
 
 void TForm2::GotoItem(QWidget* page, QWidget* control) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,19 +18,19 @@
 #include "model/CommandDevice.h"
 #include "pages/PageTable.h"
 #include "platform/ParamWork.h"
+#include "validation/RulesUi.h"
 
 class QFileDialog;
-class QLabel;
 class QTabWidget;
-class QTableWidget;
-class QTimer;
 
 namespace zhelvin {
 
 class ModalRunner;
 class TFormDialogSetKeyConfig;
 class TFormErrorMessage;
+class TFileListPanel;
 class TFormOkMessage;
+class TRulesAdapter;
 class TStaticText;
 class TTabDebug;
 
@@ -51,8 +52,9 @@ class TForm2 final : public QWidget {
 
   // The load operation: the text buffer read into MainConfig over the
   // factory defaults, then every page drawn. A non-empty key (the one that
-  // opened an enciphered file) fills an empty configuration key.
-  void LoadFormFromFile(const std::string& key);
+  // opened an enciphered file) fills an empty configuration key. Answers
+  // where in the text buffer a NUL byte ended the text, if one did.
+  std::optional<std::size_t> LoadFormFromFile(const std::string& key);
 
   // The status line for a file (may be empty), mode, version and date, and
   // the read-only state that "lock.txt" beside the file brings.
@@ -67,8 +69,8 @@ class TForm2 final : public QWidget {
   // Shows the page (one whose tab is visible) and focuses the control, if any.
   void GotoItem(QWidget* page, QWidget* control);
 
-  // One tick of the file list's examination: the next two unexamined entries.
-  void TimerTestListConfigTimer();
+  // The rules' way into the window, for the checks before saving and writing.
+  RulesUi& Rules();
 
   T_Command_DEVICE& MainConfig() { return mainConfig_; }
   const T_Command_DEVICE& MainConfig() const { return mainConfig_; }
@@ -78,53 +80,37 @@ class TForm2 final : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // One file of the file list.
-  struct ListEntry {
-    int kind = 0;       // 0 plain, 1 enciphered: also the index of its picture
-    int examined = -1;  // -1 not yet examined, 0 examined
-    QString fileName;   // without folder
-    std::string alias;  // Windows-1251, as the list shows them
-    std::string identifier;
-  };
-
   void CreatePages();
   void CreateButtons();
-  void CreateFileList();
   void CreateDialogs();
 
   void SetTitle(const QString& fileName);
   void SetPagesVisible(bool visible);
   void SetTextBuffer(std::string text);
   std::string_view VersionText() const;
-  void ShowOpenError();
-  // The file's lines into the text buffer; false (buffer unchanged) when it cannot be read.
+  // The error dialog for a file that cannot be opened.
+  void ShowOpenError(std::string_view recommendation);
+
+  // The one open sequence: the file read into the text buffer (an enciphered
+  // one deciphered, asking for keys from `key` on), loaded into MainConfig,
+  // the status line and the title. No when it could not be read: the user has
+  // been told why, and nothing loaded changes.
+  bool OpenConfigFile(const QString& fileName, StatusMode mode, std::string key);
+  // The file's bytes into the text buffer; no (buffer unchanged, the user told why) when they cannot be read.
   bool ReadPlainFile(const QString& fileName);
   // Deciphers the file into the text buffer, asking for keys; key: the first key to try, then the one that opened it.
   bool OpenEnciphered(const QString& fileName, std::string& key);
-  // The start-up file as loaded: its name, or empty when it could not be opened.
-  QString LoadStartupFile(const QString& fileName);
+  // The factory defaults with an empty text buffer, as when no file is loaded.
+  void LoadDefaults();
 
   void B_OpenClick();
   void B_DefaultClick();
+  void B_PrintClick();
   void OpenFileDirectly();
-
-  void OpenFileList();
-  // Shows the list with the focus and its first entry selected.
-  void ShowFileList();
-  void FindFileList(const QString& folder, bool enciphered);
-  void TestNormalFile(const QString& folder, const QString& fileName, bool examineNow, int row);
-  void TestCryptoFile(const QString& folder, const QString& fileName, bool examineNow, int row);
-  void ShowListEntry(int row);
-  void ShowListPosition();
-  void B_CancelOpenListClick();
-  void B_OpenDirectlyClick();
-  void ListFileConfigDblClick();
-  void ListFileConfigSelectItem();
-  void ListFileConfigColumnClick(int column);
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void OpenFromList(const QString& fileName, bool enciphered);
+  void CloseFileList();
 
   // The run's objects.
   platform::TParamWork paramWork_;
@@ -152,15 +138,7 @@ class TForm2 final : public QWidget {
   TGlyphButton* B_Config = nullptr;
 
   // The file list of the list state.
-  QTableWidget* ListFileConfig = nullptr;
-  std::vector<QImage> ImageListConfigFile;
-  TGlyphButton* B_CancelOpenList = nullptr;
-  TGlyphButton* B_OpenLIst = nullptr;
-  TGlyphButton* B_OpenDirectly = nullptr;
-  QLabel* LabelPozList = nullptr;
-  QTimer* TimerTestListConfig = nullptr;
-  std::vector<ListEntry> listEntries_;
-  int sortDirection_ = 1;  // negated at every heading click of the run
+  TFileListPanel* fileListPanel_ = nullptr;
 
   // Dialogs, created after the window and reused.
   TFormErrorMessage* FormErrorMessage = nullptr;
@@ -168,6 +146,7 @@ class TForm2 final : public QWidget {
   TFormDialogSetKeyConfig* FormDialogSetKeyConfig = nullptr;
   QFileDialog* OpenDialog1 = nullptr;
 
+  std::unique_ptr<TRulesAdapter> rulesAdapter_;
   std::unique_ptr<FocusConventions> focusConventions_;  // last: it ends first
 };
 

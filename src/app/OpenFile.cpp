@@ -1,11 +1,15 @@
-// Loading: the text buffer, plain and enciphered files, the direct open.
+// Loading: the text buffer, plain and enciphered files, and the one open
+// sequence that the start-up file, the open dialog and the file list share.
 #include <QFileDialog>
 
+#include "app/FileListPanel.h"
 #include "app/KeyDialogPrompt.h"
 #include "app/MainWindow.h"
 #include "dialogs/FormError.h"
+#include "dialogs/FormOk.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "dialogs/ModalRunner.h"
+#include "format/PlainFile.h"
 #include "format/TextBuffer.h"
 #include "model/Cp1251.h"
 #include "pages/TabDebug.h"
@@ -16,21 +20,42 @@ namespace zhelvin {
 
 using namespace literals;
 
-void TForm2::LoadFormFromFile(const std::string& key) {
-  LoadConfigText(lexer_, textBuffer_, mainConfig_, key);
+namespace {
+
+bool IsEncipheredName(const QString& fileName) { return fileName.endsWith(QLatin1String(".cry"), Qt::CaseInsensitive); }
+
+}  // namespace
+
+std::optional<std::size_t> TForm2::LoadFormFromFile(const std::string& key) {
+  const std::optional<std::size_t> endingNul = LoadConfigText(lexer_, textBuffer_, mainConfig_, key);
   Redraw_All();
+  return endingNul;
 }
 
 void TForm2::SetTextBuffer(std::string text) {
   textBuffer_ = std::move(text);
-  TabDebug->ShowText(textBuffer_);
+  TabDebug->TextChanged();
+}
+
+void TForm2::LoadDefaults() {
+  SetTextBuffer({});
+  LoadFormFromFile({});
+  FormatStaticTextStatus(QString(), StatusDefaults, {}, QString());
 }
 
 bool TForm2::ReadPlainFile(const QString& fileName) {
-  const auto bytes = platform::ReadFileBytes(platform::NativePath(fileName));
-  if (!bytes) return false;
-  SetTextBuffer(ToTextBuffer(*bytes));
-  return true;
+  const platform::FileRead read = zhelvin::ReadPlainFile(platform::NativePath(fileName));
+  switch (read.status) {
+    case platform::FileReadStatus::Read:
+      SetTextBuffer(ToTextBuffer(read.bytes));
+      return true;
+    case platform::FileReadStatus::TooLarge:
+      ShowOpenError(PlainFileTooLargeRecommendation());
+      return false;
+    default:
+      ShowOpenError("Проверьте наличие файла"_w);
+      return false;
+  }
 }
 
 bool TForm2::OpenEnciphered(const QString& fileName, std::string& key) {
@@ -41,9 +66,26 @@ bool TForm2::OpenEnciphered(const QString& fileName, std::string& key) {
   return true;
 }
 
-void TForm2::ShowOpenError() {
-  FormErrorMessage->SetMessages("Ошибка открытия файла"_w, "Проверьте наличие файла"_w, false, true);
+void TForm2::ShowOpenError(std::string_view recommendation) {
+  FormErrorMessage->SetMessages("Ошибка открытия файла"_w, recommendation, false, true);
   runner_->ShowModal(*FormErrorMessage);
+}
+
+bool TForm2::OpenConfigFile(const QString& fileName, StatusMode mode, std::string key) {
+  // A plain file brings no key of its own: an empty configuration key stays empty.
+  const bool enciphered = IsEncipheredName(fileName);
+  if (!enciphered) key.clear();
+  if (!(enciphered ? OpenEnciphered(fileName, key) : ReadPlainFile(fileName))) return false;
+  const bool cutShort = LoadFormFromFile(key).has_value();
+  FormatStaticTextStatus(fileName, mode, VersionText(), platform::FileDateText(fileName));
+  SetTitle(fileName);
+  if (cutShort) {
+    // The panel stops reading at the same byte; the user should know before writing it anywhere.
+    FormOkMessage->SetMessages("Текст конфигурации обрывается на нулевом байте: остаток файла не прочитан"_w,
+                               "Файл поврежден. Проверьте параметры перед сохранением и записью в прибор"_w, false);
+    runner_->ShowModal(*FormOkMessage);
+  }
+  return true;
 }
 
 void TForm2::B_OpenClick() {
@@ -51,28 +93,26 @@ void TForm2::B_OpenClick() {
     OpenFileDirectly();
     return;
   }
-  OpenFileList();
   ButtonVisible(false);
-  ShowFileList();
+  fileListPanel_->Open(paramWork_.ListPathSave);
 }
 
 void TForm2::OpenFileDirectly() {
   if (runner_->ShowModal(*OpenDialog1) != QDialog::Accepted) return;
-  const QString fileName = OpenDialog1->selectedFiles().value(0);
-  std::string key;
-  if (fileName.endsWith(QLatin1String(".cry"), Qt::CaseInsensitive)) {
-    key = FormDialogSetKeyConfig->KeyText();
-    if (!OpenEnciphered(fileName, key)) return;
-  } else if (!ReadPlainFile(fileName)) {
-    ShowOpenError();
-    return;
-  }
-  LoadFormFromFile(key);
-  FormatStaticTextStatus(fileName, StatusFile, VersionText(), platform::FileDateText(fileName));
-  SetTitle(fileName);
-  Redraw_All();
+  if (!OpenConfigFile(OpenDialog1->selectedFiles().value(0), StatusFile, FormDialogSetKeyConfig->KeyText())) return;
   SetPagesVisible(false);
   SetPagesVisible(true);
+}
+
+void TForm2::OpenFromList(const QString& fileName, bool enciphered) {
+  // An enciphered file of the list is a copy read from a panel.
+  if (OpenConfigFile(fileName, enciphered ? StatusDevice : StatusFile, FormDialogSetKeyConfig->LastConfigKey()))
+    CloseFileList();
+}
+
+void TForm2::CloseFileList() {
+  fileListPanel_->Close();
+  ButtonVisible(true);
 }
 
 }  // namespace zhelvin

@@ -11,7 +11,7 @@ namespace zhelvin {
 
 using namespace literals;
 
-TTabDebug::TTabDebug() : Memo1(new QPlainTextEdit(this)) {
+TTabDebug::TTabDebug(const std::string& textBuffer) : textBuffer_(textBuffer), Memo1(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("TabDebug"));
   auto* caption = new QLabel(platform::FromWin1251("Текстовый файл конфигурации:"_w), this);
   caption->setGeometry(8, 4, 400, 18);
@@ -25,11 +25,22 @@ TTabDebug::TTabDebug() : Memo1(new QPlainTextEdit(this)) {
   Memo1->setReadOnly(true);
 }
 
-void TTabDebug::ShowText(std::string_view text) {
+void TTabDebug::TextChanged() {
+  shown_ = false;
+  if (isVisible()) ShowText();
+}
+
+void TTabDebug::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!shown_) ShowText();
+}
+
+void TTabDebug::ShowText() {
   // The buffer's lines end in CR LF; the memo shows them as lines.
-  QString shown = platform::FromWin1251(text);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  Memo1->setPlainText(shown);
+  QString text = platform::FromWin1251(textBuffer_);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  Memo1->setPlainText(text);
+  shown_ = true;
 }
 
 }  // namespace zhelvin

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/FileListPanel.h"
 #include "app/input/Colors.h"
 #include "app/input/GlyphPictures.h"
 #include "app/GuiTestSupport.h"
@@ -147,13 +148,13 @@ class FileListTest : public QObject {
 
     // Two entries per tick, from the top; the tick that finds fewer than two stops the timer.
     for (const int left : {4, 2, 0}) {
-      window_->TimerTestListConfigTimer();
+      Panel()->TimerTestListConfigTimer();
       QCOMPARE(Unexamined(*window_), left);
       QVERIFY(Control<QTimer>(*window_, "TimerTestListConfig")->isActive());
     }
     QCOMPARE(Shown(*window_, 11), QStringLiteral("P12|12AB-0000-0000"));
     QCOMPARE(Shown(*window_, 23), QStringLiteral("Crypt12   |0000-0000-0012"));
-    window_->TimerTestListConfigTimer();
+    Panel()->TimerTestListConfigTimer();
     QVERIFY(!Control<QTimer>(*window_, "TimerTestListConfig")->isActive());
     QCOMPARE(PositionColour(*window_), HotLightColor());
 
@@ -316,7 +317,7 @@ class FileListTest : public QObject {
     QVERIFY(InListState(*window_));
     QCOMPARE(Control<QLabel>(*window_, "LabelPozList")->text(), QStringLiteral("0 из 0"));
     QVERIFY(!Control(*window_, "B_OpenLIst")->isEnabled());
-    window_->TimerTestListConfigTimer();
+    Panel()->TimerTestListConfigTimer();
     QVERIFY(!Control<QTimer>(*window_, "TimerTestListConfig")->isActive());
     Click(*window_, "B_OpenLIst");
     QVERIFY(InListState(*window_));
@@ -348,6 +349,7 @@ class FileListTest : public QObject {
 
  private:
   QString InList(const QString& name) const { return list_->path() + "/" + name; }
+  TFileListPanel* Panel() const { return window_->findChild<TFileListPanel*>(QStringLiteral("FileListPanel")); }
 
   void OpenList() {
     window_ = StartWindow({}, runner_.get(), work_->Path());

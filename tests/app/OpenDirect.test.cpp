@@ -148,8 +148,15 @@ class OpenDirectTest : public QObject {
     window_ = StartWindow({"-debug"}, runner_.get(), work_->Path());
     auto* memo = window_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     QVERIFY(memo != nullptr);
+    window_->GotoItem(window_->findChild<QWidget*>(QStringLiteral("TabDebug")), nullptr);
     QVERIFY(memo->toPlainText().contains(QStringLiteral("oa-Start")));
     QCOMPARE(memo->toPlainText().count('\n') + 1, QString::fromStdString(window_->TextBuffer()).count("\r\n") + 1);
+  }
+
+  // Without "-debug" nobody sees the text page: a loaded text never fills it.
+  void without_debug_the_text_page_stays_empty() {
+    QVERIFY(!window_->TextBuffer().empty());
+    QVERIFY(window_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().isEmpty());
   }
 
  private:

@@ -1,5 +1,5 @@
-// The list state: every configuration file of the list folder with its
-// device alias and identifier, examined in the background of the window.
+#include "app/FileListPanel.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,9 +11,8 @@
 #include "app/input/Fonts.h"
 #include "app/input/GlyphPictures.h"
 #include "app/input/Highlight.h"
-#include "app/MainWindow.h"
-#include "dialogs/FormSetKeyFile.h"
 #include "format/CryptoContainer.h"
+#include "format/PlainFile.h"
 #include "format/TextBuffer.h"
 #include "format/TextHelpers.h"
 #include "model/Cp1251.h"
@@ -37,6 +36,17 @@ constexpr int ExaminedPerTick = 2;
 constexpr int TickMilliseconds = 50;
 // Only the clear header of an enciphered file is read for the list.
 constexpr std::size_t CryptoHeaderBytes = 100;
+constexpr int ButtonTop = 486;
+constexpr int ButtonHeight = 67;
+
+struct ButtonRow {
+  TGlyphButton* TFileListPanel::*member;
+  const char* name;
+  int tag;
+  int left;
+  int width;
+  std::string_view hint;
+};
 
 std::string Upper(std::string_view text) { return platform::ToWin1251(FromWin1251(text).toUpper()); }
 
@@ -53,7 +63,21 @@ int CompareEntries(const Entry& a, const Entry& b, int column) {
 
 }  // namespace
 
-void TForm2::CreateFileList() {
+TFileListPanel::TFileListPanel(QWidget* window, const GlyphSet& glyphs, TLexPipe& lexer,
+                               T_Command_DEVICE& previewConfig)
+    : QWidget(window), lexer_(lexer), previewConfig_(previewConfig) {
+  setObjectName(QStringLiteral("FileListPanel"));
+  setGeometry(window->rect());
+  CreateButtons(glyphs);  // first: the Tab key reaches the buttons before the list
+  CreateList();
+  TimerTestListConfig = new QTimer(this);
+  TimerTestListConfig->setObjectName(QStringLiteral("TimerTestListConfig"));
+  TimerTestListConfig->setInterval(TickMilliseconds);
+  connect(TimerTestListConfig, &QTimer::timeout, this, &TFileListPanel::TimerTestListConfigTimer);
+  hide();
+}
+
+void TFileListPanel::CreateList() {
   ImageListConfigFile = FileListPictures();
   ListFileConfig = new QTableWidget(0, 4, this);
   ListFileConfig->setObjectName(QStringLiteral("ListFileConfig"));
@@ -78,94 +102,102 @@ void TForm2::CreateFileList() {
   header->setSectionResizeMode(QHeaderView::Fixed);
   header->setStretchLastSection(false);
   header->setSectionsClickable(true);
-  ListFileConfig->hide();
   ListFileConfig->installEventFilter(this);
-  connect(header, &QHeaderView::sectionClicked, this, &TForm2::ListFileConfigColumnClick);
-  connect(ListFileConfig, &QTableWidget::cellDoubleClicked, this, &TForm2::ListFileConfigDblClick);
-  connect(ListFileConfig, &QTableWidget::itemSelectionChanged, this, &TForm2::ListFileConfigSelectItem);
+  connect(header, &QHeaderView::sectionClicked, this, &TFileListPanel::ListFileConfigColumnClick);
+  connect(ListFileConfig, &QTableWidget::cellDoubleClicked, this, &TFileListPanel::ListFileConfigDblClick);
+  connect(ListFileConfig, &QTableWidget::itemSelectionChanged, this, &TFileListPanel::ListFileConfigSelectItem);
 
   LabelPozList = new QLabel(this);
   LabelPozList->setObjectName(QStringLiteral("LabelPozList"));
   LabelPozList->setGeometry(328, 517, 177, 33);
   LabelPozList->setAlignment(Qt::AlignCenter);
   LabelPozList->setFont(ArialFont(27, Bold));
-  for (QWidget* control : std::initializer_list<QWidget*>{B_CancelOpenList, B_OpenLIst, B_OpenDirectly, LabelPozList})
-    control->hide();
-  connect(B_CancelOpenList, &QPushButton::clicked, this, &TForm2::B_CancelOpenListClick);
-  connect(B_OpenLIst, &QPushButton::clicked, this, &TForm2::ListFileConfigDblClick);
-  connect(B_OpenDirectly, &QPushButton::clicked, this, &TForm2::B_OpenDirectlyClick);
-
-  TimerTestListConfig = new QTimer(this);
-  TimerTestListConfig->setObjectName(QStringLiteral("TimerTestListConfig"));
-  TimerTestListConfig->setInterval(TickMilliseconds);
-  connect(TimerTestListConfig, &QTimer::timeout, this, &TForm2::TimerTestListConfigTimer);
 }
 
-void TForm2::OpenFileList() {
+void TFileListPanel::CreateButtons(const GlyphSet& glyphs) {
+  const ButtonRow rows[] = {
+      {&TFileListPanel::B_CancelOpenList, "B_CancelOpenList", 8, 16, 137, "отменить выбор файла"_w},
+      {&TFileListPanel::B_OpenLIst, "B_OpenLIst", 9, 167, 170, "Открыть выбранный файл"_w},
+      {&TFileListPanel::B_OpenDirectly, "B_OpenDirectly", 10, 512, 275, "Открыть файл конфигурации принудительно"_w},
+  };
+  for (const ButtonRow& row : rows) {
+    auto* button = new TGlyphButton(row.tag, GlyphLayout::PictureTop, glyphs, this);
+    button->setObjectName(QString::fromLatin1(row.name));
+    button->setGeometry(row.left, ButtonTop, row.width, ButtonHeight);
+    button->setToolTip(FromWin1251(row.hint));
+    button->setAutoDefault(false);
+    this->*row.member = button;
+  }
+  connect(B_CancelOpenList, &QPushButton::clicked, this, &TFileListPanel::Cancelled);
+  connect(B_OpenLIst, &QPushButton::clicked, this, &TFileListPanel::ListFileConfigDblClick);
+  connect(B_OpenDirectly, &QPushButton::clicked, this, &TFileListPanel::OpenDirectlyRequested);
+}
+
+void TFileListPanel::Open(const QString& folder) {
+  folder_ = folder;
   ListFileConfig->clearContents();
   ListFileConfig->setRowCount(0);
   listEntries_.clear();
   for (int column = 0; column < 4; ++column)
     ListFileConfig->horizontalHeaderItem(column)->setIcon(QPixmap::fromImage(ImageListConfigFile[ListHeadingUnsorted]));
-  FindFileList(paramWork_.ListPathSave, false);
-  FindFileList(paramWork_.ListPathSave, true);
+  FindFileList(false);
+  FindFileList(true);
   ShowListPosition();
   SetTextColour(LabelPozList, QColor(TextRed));
-}
-
-void TForm2::ShowFileList() {
-  ListFileConfig->show();
+  show();
+  raise();
   ListFileConfig->setFocus(Qt::OtherFocusReason);
   if (!listEntries_.empty()) ListFileConfig->setCurrentCell(0, 0);
   ListFileConfigSelectItem();
+  TimerTestListConfig->start();
 }
 
-void TForm2::FindFileList(const QString& folder, bool enciphered) {
+void TFileListPanel::Close() {
+  TimerTestListConfig->stop();
+  hide();
+}
+
+void TFileListPanel::FindFileList(bool enciphered) {
   int count = 0;
-  for (const QString& name : platform::FilesWithExtension(folder, enciphered ? QStringLiteral("cry") : QStringLiteral("ini"))) {
+  for (const QString& name :
+       platform::FilesWithExtension(folder_, enciphered ? QStringLiteral("cry") : QStringLiteral("ini"))) {
     const int row = static_cast<int>(listEntries_.size());
-    listEntries_.push_back({enciphered ? 1 : 0, -1, name, std::string(UnknownAlias), std::string(UnknownIdentifier)});
+    listEntries_.push_back({enciphered ? 1 : 0, false, name, std::string(UnknownAlias), std::string(UnknownIdentifier)});
     ListFileConfig->insertRow(row);
-    const bool examineNow = ++count <= ExaminedAtOnce;
-    if (enciphered)
-      TestCryptoFile(folder, name, examineNow, row);
-    else
-      TestNormalFile(folder, name, examineNow, row);
+    if (++count <= ExaminedAtOnce) Examine(listEntries_.back());
+    ShowListEntry(row);
   }
 }
 
-void TForm2::TestNormalFile(const QString& folder, const QString& fileName, bool examineNow, int row) {
-  ListEntry& entry = listEntries_[static_cast<std::size_t>(row)];
-  entry.kind = 0;
-  if (examineNow) {
-    // Browsing reads into the preview configuration only: the edited
-    // configuration, the text buffer and the pages stay as they are.
-    if (const auto bytes = platform::ReadFileBytes(platform::NativePath(platform::JoinFolder(folder, fileName)))) {
-      LoadConfigText(lexer_, ToTextBuffer(*bytes), previewConfig_, {});
-      entry.alias = previewConfig_.Text(R_oa, 0, 1);
-      entry.identifier = FormatIdentifier(previewConfig_.Text(R_gi, 0, 1));
-    }
-    // A file that cannot be read keeps its question marks; opening it tells why.
-    entry.examined = 0;
-  }
-  ShowListEntry(row);
+void TFileListPanel::Examine(ListEntry& entry) {
+  if (entry.kind == 1)
+    TestCryptoFile(entry);
+  else
+    TestNormalFile(entry);
+  entry.examined = true;
 }
 
-void TForm2::TestCryptoFile(const QString& folder, const QString& fileName, bool examineNow, int row) {
-  ListEntry& entry = listEntries_[static_cast<std::size_t>(row)];
-  entry.kind = 1;
-  if (examineNow) {
-    const auto bytes = platform::ReadFileBytes(platform::NativePath(platform::JoinFolder(folder, fileName)),
-                                               CryptoHeaderBytes);
-    const CryptoHeader header = ReadCryptoHeader(bytes.value_or(std::string()));
-    entry.alias = header.deviceName;
-    entry.identifier = header.identifier;
-    entry.examined = 0;
-  }
-  ShowListEntry(row);
+void TFileListPanel::TestNormalFile(ListEntry& entry) {
+  // Browsing reads into the preview configuration only: the edited
+  // configuration, the text buffer and the pages stay as they are. A file
+  // that cannot be read, or is too large to be a configuration, keeps its
+  // question marks; opening it tells why.
+  const platform::FileRead read = ReadPlainFile(platform::NativePath(platform::JoinFolder(folder_, entry.fileName)));
+  if (read.status != platform::FileReadStatus::Read) return;
+  LoadConfigText(lexer_, ToTextBuffer(read.bytes), previewConfig_, {});
+  entry.alias = previewConfig_.Text(R_oa, 0, 1);
+  entry.identifier = FormatIdentifier(previewConfig_.Text(R_gi, 0, 1));
 }
 
-void TForm2::ShowListEntry(int row) {
+void TFileListPanel::TestCryptoFile(ListEntry& entry) {
+  const auto bytes =
+      platform::ReadFileBytes(platform::NativePath(platform::JoinFolder(folder_, entry.fileName)), CryptoHeaderBytes);
+  const CryptoHeader header = ReadCryptoHeader(bytes.value_or(std::string()));
+  entry.alias = header.deviceName;
+  entry.identifier = header.identifier;
+}
+
+void TFileListPanel::ShowListEntry(int row) {
   const ListEntry& entry = listEntries_[static_cast<std::size_t>(row)];
   auto* kind = new QTableWidgetItem();
   if (entry.kind == 1) kind->setIcon(QPixmap::fromImage(ImageListConfigFile[ListKindEnciphered]));
@@ -177,20 +209,17 @@ void TForm2::ShowListEntry(int row) {
   ListFileConfig->setItem(row, 3, new QTableWidgetItem(entry.fileName));
 }
 
-void TForm2::ShowListPosition() {
+void TFileListPanel::ShowListPosition() {
   const int position = ListFileConfig->selectionModel()->hasSelection() ? ListFileConfig->currentRow() + 1 : 0;
   LabelPozList->setText(QString::number(position) + FromWin1251(" из "_w) + QString::number(ListFileConfig->rowCount()));
 }
 
-void TForm2::TimerTestListConfigTimer() {
+void TFileListPanel::TimerTestListConfigTimer() {
   int examined = 0;
   for (std::size_t row = 0; row < listEntries_.size() && examined < ExaminedPerTick; ++row) {
-    const ListEntry& entry = listEntries_[row];
-    if (entry.examined != -1) continue;
-    if (entry.kind == 1)
-      TestCryptoFile(paramWork_.ListPathSave, entry.fileName, true, static_cast<int>(row));
-    else
-      TestNormalFile(paramWork_.ListPathSave, entry.fileName, true, static_cast<int>(row));
+    if (listEntries_[row].examined) continue;
+    Examine(listEntries_[row]);
+    ShowListEntry(static_cast<int>(row));
     ++examined;
   }
   if (examined < ExaminedPerTick) {
@@ -199,12 +228,12 @@ void TForm2::TimerTestListConfigTimer() {
   }
 }
 
-void TForm2::ListFileConfigSelectItem() {
+void TFileListPanel::ListFileConfigSelectItem() {
   ShowListPosition();
   B_OpenLIst->setEnabled(ListFileConfig->selectionModel()->hasSelection());
 }
 
-void TForm2::ListFileConfigColumnClick(int column) {
+void TFileListPanel::ListFileConfigColumnClick(int column) {
   sortDirection_ = -sortDirection_;
   const int selected = ListFileConfig->selectionModel()->hasSelection() ? ListFileConfig->currentRow() : -1;
   const QString selectedName = selected >= 0 ? listEntries_[static_cast<std::size_t>(selected)].fileName : QString();
@@ -226,44 +255,26 @@ void TForm2::ListFileConfigColumnClick(int column) {
   ListFileConfigSelectItem();
 }
 
-void TForm2::ListFileConfigDblClick() {
+void TFileListPanel::ListFileConfigDblClick() {
   if (!ListFileConfig->selectionModel()->hasSelection()) return;
   const ListEntry entry = listEntries_[static_cast<std::size_t>(ListFileConfig->currentRow())];
-  const QString fileName = platform::JoinFolder(paramWork_.ListPathSave, entry.fileName);
-  if (entry.kind == 1) {
-    std::string key = FormDialogSetKeyConfig->LastConfigKey();
-    HighlightControl(ListFileConfig, HighlightSet, WindowColor());
-    const bool opened = OpenEnciphered(fileName, key);
-    HighlightControl(ListFileConfig, HighlightEnter);
-    if (!opened) return;
-    LoadFormFromFile(key);
-    FormatStaticTextStatus(fileName, StatusDevice, VersionText(), platform::FileDateText(fileName));
-  } else {
-    if (!ReadPlainFile(fileName)) {
-      ShowOpenError();
-      return;
-    }
-    LoadFormFromFile({});
-    FormatStaticTextStatus(fileName, StatusFile, VersionText(), platform::FileDateText(fileName));
+  const bool enciphered = entry.kind == 1;
+  // While the window asks for an enciphered file's key, the list wears its normal colour.
+  if (enciphered) HighlightControl(ListFileConfig, HighlightSet, WindowColor());
+  emit OpenRequested(platform::JoinFolder(folder_, entry.fileName), enciphered);
+  if (enciphered) HighlightControl(ListFileConfig, HighlightEnter);
+}
+
+void TFileListPanel::keyPressEvent(QKeyEvent* event) {
+  // "Отменить" is the window's cancel button while the list is shown: Esc presses it.
+  if (event->key() == Qt::Key_Escape && B_CancelOpenList->isEnabled()) {
+    B_CancelOpenList->click();
+    return;
   }
-  SetTitle(fileName);
-  Redraw_All();
-  ListFileConfig->hide();
-  ButtonVisible(true);
+  QWidget::keyPressEvent(event);
 }
 
-void TForm2::B_CancelOpenListClick() {
-  ListFileConfig->hide();
-  ButtonVisible(true);
-}
-
-void TForm2::B_OpenDirectlyClick() {
-  ListFileConfig->hide();
-  ButtonVisible(true);
-  OpenFileDirectly();
-}
-
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+bool TFileListPanel::eventFilter(QObject* watched, QEvent* event) {
   // Enter in the list opens the selected entry (ListFileConfigKeyPress, character 13).
   if (watched == ListFileConfig && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
