@@ -15,6 +15,9 @@ namespace zhelvin {
 struct PageContext {
   T_Command_DEVICE& MainConfig;
   const platform::TParamWork& ParamWork;
+  // Mutes the change handlers of the SMS-K key boxes and of the GSM dialling
+  // page while those pages set their own controls.
+  bool SuppressChangeEvents = false;
 };
 
 class TParamPage : public QWidget {
