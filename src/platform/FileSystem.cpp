@@ -24,6 +24,11 @@ QString JoinFolder(const QString& folder, const QString& name) {
   return folder + QLatin1Char('/') + name;
 }
 
+QString WithTrailingSeparator(const QString& folder) {
+  if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator())) return folder;
+  return folder + QLatin1Char('/');
+}
+
 std::string NativePath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
 QStringList FilesWithExtension(const QString& folder, const QString& ext) {

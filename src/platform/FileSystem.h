@@ -23,6 +23,10 @@ QString FolderOf(const QString& fileName);
 // The folder name followed by the file name, with one separator between.
 QString JoinFolder(const QString& folder, const QString& name);
 
+// The folder name ending in a separator: "/" added when it ends in none, so
+// that an empty name becomes the root folder.
+QString WithTrailingSeparator(const QString& folder);
+
 // The name as the file functions of the core take it.
 std::string NativePath(const QString& fileName);
 
