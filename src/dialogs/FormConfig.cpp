@@ -77,6 +77,8 @@ TDialogConfig::TDialogConfig(QWidget* parent, ModalRunner& runner, TFormErrorMes
                    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       runner_(runner),
       errorDialog_(errorDialog) {
+  static_assert(std::size(MaskTexts) == MaskTextCount);
+  static_assert(std::size(KindButtons) == std::tuple_size_v<decltype(maskButtons_)::value_type>);
   setObjectName(QStringLiteral("DialogConfig"));
   setWindowTitle(FromWin1251("Параметры работы"_w));
   setFixedSize(761, 517);
