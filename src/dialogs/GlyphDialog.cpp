@@ -15,15 +15,18 @@ TGlyphDialog::TGlyphDialog(QWidget* parent, GlyphSet glyphs, Qt::WindowFlags fla
 
 void TGlyphDialog::reject() { done(ModalCancel); }
 
-TGlyphButton* TGlyphDialog::AddButton(const char* name, int tag, int modalResult, const QRect& geometry) {
-  auto* button = new TGlyphButton(tag, GlyphLayout::PictureLeft, glyphs_, this);
+TGlyphButton* TGlyphDialog::AddButton(const char* name, int tag, int modalResult, const QRect& geometry,
+                                      GlyphLayout layout) {
+  auto* button = new TGlyphButton(tag, layout, glyphs_, this);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(geometry);
-  connect(button, &QPushButton::clicked, this, [this, modalResult] { done(modalResult); });
+  if (modalResult != ModalNone)
+    connect(button, &QPushButton::clicked, this, [this, modalResult] { done(modalResult); });
   return button;
 }
 
 void TGlyphDialog::showEvent(QShowEvent* event) {
+  setResult(ModalNone);  // a showing starts unanswered, whoever runs it
   FormShow();
   DrawButtonFaces(this);
   QDialog::showEvent(event);

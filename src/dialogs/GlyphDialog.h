@@ -20,8 +20,10 @@ class TGlyphDialog : public QDialog {
   void reject() override;
 
  protected:
-  // A glyph button at the given place that closes the dialog with modalResult.
-  TGlyphButton* AddButton(const char* name, int tag, int modalResult, const QRect& geometry);
+  // A glyph button at the given place that closes the dialog with modalResult
+  // (unless that is ModalNone).
+  TGlyphButton* AddButton(const char* name, int tag, int modalResult, const QRect& geometry,
+                          GlyphLayout layout = GlyphLayout::PictureLeft);
   // The button that Esc presses while it is visible; without it Esc answers 2.
   void SetCancelButton(TGlyphButton* button) { cancelButton_ = button; }
 

@@ -5,8 +5,9 @@
 
 namespace zhelvin {
 
-// The modal results the program's dialogs give.
-enum ModalResult { ModalOk = 1, ModalCancel = 2, ModalRetry = 4 };
+// The modal results the program's dialogs give; a button of ModalNone does
+// not close its dialog by itself.
+enum ModalResult { ModalNone = 0, ModalOk = 1, ModalCancel = 2, ModalRetry = 4 };
 
 class ModalRunner {
  public:

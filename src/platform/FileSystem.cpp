@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -23,6 +24,17 @@ QString FolderOf(const QString& fileName) { return fileName.left(fileName.lastIn
 QString JoinFolder(const QString& folder, const QString& name) {
   if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder + name;
   return folder + QLatin1Char('/') + name;
+}
+
+QStringList SubFolders(const QString& folder) {
+  return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+bool HasSubFolder(const QString& folder) { return QDirIterator(folder, QDir::Dirs | QDir::NoDotAndDotDot).hasNext(); }
+
+QString WithTrailingSeparator(const QString& folder) {
+  if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator())) return folder;
+  return folder + QLatin1Char('/');
 }
 
 std::string NativePath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }

@@ -24,6 +24,18 @@ QString FolderOf(const QString& fileName);
 // The folder name followed by the file name, with one separator between.
 QString JoinFolder(const QString& folder, const QString& name);
 
+// The names of the folders in the folder, hidden ones left out, in name order
+// (letter case ignored); none when it cannot be read. Nothing is opened but
+// the folder itself.
+QStringList SubFolders(const QString& folder);
+
+// The folder holds a folder that SubFolders would list.
+bool HasSubFolder(const QString& folder);
+
+// The folder name ending in a separator: "/" added when it ends in none, so
+// that an empty name becomes the root folder.
+QString WithTrailingSeparator(const QString& folder);
+
 // The name as the file functions of the core take it.
 std::string NativePath(const QString& fileName);
 

@@ -5,32 +5,36 @@
 #include <QString>
 #include <array>
 
-namespace zhelvin::platform {
+#include "format/MaskFileName.h"
 
-// What one element of the file-name mask stands for.
-enum MaskKind { MaskEmpty = 0, MaskPrefix = 1, MaskAlias = 2, MaskIdentifier = 3, MaskSuffix = 4 };
+namespace zhelvin::platform {
 
 struct TParamWork {
   QString ProgramPath;  // the program's folder with its trailing separator; never stored
   bool ListModeOpenSave = false;
   QString ListPathSave;  // the list folder, with its trailing separator
   bool MaskMode = true;
-  QString MaskPref = QStringLiteral("DO16");
-  QString MaskDelim1 = QStringLiteral("_");
-  QString MaskDelim2 = QStringLiteral("_");
-  QString MaskDelim3 = QStringLiteral("_");
+  QString MaskPref = QString::fromLatin1(DefaultMaskPrefix);
+  QString MaskDelim1 = QString::fromLatin1(DefaultMaskDelimiter);
+  QString MaskDelim2 = QString::fromLatin1(DefaultMaskDelimiter);
+  QString MaskDelim3 = QString::fromLatin1(DefaultMaskDelimiter);
   QString MaskSuff;
-  std::array<int, 4> MaskIdent{MaskPrefix, MaskAlias, MaskIdentifier, MaskSuffix};  // elements 1..4
+  std::array<int, MaskElementCount> MaskIdent{MaskPrefix, MaskAlias, MaskIdentifier, MaskSuffix};  // elements 1..4
 };
 
-// The default kind of mask element 1..4 (also used for a stored kind outside 0..4).
-constexpr int DefaultMaskKind(int element) { return element; }
-
-// The settings as stored, each missing or unusable value replaced by its
-// default; the list folder defaults to the program folder.
+// The settings as stored, each missing or unusable value (another type, a
+// kind outside 0..4) replaced by its default; the list folder defaults to the
+// program folder. Nothing is written.
 TParamWork ReadParamWork(const QString& programPath);
 
-// Stores every value but the program folder.
-void WriteParamWork(const TParamWork& settings);
+// Stores every value but the program folder; false when the store could not
+// be written.
+bool WriteParamWork(const TParamWork& settings);
+
+// Where the settings are kept, for telling the user.
+QString ParamWorkStoreName();
+
+// The mask as the core builds names with (Windows-1251 texts).
+TFileNameMask FileNameMaskOf(const TParamWork& settings);
 
 }  // namespace zhelvin::platform

@@ -14,6 +14,7 @@
 #include "platform/ParamWork.h"
 #include "platform/Win1251.h"
 
+using namespace zhelvin;
 using namespace zhelvin::platform;
 
 class PlatformQtTest : public QObject {
@@ -75,7 +76,7 @@ class PlatformQtTest : public QObject {
     stored.MaskDelim3 = QStringLiteral("=");
     stored.MaskSuff = QStringLiteral("s");
     stored.MaskIdent = {0, 2, 0, 3};
-    WriteParamWork(stored);
+    QVERIFY(WriteParamWork(stored));
     const TParamWork read = ReadParamWork(QStringLiteral("/p/"));
     QCOMPARE(read.ListModeOpenSave, true);
     QCOMPARE(read.ListPathSave, stored.ListPathSave);
@@ -114,6 +115,42 @@ class PlatformQtTest : public QObject {
     QCOMPARE(read.ListModeOpenSave, listMode);
   }
 
+  void text_stored_as_a_list_reads_as_default() {
+    Store().setValue(QStringLiteral("MaskPref"), QStringList{"a", "b"});
+    Store().sync();
+    QCOMPARE(ReadParamWork(QStringLiteral("/p/")).MaskPref, QStringLiteral("DO16"));
+  }
+
+  void list_folder_read_with_its_trailing_separator() {
+    Store().setValue(QStringLiteral("ListPathSave"), QStringLiteral("/data"));
+    Store().sync();
+    QCOMPARE(ReadParamWork(QStringLiteral("/p/")).ListPathSave, QStringLiteral("/data/"));
+  }
+
+  void unwritable_store_is_reported() {
+    TParamWork stored;
+    QVERIFY(WriteParamWork(stored));
+    // A file where the store's folder should be stops even the superuser.
+    QTemporaryDir blocked;
+    QFile file(blocked.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, file.fileName());
+    const bool written = WriteParamWork(stored);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    QVERIFY(!written);
+    QVERIFY(ParamWorkStoreName().startsWith(settings_.path()));
+  }
+
+  void mask_for_the_core_in_windows_1251() {
+    TParamWork settings;
+    settings.MaskPref = QStringLiteral("Пр");
+    settings.MaskDelim2 = QStringLiteral("+");
+    settings.MaskSuff = QStringLiteral("s");
+    settings.MaskIdent = {1, 4, 0, 2};
+    const TFileNameMask mask = FileNameMaskOf(settings);
+    QCOMPARE(MakeMaskFileName(mask, "A", "B"), std::string("\xCF\xF0_s+A.ini"));
+  }
+
   void folder_part_of_file_names_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("folder");
@@ -127,6 +164,20 @@ class PlatformQtTest : public QObject {
     QFETCH(QString, fileName);
     QFETCH(QString, folder);
     QCOMPARE(FolderOf(fileName), folder);
+  }
+
+  void trailing_separator_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("withSeparator");
+    QTest::newRow("added") << "/data" << "/data/";
+    QTest::newRow("kept") << "/data/" << "/data/";
+    QTest::newRow("empty is the root") << "" << "/";
+  }
+
+  void trailing_separator() {
+    QFETCH(QString, folder);
+    QFETCH(QString, withSeparator);
+    QCOMPARE(WithTrailingSeparator(folder), withSeparator);
   }
 
   void joining_folder_and_name() {

@@ -87,10 +87,11 @@ QLineEdit* MakeTextEdit(QWidget* parent, const char* objectName, int maxLength, 
   return edit;
 }
 
-void ShowText(QLineEdit* edit, int limit, std::string_view text) {
-  const QString shown = FromWin1251(text);
-  edit->setMaxLength(std::max(limit, static_cast<int>(shown.size())));
-  edit->setText(shown);
+void ShowText(QLineEdit* edit, int limit, std::string_view text) { ShowScreenText(edit, limit, FromWin1251(text)); }
+
+void ShowScreenText(QLineEdit* edit, int limit, const QString& text) {
+  edit->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+  edit->setText(text);
 }
 
 std::string TextOf(const QLineEdit& edit) { return platform::ToWin1251(edit.text()); }

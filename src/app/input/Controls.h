@@ -57,6 +57,8 @@ QLineEdit* MakeTextEdit(QWidget* parent, const char* objectName, int maxLength, 
 // shown whole (the limit then stands at its length), so that taking the page
 // back changes nothing; the limit only stops the user typing more.
 void ShowText(QLineEdit* edit, int limit, std::string_view text);
+// The same for a screen text that need not fit Windows-1251 (a folder name).
+void ShowScreenText(QLineEdit* edit, int limit, const QString& text);
 // The edit's text as Windows-1251 bytes, exactly as it stands.
 std::string TextOf(const QLineEdit& edit);
 

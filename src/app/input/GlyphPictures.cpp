@@ -152,6 +152,52 @@ void PageManual(QPainter& p) {
   p.restore();
 }
 
+void ClosedFolder(QPainter& p) {
+  StrokeFill(p, QColor(0xC8, 0x96, 0x1E), QColor(0x7A, 0x5A, 0x10));
+  p.drawPolygon(QPolygonF({{2, 4}, {12, 4}, {14, 7}, {29, 7}, {29, 12}, {2, 12}}));
+  StrokeFill(p, QColor(0xF2, 0xC6, 0x49), QColor(0x7A, 0x5A, 0x10));
+  p.drawRect(QRectF(2, 10, 27, 15));
+}
+
+// A drive's box with its light, the common body of the drive pictures.
+void DriveBox(QPainter& p, const QRectF& box) {
+  StrokeFill(p, QColor(0xB8, 0xBC, 0xC4), Outline, 1.4);
+  p.drawRoundedRect(box, 2, 2);
+  StrokeFill(p, Green, Green, 0.5);
+  p.drawEllipse(QPointF(box.right() - 4, box.center().y()), 1.8, 1.8);
+}
+
+void HardDisk(QPainter& p) {
+  DriveBox(p, QRectF(2, 8, 28, 13));
+  Line(p, Outline, 1.2, {6, 14.5}, {18, 14.5});
+}
+
+void NetworkDrive(QPainter& p) {
+  DriveBox(p, QRectF(2, 2, 28, 12));
+  Line(p, Outline, 2.4, {16, 14}, {16, 22});
+  Line(p, Outline, 2.4, {4, 24}, {28, 24});
+  StrokeFill(p, Blue, Outline, 1);
+  p.drawRect(QRectF(12, 20, 8, 7));
+}
+
+void Disc(QPainter& p) {
+  StrokeFill(p, QColor(0xD8, 0xDC, 0xE4), Outline, 1.2);
+  p.drawEllipse(QPointF(16, 14), 13, 13);
+  StrokeFill(p, QColor(0x9C, 0xC8, 0xF0), QColor(0x9C, 0xC8, 0xF0), 0.5);
+  p.drawPie(QRectF(5, 3, 22, 22), 20 * 16, 50 * 16);
+  StrokeFill(p, Qt::white, Outline, 1);
+  p.drawEllipse(QPointF(16, 14), 3.5, 3.5);
+}
+
+void MemoryModule(QPainter& p) {
+  StrokeFill(p, QColor(0x2E, 0x8B, 0x3E), QColor(0x1C, 0x50, 0x24), 1.2);
+  p.drawRect(QRectF(1, 7, 30, 14));
+  StrokeFill(p, QColor(0x20, 0x20, 0x24), QColor(0x20, 0x20, 0x24), 0.5);
+  for (int chip = 0; chip < 4; ++chip) p.drawRect(QRectF(3.5 + 7 * chip, 9, 5, 7));
+  StrokeFill(p, QColor(0xE0, 0xB0, 0x30), QColor(0xE0, 0xB0, 0x30), 0.5);
+  for (int pin = 0; pin < 7; ++pin) p.drawRect(QRectF(3 + 4 * pin, 18, 2, 3));
+}
+
 void Nothing(QPainter& /*p*/) {}
 
 // Antialiased drawing is flattened onto the transparent colour, the normal
@@ -183,6 +229,18 @@ QImage Picture(QSize size, const QRectF& box, IconPainter paint) {
 // settings, cancel the list, open the entry, choose the file by hand.
 constexpr std::array<IconPainter, 10> MainIcons = {Folder, Printer, Device,     Floppy, Nothing,
                                                    ResetArrow, Gear, Cross, PageOpen, PageManual};
+
+// An icon of the 32 x 28 box on a transparent 16 x 16 picture.
+QImage TreePictureOf(IconPainter paint) {
+  QImage picture(16, 16, QImage::Format_ARGB32);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(0, 1);
+  p.scale(16 / IconBox.width(), 14 / IconBox.height());
+  paint(p);
+  return picture;
+}
 
 QImage ListPictureOf(void (*paint)(QPainter&)) {
   QImage picture(16, 16, QImage::Format_ARGB32);
@@ -222,6 +280,13 @@ std::vector<QImage> FileListPictures() {
           ListPictureOf(TriangleDown)};
 }
 
+std::vector<QImage> FolderTreePictures() {
+  std::vector<QImage> pictures;
+  for (const IconPainter paint : {ClosedFolder, Folder, Floppy, HardDisk, NetworkDrive, Disc, MemoryModule})
+    pictures.push_back(TreePictureOf(paint));
+  return pictures;
+}
+
 std::vector<QImage> MainButtonPictures() {
   std::vector<QImage> pictures;
   for (const IconPainter paint : MainIcons) pictures.push_back(Picture(QSize(90, 32), QRectF(27, 2, 36, 28), paint));
@@ -229,7 +294,7 @@ std::vector<QImage> MainButtonPictures() {
 }
 
 QImage DialogPicture(DialogGlyph glyph) {
-  constexpr std::array<IconPainter, 4> icons = {Check, Cross, ResetArrow, Pencil};
+  constexpr std::array<IconPainter, 5> icons = {Check, Cross, ResetArrow, Pencil, Folder};
   return Picture(QSize(24, 22), QRectF(1, 1, 22, 20), icons[static_cast<std::size_t>(glyph)]);
 }
 

@@ -11,7 +11,7 @@ namespace zhelvin {
 std::vector<QImage> MainButtonPictures();
 
 // The 24 x 22 pictures of the dialogs' buttons.
-enum class DialogGlyph { Check, Cross, Reset, Pencil };
+enum class DialogGlyph { Check, Cross, Reset, Pencil, Folder };
 QImage DialogPicture(DialogGlyph glyph);
 
 // The 16 x 16 pictures of the file list (ImageListConfigFile), on a transparent background.
@@ -23,5 +23,17 @@ enum ListPicture {
   ListHeadingDescending = 4, // a black triangle pointing down
 };
 std::vector<QImage> FileListPictures();
+
+// The 16 x 16 pictures of the folder tree, on a transparent background.
+enum TreePicture {
+  TreeClosedFolder = 0,  // a folder
+  TreeOpenFolder = 1,    // the selected folder
+  TreeRemovable = 2,     // a floppy disk
+  TreeFixed = 3,         // a hard disk
+  TreeNetwork = 4,       // a drive on a cable
+  TreeCd = 5,            // a disc
+  TreeOtherDrive = 6,    // a memory module: RAM disks and drives of no known type
+};
+std::vector<QImage> FolderTreePictures();
 
 }  // namespace zhelvin

@@ -25,6 +25,9 @@ constexpr CodeRange AcceptedCodes[] = {
     {KeyFilter::Text, '0', '9'},        {KeyFilter::Text, 65, 255},
     {KeyFilter::Key, ' ', ' '},         {KeyFilter::Key, '0', '9'},        {KeyFilter::Key, 65, 122},
     {KeyFilter::Key, 192, 255},
+    {KeyFilter::FileName, ' ', '!'},    {KeyFilter::FileName, '#', ')'},   {KeyFilter::FileName, '+', '.'},
+    {KeyFilter::FileName, '0', '9'},    {KeyFilter::FileName, ';', ';'},   {KeyFilter::FileName, '=', '='},
+    {KeyFilter::FileName, '@', '['},    {KeyFilter::FileName, ']', '{'},   {KeyFilter::FileName, '}', 255},
 };
 
 bool IsClipboardShortcut(const QKeyEvent& event) {

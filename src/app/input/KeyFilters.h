@@ -11,6 +11,7 @@ enum class KeyFilter {
   PhoneNumber,  // EditPhoneNumber_KeyPress
   Text,         // EditText_KeyPress: names and the password
   Key,          // E_Common_KEYKeyPress and the key dialog: configuration keys
+  FileName,     // EditMaskKeyPress: parts of file names; all but the backslash and " * / : < > ? |
 };
 
 // Backspace (code 8) and the filter's characters are accepted; any other code,
