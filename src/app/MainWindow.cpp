@@ -18,6 +18,7 @@
 #include "app/input/Highlight.h"
 #include "app/input/StaticText.h"
 #include "app/Startup.h"
+#include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
 #include "dialogs/FormOk.h"
 #include "dialogs/FormSetKeyFile.h"
@@ -154,12 +155,14 @@ void TForm2::CreateButtons() {
   connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TForm2::B_PrintClick);
   connect(B_Open, &QPushButton::clicked, this, &TForm2::B_OpenClick);
   connect(B_Default, &QPushButton::clicked, this, &TForm2::B_DefaultClick);
+  connect(B_Config, &QPushButton::clicked, this, &TForm2::B_ConfigClick);
 }
 
 void TForm2::CreateDialogs() {
   FormErrorMessage = new TFormErrorMessage(this);
   FormOkMessage = new TFormOkMessage(this);
   FormDialogSetKeyConfig = new TFormDialogSetKeyConfig(this);
+  DialogConfig = new TDialogConfig(this, *runner_, *FormErrorMessage);
 
   OpenDialog1 = new QFileDialog(this);
   OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
@@ -248,6 +251,11 @@ RulesUi& TForm2::Rules() { return *rulesAdapter_; }
 void TForm2::B_PrintClick() {
   UnLoad_All();
   PrintConfigurationSheet(mainConfig_, *runner_, this);
+}
+
+void TForm2::B_ConfigClick() {
+  DialogConfig->SetParamWork(paramWork_);
+  if (runner_->ShowModal(*DialogConfig) == ModalOk) paramWork_ = DialogConfig->ParamWork();
 }
 
 void TForm2::B_DefaultClick() {

@@ -28,6 +28,7 @@ namespace zhelvin {
 class ModalRunner;
 class TFormDialogSetKeyConfig;
 class TFormErrorMessage;
+class TDialogConfig;
 class TFileListPanel;
 class TFormOkMessage;
 class TRulesAdapter;
@@ -108,6 +109,8 @@ class TForm2 final : public QWidget {
   void B_OpenClick();
   void B_DefaultClick();
   void B_PrintClick();
+  // The settings dialog; "Применить" has stored what it returns.
+  void B_ConfigClick();
   void OpenFileDirectly();
   void OpenFromList(const QString& fileName, bool enciphered);
   void CloseFileList();
@@ -144,6 +147,7 @@ class TForm2 final : public QWidget {
   TFormErrorMessage* FormErrorMessage = nullptr;
   TFormOkMessage* FormOkMessage = nullptr;
   TFormDialogSetKeyConfig* FormDialogSetKeyConfig = nullptr;
+  TDialogConfig* DialogConfig = nullptr;
   QFileDialog* OpenDialog1 = nullptr;
 
   std::unique_ptr<TRulesAdapter> rulesAdapter_;

@@ -1,12 +1,14 @@
 // The list state of opening: the file list over the list folder, its
 // examination in the background, sorting, and opening entries of both kinds.
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <sys/stat.h>
 
 #include "app/FileListPanel.h"
 #include "app/input/Colors.h"
@@ -300,6 +302,43 @@ class FileListTest : public QObject {
     QTest::keyClick(List(*window_), Qt::Key_Return);
     QCOMPARE(runner_->Shown().back().texts,
              QStringLiteral("Ошибка:|Ошибка открытия файла|Рекомендация:|Проверьте наличие файла"));
+    QVERIFY(InListState(*window_));
+    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "");
+  }
+
+  // Special and huge files in the list folder never hang or crash the window:
+  // only regular files are listed, a file too large to be a configuration
+  // stays unexamined, and opening it says why while nothing loaded changes.
+  void hostile_files_in_the_list_folder_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("link to /dev/zero") << "zero" << false;
+    QTest::newRow("folder named x.ini") << "folder" << false;
+    QTest::newRow("dangling link") << "dangling" << false;
+    QTest::newRow("sparse file just over 1 MiB") << "huge" << true;
+  }
+
+  void hostile_files_in_the_list_folder() {
+    QFETCH(QString, kind);
+    QFETCH(bool, listed);
+    const QString name = InList("x.ini");
+    if (kind == "fifo") QCOMPARE(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    if (kind == "zero") QVERIFY(QFile::link("/dev/zero", name));
+    if (kind == "folder") QVERIFY(QDir().mkdir(name));
+    if (kind == "dangling") QVERIFY(QFile::link(InList("nowhere"), name));
+    if (kind == "huge") {
+      QFile file(name);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(1048577));
+    }
+    OpenList();
+    while (Control<QTimer>(*window_, "TimerTestListConfig")->isActive()) Panel()->TimerTestListConfigTimer();
+    QCOMPARE(List(*window_)->rowCount(), listed ? 1 : 0);
+    if (!listed) return;
+    QCOMPARE(Shown(*window_, 0), QStringLiteral("??????????|????" "-????" "-????"));  // split: "??-" would be a trigraph
+    runner_->Then(Press("B_Cancel"));
+    QTest::keyClick(List(*window_), Qt::Key_Return);
+    QVERIFY(runner_->Shown().back().texts.startsWith(QStringLiteral("Ошибка:|Ошибка открытия файла|Рекомендация:|Файл больше 1 МБ")));
     QVERIFY(InListState(*window_));
     QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "");
   }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -83,6 +84,34 @@ class OpenDirectTest : public QObject {
     QCOMPARE(window_->windowTitle(), TitlePrefix + work_->Path(name));
     QVERIFY(StatusText(*window_).startsWith(QStringLiteral("Конфигурация сохраненная (")));
     QVERIFY(window_->findChild<QWidget*>(QStringLiteral("PagesParam"))->isVisible());
+  }
+
+  // The reader stops at a NUL byte, as the panel does; the window loads what
+  // comes before it and tells the user that the rest was not read.
+  void text_cut_at_a_nul_byte_is_loaded_with_a_notice() {
+    WriteBytes(work_->Path("cut.ini"), std::string("oa-Cut\r\n\0gi-1234\r\n", 19));
+    runner_->Then(ChooseFile(work_->Path("cut.ini")));
+    runner_->Then(Press("BitBtnContinue"));
+    Open();
+    QCOMPARE(Alias(), QStringLiteral("Cut"));
+    QCOMPARE(platform::FromWin1251(window_->MainConfig().Text(R_gi, 0, 1)), QString());
+    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormOkMessage"));
+    QVERIFY(runner_->Shown().back().texts.contains(QStringLiteral("обрывается на нулевом байте")));
+  }
+
+  // A first line of any length: the status line shows it cut short to its
+  // width, and its tooltip holds the text whole.
+  void a_long_version_is_elided_in_the_status_line() {
+    const std::string version(5000, 'V');
+    WriteBytes(work_->Path("long.ini"), "Zhelvin-" + version + "\r\noa-Long\r\n");
+    runner_->Then(ChooseFile(work_->Path("long.ini")));
+    Open();
+    QCOMPARE(Alias(), QStringLiteral("Long"));
+    auto* status = window_->findChild<QLabel*>(QStringLiteral("StaticTextStatus"));
+    QVERIFY(status->text().contains(QChar(0x2026)));
+    QVERIFY(status->text().endsWith(QStringLiteral(" года ")));
+    QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->width());
+    QVERIFY(status->toolTip().contains(QString(200, 'V')));
   }
 
   void enciphered_file_through_the_dialog_reads_as_saved() {
