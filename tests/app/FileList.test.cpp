@@ -335,7 +335,7 @@ class FileListTest : public QObject {
     while (Control<QTimer>(*window_, "TimerTestListConfig")->isActive()) Panel()->TimerTestListConfigTimer();
     QCOMPARE(List(*window_)->rowCount(), listed ? 1 : 0);
     if (!listed) return;
-    QCOMPARE(Shown(*window_, 0), QStringLiteral("??????????|????" "-????" "-????"));  // split: "??-" would be a trigraph
+    QCOMPARE(Shown(*window_, 0), Unknown);
     runner_->Then(Press("B_Cancel"));
     QTest::keyClick(List(*window_), Qt::Key_Return);
     QVERIFY(runner_->Shown().back().texts.startsWith(QStringLiteral("Ошибка:|Ошибка открытия файла|Рекомендация:|Файл больше 1 МБ")));
