@@ -156,6 +156,8 @@ void TForm2::CreateButtons() {
   connect(B_Open, &QPushButton::clicked, this, &TForm2::B_OpenClick);
   connect(B_Default, &QPushButton::clicked, this, &TForm2::B_DefaultClick);
   connect(B_Config, &QPushButton::clicked, this, &TForm2::B_ConfigClick);
+  connect(B_Save, &QPushButton::clicked, this, &TForm2::B_SaveClick);
+  connect(B_SaveToDevice, &QPushButton::clicked, this, &TForm2::B_SaveToDeviceClick);
 }
 
 void TForm2::CreateDialogs() {
@@ -163,6 +165,7 @@ void TForm2::CreateDialogs() {
   FormOkMessage = new TFormOkMessage(this);
   FormDialogSetKeyConfig = new TFormDialogSetKeyConfig(this);
   DialogConfig = new TDialogConfig(this, *runner_, *FormErrorMessage);
+  CreateSaveDialogs();
 
   OpenDialog1 = new QFileDialog(this);
   OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));

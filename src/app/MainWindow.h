@@ -21,6 +21,7 @@
 #include "validation/RulesUi.h"
 
 class QFileDialog;
+class QMessageBox;
 class QTabWidget;
 
 namespace zhelvin {
@@ -30,6 +31,7 @@ class TFormDialogSetKeyConfig;
 class TFormErrorMessage;
 class TDialogConfig;
 class TFileListPanel;
+class TFormLogicalDisks;
 class TFormOkMessage;
 class TRulesAdapter;
 class TStaticText;
@@ -73,6 +75,13 @@ class TForm2 final : public QWidget {
   // The rules' way into the window, for the checks before saving and writing.
   RulesUi& Rules();
 
+  // "Сохранить": every page taken back, the rules checked, the text written
+  // to the file chosen in the save dialog. Yes when it was written.
+  bool B_SaveClick();
+  // "В устройство...": as saving, onto the disk chosen in the device-disk
+  // dialog as config.ini, then the clock file beside it.
+  void B_SaveToDeviceClick();
+
   T_Command_DEVICE& MainConfig() { return mainConfig_; }
   const T_Command_DEVICE& MainConfig() const { return mainConfig_; }
   const platform::TParamWork& ParamWork() const { return paramWork_; }
@@ -81,11 +90,14 @@ class TForm2 final : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Closing never drops edits silently: see ConfirmLosingEdits.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreatePages();
   void CreateButtons();
   void CreateDialogs();
+  void CreateSaveDialogs();
 
   void SetTitle(const QString& fileName);
   void SetPagesVisible(bool visible);
@@ -105,6 +117,16 @@ class TForm2 final : public QWidget {
   bool OpenEnciphered(const QString& fileName, std::string& key);
   // The factory defaults with an empty text buffer, as when no file is loaded.
   void LoadDefaults();
+
+  // The text saving would write now: every page taken back, the model left as it was.
+  std::string TextToSave();
+  // When saving would now write another text than right after the last load
+  // or save, asks whether to save it first. Yes when the caller may go on
+  // (saved, or the edits given up); no to keep the window and the edits.
+  bool ConfirmLosingEdits();
+  // The text written to the file safely; no, the user told why, when it could not be.
+  bool WriteConfigFile(const QString& fileName, const std::string& text);
+  void ShowNotice(std::string_view message, std::string_view secondLine);
 
   void B_OpenClick();
   void B_DefaultClick();
@@ -149,6 +171,13 @@ class TForm2 final : public QWidget {
   TFormDialogSetKeyConfig* FormDialogSetKeyConfig = nullptr;
   TDialogConfig* DialogConfig = nullptr;
   QFileDialog* OpenDialog1 = nullptr;
+  QFileDialog* SaveDialog1 = nullptr;
+  bool saveFolderSet_ = false;  // the save dialog's first folder, set once in list mode
+  TFormLogicalDisks* FormLogicalDisks = nullptr;
+  QMessageBox* MessageSaveEdits = nullptr;
+
+  // What saving would have written right after the last load or save.
+  std::string savedText_;
 
   std::unique_ptr<TRulesAdapter> rulesAdapter_;
   std::unique_ptr<FocusConventions> focusConventions_;  // last: it ends first

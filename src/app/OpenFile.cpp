@@ -29,6 +29,7 @@ bool IsEncipheredName(const QString& fileName) { return fileName.endsWith(QLatin
 std::optional<std::size_t> TForm2::LoadFormFromFile(const std::string& key) {
   const std::optional<std::size_t> endingNul = LoadConfigText(lexer_, textBuffer_, mainConfig_, key);
   Redraw_All();
+  savedText_ = TextToSave();
   return endingNul;
 }
 
@@ -89,6 +90,7 @@ bool TForm2::OpenConfigFile(const QString& fileName, StatusMode mode, std::strin
 }
 
 void TForm2::B_OpenClick() {
+  if (!ConfirmLosingEdits()) return;
   if (!paramWork_.ListModeOpenSave) {
     OpenFileDirectly();
     return;

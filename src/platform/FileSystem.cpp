@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSaveFile>
 
 namespace zhelvin::platform {
 
@@ -52,6 +53,13 @@ QStringList FilesWithExtension(const QString& folder, const QString& ext) {
   for (const QFileInfo& entry : entries)
     if (entry.isFile()) names << entry.fileName();
   return names;
+}
+
+bool WriteFileSafely(const QString& fileName, const std::string& bytes) {
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const auto size = static_cast<qint64>(bytes.size());
+  return file.write(bytes.data(), size) == size && file.commit();  // commit flushes to the disk, then renames
 }
 
 }  // namespace zhelvin::platform

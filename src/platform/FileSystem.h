@@ -39,6 +39,12 @@ QString WithTrailingSeparator(const QString& folder);
 // The name as the file functions of the core take it.
 std::string NativePath(const QString& fileName);
 
+// Writes the bytes as the file's whole content without ever leaving it half
+// written: into a temporary file in the same folder, flushed to the disk,
+// then put in the old file's place in one step. No when that failed; an old
+// file is then untouched.
+bool WriteFileSafely(const QString& fileName, const std::string& bytes);
+
 // The names (without folder) of the files in the folder whose extension is
 // ext, letter case ignored, in name order. Only regular files are listed
 // (links followed): folders, FIFOs, sockets and devices are left out.

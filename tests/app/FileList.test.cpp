@@ -233,6 +233,7 @@ class FileListTest : public QObject {
     QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "One");
 
     window_->MainConfig().SetDefaults();
+    runner_->Then(Press("B_DiscardEdits"));  // the edit above would be lost
     Click(*window_, "B_Open");
     Click(*window_, "B_OpenLIst");
     QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "One");

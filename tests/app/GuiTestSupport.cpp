@@ -69,7 +69,7 @@ Answer ChooseFile(const QString& fileName) {
     auto& files = static_cast<QFileDialog&>(dialog);
     files.show();
     files.selectFile(fileName);
-    static_cast<QDialog&>(files).accept();
+    files.QDialog::accept();  // as the user's confirmed choice: no overwrite question of the file dialog's own
     return files.result();
   };
 }

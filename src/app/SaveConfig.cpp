@@ -1,0 +1,139 @@
+// Taking the configuration out of the program: saving to a file, writing to
+// the panel's disk, and never losing edits when the window closes or another
+// file is opened.
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/MainWindow.h"
+#include "dialogs/FormError.h"
+#include "dialogs/FormLogicalDisks.h"
+#include "dialogs/FormOk.h"
+#include "dialogs/ModalRunner.h"
+#include "format/MaskFileName.h"
+#include "format/TextBuffer.h"
+#include "model/Cp1251.h"
+#include "platform/FileSystem.h"
+#include "platform/Win1251.h"
+#include "validation/CheckAll.h"
+
+namespace zhelvin {
+
+using namespace literals;
+using platform::FromWin1251;
+
+namespace {
+
+constexpr std::string_view ClockText = "PPKOP 4ZV clock file";
+
+}  // namespace
+
+void TForm2::CreateSaveDialogs() {
+  SaveDialog1 = new QFileDialog(this);
+  SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+  // Qt's own dialog, which asks before replacing an existing file.
+  SaveDialog1->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+  SaveDialog1->setFileMode(QFileDialog::AnyFile);
+  SaveDialog1->setDefaultSuffix(QStringLiteral("ini"));
+  SaveDialog1->setNameFilters({
+      FromWin1251("Конфигурация прибора (*.ini)"_w) + QStringLiteral(" (*.ini)"),
+      FromWin1251("Конфигурация GSM-прибора (*.gsm)"_w) + QStringLiteral(" (*.gsm)"),
+      FromWin1251("Все поддерживаемые форматы (*.ini, *.gsm)"_w) + QStringLiteral(" (*.ini *.gsm)"),
+  });
+
+  FormLogicalDisks = new TFormLogicalDisks(this);
+
+  MessageSaveEdits = new QMessageBox(QMessageBox::Question, FromWin1251("Сохранение конфигурации"_w),
+                                     FromWin1251("Конфигурация изменена. Сохранить изменения?"_w),
+                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  MessageSaveEdits->setObjectName(QStringLiteral("MessageSaveEdits"));
+  MessageSaveEdits->setInformativeText(FromWin1251("Несохраненные изменения будут потеряны"_w));
+  MessageSaveEdits->setDefaultButton(QMessageBox::Save);
+  MessageSaveEdits->button(QMessageBox::Save)->setObjectName(QStringLiteral("B_SaveEdits"));
+  MessageSaveEdits->button(QMessageBox::Discard)->setObjectName(QStringLiteral("B_DiscardEdits"));
+  MessageSaveEdits->button(QMessageBox::Cancel)->setObjectName(QStringLiteral("B_KeepEdits"));
+}
+
+bool TForm2::B_SaveClick() {
+  UnLoad_All();
+  if (!Check_All(mainConfig_, Rules())) return false;
+  const std::string text = WriteConfigText(mainConfig_);
+  // The first save in list mode starts in the list folder; the dialog keeps its folder for the rest of the run.
+  if (paramWork_.ListModeOpenSave && !saveFolderSet_) {
+    SaveDialog1->setDirectory(paramWork_.ListPathSave);
+    saveFolderSet_ = true;
+  }
+  const QString proposed =
+      paramWork_.MaskMode ? FromWin1251(MakeMaskFileName(platform::FileNameMaskOf(paramWork_),
+                                                         mainConfig_.Text(R_oa, 0, 1), mainConfig_.Text(R_gi, 0, 1)))
+                          : QStringLiteral("config.ini");
+  SaveDialog1->selectFile(proposed);
+  if (runner_->ShowModal(*SaveDialog1) != QDialog::Accepted) return false;
+  if (!WriteConfigFile(SaveDialog1->selectedFiles().value(0), text)) return false;
+  savedText_ = text;
+  ShowNotice("Операция выполнена"_w, "Конфигурация сохранена"_w);
+  return true;
+}
+
+void TForm2::B_SaveToDeviceClick() {
+  UnLoad_All();
+  if (!Check_All(mainConfig_, Rules())) return;
+  if (runner_->ShowModal(*FormLogicalDisks) != ModalOk) return;
+  const QString disk = FormLogicalDisks->SelectedDiskLetter();
+  if (disk.isEmpty()) return;
+  if (!WriteConfigFile(disk + QStringLiteral("config.ini"), WriteConfigText(mainConfig_))) return;
+  // The panel sets its clock from the file's time; a clock file that cannot be written is not reported.
+  platform::WriteFileSafely(disk + QStringLiteral("clock.txt"), std::string(ClockText));
+  ShowNotice("Операция выполнена"_w, "Файлы успешно записаны в устройство"_w);
+}
+
+bool TForm2::WriteConfigFile(const QString& fileName, const std::string& text) {
+  const bool replacing = QFileInfo::exists(fileName);
+  if (platform::WriteFileSafely(fileName, text)) return true;
+  // The old file, if there is one, is as it was.
+  if (replacing)
+    FormErrorMessage->SetMessages("Ошибка записи в файл - файл не может быть записан"_w,
+                                  "Проверьте отсутствие запрета записи"_w, false, true);
+  else
+    FormErrorMessage->SetMessages("Ошибка записи в файл - файл не может быть создан"_w,
+                                  "Проверьте отсутствие запрета записи и наличие свободного места"_w, false, true);
+  runner_->ShowModal(*FormErrorMessage);
+  return false;
+}
+
+void TForm2::ShowNotice(std::string_view message, std::string_view secondLine) {
+  FormOkMessage->SetMessages(message, secondLine, false);
+  runner_->ShowModal(*FormOkMessage);
+}
+
+std::string TForm2::TextToSave() {
+  const T_Command_DEVICE before = mainConfig_;
+  UnLoad_All();
+  std::string text = WriteConfigText(mainConfig_);
+  mainConfig_ = before;
+  return text;
+}
+
+bool TForm2::ConfirmLosingEdits() {
+  if (TextToSave() == savedText_) return true;
+  switch (runner_->ShowModal(*MessageSaveEdits)) {
+    case QMessageBox::Save:
+      return B_SaveClick();
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TForm2::closeEvent(QCloseEvent* event) {
+  if (ConfirmLosingEdits())
+    event->accept();
+  else
+    event->ignore();
+}
+
+}  // namespace zhelvin

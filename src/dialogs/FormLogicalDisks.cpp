@@ -1,0 +1,57 @@
+#include "dialogs/FormLogicalDisks.h"
+
+#include <QListWidget>
+
+#include "app/input/Fonts.h"
+#include "app/input/GlyphPictures.h"
+#include "dialogs/ModalRunner.h"
+#include "model/Cp1251.h"
+#include "platform/Win1251.h"
+
+namespace zhelvin {
+
+using namespace literals;
+using platform::FromWin1251;
+
+TFormLogicalDisks::TFormLogicalDisks(QWidget* parent)
+    : TGlyphDialog(parent,
+                   {{DialogPicture(DialogGlyph::Cross), DialogPicture(DialogGlyph::Check)},
+                    {"Отказаться"_w, "Выбрать"_w}},
+                   Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("FormLogicalDisks"));
+  setWindowTitle(FromWin1251("Выбор диска устройства:"_w));
+  setFixedSize(370, 221);
+  ListBoxDisks = new QListWidget(this);
+  ListBoxDisks->setObjectName(QStringLiteral("ListBoxDisks"));
+  ListBoxDisks->setGeometry(8, 8, 353, 153);
+  ListBoxDisks->setFont(ArialFont(27, Bold));
+  ListBoxDisks->setUniformItemSizes(true);
+  BtnOK = AddButton("BtnOK", 2, ModalOk, QRect(8, 176, 160, 41));
+  BtnOK->setDefault(true);
+  BtnCancel = AddButton("BtnCancel", 1, ModalCancel, QRect(200, 176, 160, 41));
+  SetCancelButton(BtnCancel);
+  // "Отказаться" leaves no disk selected.
+  connect(BtnCancel, &QPushButton::clicked, ListBoxDisks, &QListWidget::clearSelection);
+}
+
+void TFormLogicalDisks::FormShow() {
+  if (parentWidget() != nullptr) move(parentWidget()->geometry().center() - rect().center());
+  disks_ = platform::RemovableDisks();
+  ListBoxDisks->clear();
+  for (const platform::TRemovableDisk& disk : disks_) {
+    auto* line = new QListWidgetItem(QStringLiteral("Disk ") + disk.name + FromWin1251(" [сменный диск]"_w));
+    line->setSizeHint(QSize(0, 32));
+    ListBoxDisks->addItem(line);
+  }
+  if (!disks_.empty()) ListBoxDisks->setCurrentRow(0);
+  BtnOK->setEnabled(!disks_.empty());
+  BtnCancel->setFocus(Qt::OtherFocusReason);
+}
+
+QString TFormLogicalDisks::SelectedDiskLetter() const {
+  const QList<QListWidgetItem*> selected = ListBoxDisks->selectedItems();
+  if (selected.isEmpty()) return {};
+  return disks_[static_cast<std::size_t>(ListBoxDisks->row(selected.first()))].folder;
+}
+
+}  // namespace zhelvin

@@ -1,0 +1,256 @@
+// Taking the configuration out of the window: saving with the proposed name,
+// writing config.ini and clock.txt to the panel's disk, refusing to write a
+// configuration that breaks a rule, never losing an old file to a failed
+// write, and asking before edits are lost.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTest>
+#include <unistd.h>
+
+#include "app/GuiTestSupport.h"
+#include "app/Startup.h"
+#include "format/Lexems.h"
+#include "format/TextBuffer.h"
+#include "model/Cp1251.h"
+#include "platform/Win1251.h"
+#include "support/TestSupport.h"
+
+using namespace zhelvin;
+using namespace zhelvin::test;
+using namespace zhelvin::literals;
+
+namespace {
+
+// A configuration that passes every rule.
+T_Command_DEVICE Valid(std::string_view alias = "Shop", std::string_view identifier = "0000000012AB") {
+  T_Command_DEVICE config = Defaults();
+  config.SetText(R_ks, 1, 1, "KEY");
+  config.SetText(R_oa, 0, 1, std::string(alias));
+  config.SetText(R_gi, 0, 1, std::string(identifier));
+  return config;
+}
+
+QByteArray Bytes(const QString& fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The text saving writes for the configuration once it has been through a file, as the window read it.
+QByteArray SavedText(const T_Command_DEVICE& config) {
+  TLexPipe lexer;
+  T_Command_DEVICE read;
+  LoadConfigText(lexer, ToTextBuffer(WriteConfigText(config)), read, {});
+  return Bytes(WriteConfigText(read));
+}
+
+// Forbids (or allows again) creating and replacing files in the folder, even
+// for the superuser where the file system lets a folder be made immutable.
+bool ProtectFolder(const QString& folder, bool on) {
+  if (geteuid() == 0) return QProcess::execute(QStringLiteral("chattr"), {on ? "+i" : "-i", folder}) == 0;
+  const auto write = on ? QFile::Permissions() : QFile::WriteOwner;
+  return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | write);
+}
+
+// Answers the save dialog: remembers the proposed name, then chooses the file.
+test::Answer SaveAs(const QString& fileName, QString* proposed = nullptr) {
+  return [fileName, proposed](QDialog& dialog) {
+    auto& files = static_cast<QFileDialog&>(dialog);
+    if (proposed != nullptr) *proposed = QFileInfo(files.selectedFiles().value(0)).fileName();
+    return ChooseFile(fileName)(dialog);
+  };
+}
+
+}  // namespace
+
+class SavingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    ApplyProgramStyle();
+    UseTestSettings(settings_.path());
+  }
+
+  void init() {
+    work_ = std::make_unique<WorkFolder>();
+    runner_ = std::make_unique<ScriptedRunner>();
+    WriteBytes(work_->Path("config.ini"), WriteConfigText(Valid("Склад"_w)));
+    window_ = StartWindow({}, runner_.get(), work_->Path());
+  }
+
+  void cleanup() {
+    QCOMPARE(runner_->Unanswered(), 0);
+    QCOMPARE(runner_->AnswersLeft(), std::size_t{0});
+    window_.reset();
+    work_.reset();
+    qunsetenv("ZHELVINCFG_DISKS");
+  }
+
+  // The mask of the default settings builds the name from alias and identifier.
+  void save_proposes_the_mask_name_and_writes_the_text() {
+    QString proposed;
+    runner_->Then(SaveAs(work_->Path("saved.ini"), &proposed));
+    runner_->Then(Press("BitBtnContinue"));
+    QVERIFY(window_->B_SaveClick());
+    QCOMPARE(proposed, QStringLiteral("DO16_Склад_0000000012AB.ini"));
+    QCOMPARE(Bytes(work_->Path("saved.ini")), SavedText(Valid("Склад"_w)));
+    QVERIFY(runner_->Shown().back().texts.contains(QStringLiteral("Конфигурация сохранена")));
+  }
+
+  // A broken rule stops the save before the dialog and leads to the control.
+  void a_broken_rule_writes_nothing_and_leads_to_the_control() {
+    window_->MainConfig().SetValue(R_rm, 2, 1, 1);
+    window_->MainConfig().SetValue(R_rm, 2, 2, 0);
+    window_->Redraw_All();
+    runner_->Then(Press("B_Cancel"));
+    QVERIFY(!window_->B_SaveClick());
+    QCOMPARE(runner_->Shown().size(), std::size_t{1});
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("E_Rele_Delay"));
+    QCOMPARE(window_->findChild<QListWidget*>(QStringLiteral("L_Rele_Reles"))->currentRow(), 1);
+  }
+
+  // A default taken in the rule's dialog is saved.
+  void a_default_taken_goes_on_saving() {
+    window_->MainConfig().SetValue(R_el, 0, 1, 0);
+    window_->Redraw_All();
+    runner_->Then(Press("B_Default"));
+    runner_->Then(SaveAs(work_->Path("saved.ini")));
+    runner_->Then(Press("BitBtnContinue"));
+    QVERIFY(window_->B_SaveClick());
+    T_Command_DEVICE expected = Valid("Склад"_w);
+    expected.SetValue(R_el, 0, 1, 90);
+    QCOMPARE(Bytes(work_->Path("saved.ini")), SavedText(expected));
+  }
+
+  // A write that fails leaves an old file as it was, with the message of its case.
+  void failed_writes_keep_the_old_file_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no such folder") << "missing folder" << "Ошибка записи в файл - файл не может быть создан";
+    QTest::newRow("write-protected folder without an old file")
+        << "protected" << "Ошибка записи в файл - файл не может быть создан";
+    QTest::newRow("write-protected folder with an old file")
+        << "protected old" << "Ошибка записи в файл - файл не может быть записан";
+  }
+
+  void failed_writes_keep_the_old_file() {
+    QFETCH(QString, how);
+    QFETCH(QString, message);
+    QString target = work_->Path("saved.ini");
+    if (how == "missing folder") target = work_->Path("missing/saved.ini");
+    const QString locked = work_->Path("locked");
+    if (how.startsWith("protected")) {
+      QVERIFY(QDir().mkdir(locked));
+      target = work_->Path("locked/saved.ini");
+      if (how == "protected old") WriteBytes(target, "old");
+      if (!ProtectFolder(locked, true)) QSKIP("this file system cannot protect a folder from the superuser");
+    }
+    runner_->Then(SaveAs(target));
+    runner_->Then(Press("B_Cancel"));
+    QVERIFY(!window_->B_SaveClick());
+    QVERIFY(runner_->Shown().back().texts.contains(message));
+    if (how.startsWith("protected")) {
+      QVERIFY(ProtectFolder(locked, false));
+      QCOMPARE(QDir(locked).entryList(QDir::Files), how == "protected old" ? QStringList{"saved.ini"} : QStringList{});
+      if (how == "protected old") QCOMPARE(Bytes(target), QByteArray("old"));
+    }
+  }
+
+  // The device write replaces both files on the chosen disk; the clock file holds its text alone.
+  void device_write_replaces_config_and_clock() {
+    QVERIFY(QDir().mkdir(work_->Path("disk")));
+    WriteBytes(work_->Path("disk/config.ini"), "old config");
+    WriteBytes(work_->Path("disk/clock.txt"), "old clock\r\n");
+    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(work_->Path("disk")));
+    QString lines;
+    runner_->Then([&lines](QDialog& dialog) {
+      dialog.show();
+      auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ListBoxDisks"));
+      for (int row = 0; row < list->count(); ++row) lines += list->item(row)->text() + '|';
+      return Press("BtnOK")(dialog);
+    });
+    runner_->Then(Press("BitBtnContinue"));
+    window_->B_SaveToDeviceClick();
+    QVERIFY(lines.contains(QStringLiteral("Disk ") + QDir::cleanPath(work_->Path("disk")) + QStringLiteral(" [сменный диск]|")));
+    QCOMPARE(Bytes(work_->Path("disk/config.ini")), SavedText(Valid("Склад"_w)));
+    QCOMPARE(Bytes(work_->Path("disk/clock.txt")), QByteArray("PPKOP 4ZV clock file"));
+    QVERIFY(runner_->Shown().back().texts.contains(QStringLiteral("Файлы успешно записаны в устройство")));
+  }
+
+  void refusing_the_disk_writes_nothing() {
+    QVERIFY(QDir().mkdir(work_->Path("disk")));
+    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(work_->Path("disk")));
+    runner_->Then(Press("BtnCancel"));
+    window_->B_SaveToDeviceClick();
+    QVERIFY(QDir(work_->Path("disk")).isEmpty());
+  }
+
+  // Browsing asks nothing; an edit is asked about, and "cancel" keeps the window and the edit.
+  void closing_asks_only_when_edits_would_be_lost() {
+    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
+    for (int page = 0; page < PageCount; ++page) pages->setCurrentWidget(window_->Page(PageId(page)));
+    QVERIFY(window_->close());
+    QCOMPARE(runner_->Shown().size(), std::size_t{0});
+
+    window_->show();
+    auto* password = window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"));
+    password->setText(QStringLiteral("12345"));
+    runner_->Then(Press("B_KeepEdits"));
+    QVERIFY(!window_->close());
+    QVERIFY(window_->isVisible());
+    QCOMPARE(password->text(), QStringLiteral("12345"));
+    runner_->Then(Press("B_DiscardEdits"));
+    QVERIFY(window_->close());
+  }
+
+  // Saving from the question goes on closing only when the file was written.
+  void saving_from_the_question_then_closing() {
+    window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("12345"));
+    runner_->Then(Press("B_SaveEdits"));
+    runner_->Then(SaveAs(work_->Path("kept.ini")));
+    runner_->Then(Press("BitBtnContinue"));
+    QVERIFY(window_->close());
+    T_Command_DEVICE expected = Valid("Склад"_w);
+    expected.SetText(R_Password, 0, 1, "12345");
+    QCOMPARE(Bytes(work_->Path("kept.ini")), SavedText(expected));
+  }
+
+  // Open a real file, edit on several pages, save, and read the saved text line by line.
+  void open_edit_on_several_pages_save() {
+    window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("54321"));
+    window_->findChild<QCheckBox*>(QStringLiteral("CB_Mode_LogEnable"))->click();
+    auto* loops = window_->findChild<QListWidget*>(QStringLiteral("L_Shleif_Shleifs"));
+    window_->GotoItem(window_->Page(PageShleifs), nullptr);
+    QTest::mouseClick(loops->viewport(), Qt::LeftButton, {}, loops->visualItemRect(loops->item(2)).center());
+    TypeText(window_->findChild<QLineEdit*>(QStringLiteral("E_Shleif_Name")), QStringLiteral("Окно"));
+    runner_->Then(SaveAs(work_->Path("edited.ini")));
+    runner_->Then(Press("BitBtnContinue"));
+    QVERIFY(window_->B_SaveClick());
+
+    T_Command_DEVICE expected = Valid("Склад"_w);
+    expected.SetText(R_Password, 0, 1, "54321");
+    expected.SetValue(R_lf, 0, 1, expected.Value(R_lf, 0, 1) == 1 ? 0 : 1);
+    expected.SetText(R_la, 3, 1, std::string("Окно"_w));
+    const QStringList saved = platform::FromWin1251(Bytes(work_->Path("edited.ini")).toStdString()).split("\r\n");
+    const QStringList wanted = platform::FromWin1251(SavedText(expected).toStdString()).split("\r\n");
+    QCOMPARE(saved.size(), wanted.size());
+    for (int line = 0; line < saved.size(); ++line) QCOMPARE(saved[line], wanted[line]);
+  }
+
+ private:
+  QTemporaryDir settings_;
+  std::unique_ptr<WorkFolder> work_;
+  std::unique_ptr<ScriptedRunner> runner_;
+  std::unique_ptr<TForm2> window_;
+};
+
+QTEST_MAIN(SavingTest)
+#include "Saving.test.moc"
