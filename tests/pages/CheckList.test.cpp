@@ -98,7 +98,9 @@ class CheckListTest : public QObject {
     list_->SetRowCount(2);  // blank space below the rows
     Click(list_, 1);
     switch (way) {
-      case 0: QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, QPoint(50, list_->viewport()->height() - 3)); break;
+      case 0:
+        QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, QPoint(50, list_->viewport()->height() - 3));
+        break;
       case 1: QTest::mouseClick(list_->viewport(), Qt::LeftButton, Qt::ControlModifier, Centre(list_, 1)); break;
       case 2: QTest::keyClick(list_, Qt::Key_Space, Qt::ControlModifier); break;
     }
