@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "dialogs/FormError.h"
 #include "dialogs/ModalRunner.h"
+#include "pages/CheckList.h"
 #include "pages/RecordList.h"
 
 namespace zhelvin {
@@ -53,11 +54,17 @@ void TRulesAdapter::GotoItem(const ControlTarget& target) {
   TParamPage* page = PageNamed(target.page);
   if (page == nullptr) return;
   if (!target.list.empty()) {
-    // A record list shows the selected record's values; any other list keeps the row as its current one.
-    if (auto* records = page->findChild<TRecordList*>(Name(target.list)))
+    // A record list shows the selected record's values; a check list selects
+    // its remembered row when the focus enters it; any other list keeps the
+    // row as its current one.
+    if (auto* records = page->findChild<TRecordList*>(Name(target.list))) {
       records->Select(target.row + 1);
-    else if (auto* list = page->findChild<QListWidget*>(Name(target.list)))
+    } else if (auto* checks = page->findChild<TCheckList*>(Name(target.list))) {
+      checks->Remember(target.row);
+      if (checks->hasFocus()) checks->clearFocus();  // so that the focus enters it anew
+    } else if (auto* list = page->findChild<QListWidget*>(Name(target.list))) {
       list->setCurrentRow(target.row);
+    }
   }
   window_.GotoItem(page, page->findChild<QWidget*>(QString::fromStdString(target.control)));
 }

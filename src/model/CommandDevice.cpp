@@ -81,8 +81,13 @@ T_Command_DEVICE::T_Command_DEVICE() {
 }
 
 void T_Command_DEVICE::SetDefaults() {
-  for (auto& row : rows_)
-    for (T_Command& c : row) c.SetDefault();
+  for (int r = 0; r < CommandCount; ++r) {
+    // A sorted row gets its numbering back: the reader stores instance N at position N.
+    for (int j = 0; j < static_cast<int>(rows_[r].size()); ++j) {
+      rows_[r][j].SetNumber(CommandTable[r].InstanceNumber(j));
+      rows_[r][j].SetDefault();
+    }
+  }
   SetText(R_Zhelvin, 0, 1, "Config ZV4 soft v.3.0");
   for (int loop = 1; loop <= Loops; ++loop) SetValue(R_lm, loop, 1, kDefaultLoopModes[loop - 1]);
   for (int relay = 1; relay <= Relays; ++relay) SetValue(R_rm, relay, 1, kDefaultRelayModes[relay - 1]);
@@ -90,6 +95,11 @@ void T_Command_DEVICE::SetDefaults() {
   SetIndicZone(1);
   for (int relay = 1; relay <= Relays; ++relay) SetReleZone(relay, 1, true);
   for (int key = 1; key <= Keys; ++key) SetKeyZone(key, 1, true);
+}
+
+void T_Command_DEVICE::SortInstances(int row, const std::function<int(const T_Command&)>& rank) {
+  std::stable_sort(rows_[row].begin(), rows_[row].end(),
+                   [&rank](const T_Command& a, const T_Command& b) { return rank(a) < rank(b); });
 }
 
 int T_Command_DEVICE::GetShleifZone(int loop) const {

@@ -3,6 +3,7 @@
 // command row, with the factory defaults and the operations several pages
 // share (partition bindings, mode captions and pictures, key types).
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,20 @@ class T_Command_DEVICE {
 
   T_Command_DEVICE();
 
+  // Factory defaults; every instance of every row back at the position of its number.
   void SetDefaults();
+
+  // Reorders the instances of a row by rank, the lowest first, keeping the
+  // order of equal ranks. Each instance keeps its number, so the written text
+  // lists the row's lines in the new order, each under its own number.
+  void SortInstances(int row, const std::function<int(const T_Command&)>& rank);
 
   // The instances of a row, in ascending instance order.
   const std::vector<T_Command>& Instances(int row) const { return rows_[row]; }
   std::vector<T_Command>& Instances(int row) { return rows_[row]; }
-  // The instance with the given number; the number must lie in the row's range.
+  // The instance at the position of the given number; the number must lie in
+  // the row's range. Instance N stands at position N until SortInstances
+  // reorders the row; SetDefaults puts every instance back at its place.
   T_Command& At(int row, int number) { return rows_[row][number - CommandTable[row].first]; }
   const T_Command& At(int row, int number) const { return rows_[row][number - CommandTable[row].first]; }
 

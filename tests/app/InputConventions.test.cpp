@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -131,6 +132,22 @@ class InputConventionsTest : public QObject {
     QCOMPARE(Back(&slider), QColor(FocusYellow));
     HighlightControl(&slider, HighlightExit);
     QCOMPARE(Back(&slider), ButtonFaceColor());
+  }
+
+  // A list of coloured rows turns yellow with the focus and gets its own colour back.
+  void a_control_of_its_own_colour_gets_it_back() {
+    TestWindow test;
+    auto* list = new QListWidget(&test.window);
+    auto* edit = new QLineEdit(&test.window);
+    edit->move(0, 200);
+    const QColor green(192, 255, 192);
+    SetNormalColour(list, green);
+    QCOMPARE(Base(list), green);
+    test.Show();
+    list->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Base(list), QColor(FocusYellow));
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Base(list), green);
   }
 
   void the_file_list_turns_yellow_with_the_focus() {

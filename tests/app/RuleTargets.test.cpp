@@ -1,6 +1,8 @@
 // The rules lead the user to controls of the window: every control a rule
 // names as its fix target must be there, on the page the rule names, and
 // the rules' adapter must get there with the right line of a list selected.
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -19,8 +21,8 @@ namespace {
 
 // Fix targets on pages that are not built yet; each leaves this list as its page arrives.
 const std::set<QString> ExpectedMissing = {
-    "ListSMSPhones",     "EditSMSPhoneNumber", "ListSMSK_Phones", "EditSMSK_PhoneNumber", "ListGSM_Free",
-    "ListGSM_Connect",   "ListGSM_Dial",      "E_PK4_Duty1",        "E_PK4_Duty2",     "E_PK4_NoAnswer",       "E_PK4_Answer",
+    "ListSMSPhones",     "EditSMSPhoneNumber", "ListSMSK_Phones", "EditSMSK_PhoneNumber",
+    "E_PK4_Duty1",       "E_PK4_Duty2",        "E_PK4_NoAnswer",  "E_PK4_Answer",
     "E_GPRS_Server1",    "E_GPRS_Server2",     "E_GPRS_Server3",  "E_GPRS_Server4",       "E_GPRS_Server5",
     "E_GPRS_Server6",    "E_GPRS_Port1",       "E_GPRS_Port2",    "E_GPRS_Port3",         "E_GPRS_Port4",
     "E_GPRS_Port5",      "E_GPRS_Port6",       "E_LAN_Server1",   "E_LAN_Server2",        "E_LAN_Server3",
@@ -91,6 +93,51 @@ class RuleTargetsTest : public QObject {
     QCOMPARE(list->currentRow(), 2);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("E_Rele_Delay"));
     QCOMPARE(window_->findChild<QLineEdit*>(QStringLiteral("E_Rele_Delay"))->text(), QStringLiteral("0"));
+  }
+
+  // "Исправить" on a phone of GSM dialling: the phone's row selected in the
+  // list of its group, the list focused, and the controls showing the phone,
+  // also when the list had the focus with another row selected.
+  void fix_leads_to_the_phone_in_its_gsm_list_data() {
+    QTest::addColumn<std::vector<int>>("kinds");  // of the phones 1.., each with a number unless 0 is given
+    QTest::addColumn<int>("withoutNumber");       // 0: every phone has one
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("checked");  // the message-set control shown checked
+    QTest::addColumn<QString>("number");
+    QTest::newRow("connected phone without number")
+        << std::vector<int>{1, 0, 5, 0, 3} << 5 << "ListGSM_Connect" << 1 << "CheckBoxConnectAlarmLockUnlock" << "";
+    // Dialling by arming and duty messages, but by no disarming and no alarms.
+    QTest::newRow("incomplete set, the list focused before") << std::vector<int>{5, 7} << 0 << "ListGSM_Dial" << 0
+                                                             << "RadioButtonDialLock" << "+71";
+  }
+
+  void fix_leads_to_the_phone_in_its_gsm_list() {
+    QFETCH(std::vector<int>, kinds);
+    QFETCH(int, withoutNumber);
+    QFETCH(QString, list);
+    QFETCH(int, row);
+    QFETCH(QString, checked);
+    QFETCH(QString, number);
+    T_Command_DEVICE& config = window_->MainConfig();
+    for (int phone = 1; phone <= int(kinds.size()); ++phone) {
+      config.SetValue(R_dn, phone, 1, kinds[phone - 1]);
+      if (phone != withoutNumber) config.SetText(R_dn, phone, 2, "+7" + std::to_string(phone));
+    }
+    window_->Redraw_All();
+    auto* phones = window_->findChild<QListWidget*>(list);
+    window_->GotoItem(window_->Page(PageGSM), phones);
+    phones->setCurrentRow(phones->count() - 1);
+    runner_->Then(Press("B_Cancel"));
+    QVERIFY(!CheckGroup(config, window_->Rules(), G_DialGSM));
+    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabDialGSM"));
+    QCOMPARE(QApplication::focusWidget(), phones);
+    QCOMPARE(phones->selectedItems(), QList<QListWidgetItem*>{phones->item(row)});
+    QVERIFY(window_->findChild<QAbstractButton*>(checked)->isChecked());
+    auto* edit = window_->findChild<QLineEdit*>(QStringLiteral("EditGSM_PhoneNumber"));
+    QVERIFY(edit->isEnabled());
+    QCOMPARE(edit->text(), number);
   }
 
   // "Установить по-умолчанию" stores the default, and the page shown draws it.

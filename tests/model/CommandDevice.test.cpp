@@ -147,5 +147,44 @@ TEST(CommandDevice, RelayPictures) {
   EXPECT_EQ(config.GetReleImage(0), "");
 }
 
+// The phones of GSM dialling as the dialling page orders them: by a rank of
+// their kind, equal ranks in their old order, each keeping its own number.
+TEST(CommandDevice, SortedInstancesKeepTheirNumbersAndAreWrittenInTheNewOrder) {
+  T_Command_DEVICE config = test::Defaults();
+  const int kinds[] = {0, 4, 7, 5, 7, 1, 6, 0, 2};
+  for (int phone = 1; phone <= 9; ++phone) {
+    config.SetValue(R_dn, phone, 1, kinds[phone - 1]);
+    config.SetText(R_dn, phone, 2, "+7" + std::to_string(phone));
+  }
+  config.SortInstances(R_dn, [](const T_Command& phone) { return phone.GetValue(1) == 0 ? 99 : phone.GetValue(1); });
+
+  std::vector<int> numbers;
+  for (const T_Command& phone : config.Instances(R_dn)) numbers.push_back(phone.GetNumber());
+  EXPECT_EQ(numbers, (std::vector<int>{6, 9, 2, 4, 7, 3, 5, 1, 8}));
+  EXPECT_EQ(config.Value(R_dn, 1, 1), 1);
+  EXPECT_EQ(config.Text(R_dn, 1, 2), "+76");
+
+  std::vector<std::string> written;
+  for (const std::string& line : test::WrittenLines(config))
+    if (line.rfind("dn", 0) == 0) written.push_back(line);
+  EXPECT_EQ(written, (std::vector<std::string>{"dn6-1.+76", "dn9-2.+79", "dn2-4.+72", "dn4-5.+74", "dn7-6.+77",
+                                               "dn3-7.+73", "dn5-7.+75", "dn1-0.+71", "dn8-0.+78"}));
+}
+
+// After a sort the defaults put every instance back at the position of its
+// number, so that a file read next stores instance N at position N and no
+// number is written twice.
+TEST(CommandDevice, DefaultsUndoASort) {
+  T_Command_DEVICE config = test::Defaults();
+  config.SetValue(R_dn, 9, 1, 7);
+  config.SortInstances(R_dn, [](const T_Command& phone) { return phone.GetValue(1) == 7 ? 0 : 1; });
+  ASSERT_EQ(config.At(R_dn, 1).GetNumber(), 9);
+  config.SetDefaults();
+  for (int phone = 1; phone <= 9; ++phone) {
+    EXPECT_EQ(config.At(R_dn, phone).GetNumber(), phone);
+    EXPECT_EQ(config.Value(R_dn, phone, 1), 0);
+  }
+}
+
 }  // namespace
 }  // namespace zhelvin

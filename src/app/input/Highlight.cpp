@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QVariant>
 
 #include "app/input/Colors.h"
 #include "app/input/GlyphButton.h"
@@ -16,6 +17,9 @@
 namespace zhelvin {
 
 namespace {
+
+// Where a control keeps a normal colour of its own.
+constexpr const char* NormalColourProperty = "zhelvinNormalColour";
 
 enum class ControlKind { Unchanged, FaceColoured, WindowColoured };
 
@@ -53,8 +57,17 @@ void HighlightControl(QWidget* control, int mode, const QColor& colour) {
   if (kind == ControlKind::Unchanged) return;
   QColor chosen = colour;
   if (mode == HighlightEnter) chosen = QColor(FocusYellow);
-  if (mode == HighlightExit) chosen = kind == ControlKind::FaceColoured ? ButtonFaceColor() : WindowColor();
+  if (mode == HighlightExit) {
+    const QVariant own = control->property(NormalColourProperty);
+    chosen = own.isValid() ? own.value<QColor>()
+                           : kind == ControlKind::FaceColoured ? ButtonFaceColor() : WindowColor();
+  }
   PaintBackground(control, kind, chosen);
+}
+
+void SetNormalColour(QWidget* control, const QColor& colour) {
+  control->setProperty(NormalColourProperty, colour);
+  HighlightControl(control, HighlightExit);
 }
 
 void Event_Enter(QWidget* control) {

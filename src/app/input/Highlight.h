@@ -16,6 +16,10 @@ enum HighlightMode { HighlightEnter = 0, HighlightExit = 1, HighlightSet = 2 };
 // given colour. Buttons, group boxes and static texts stay as they are.
 void HighlightControl(QWidget* control, int mode, const QColor& colour = {});
 
+// Gives a control a normal colour of its own (a list of coloured rows): it
+// wears the colour now and gets it back whenever the focus leaves.
+void SetNormalColour(QWidget* control, const QColor& colour);
+
 // Focus entered / left: the highlight, and for a glyph button its face.
 void Event_Enter(QWidget* control);
 void Event_Exit(QWidget* control);
