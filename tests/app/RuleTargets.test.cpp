@@ -20,7 +20,7 @@ namespace {
 // Fix targets on pages that are not built yet; each leaves this list as its page arrives.
 const std::set<QString> ExpectedMissing = {
     "ListSMSPhones",     "EditSMSPhoneNumber", "ListSMSK_Phones", "EditSMSK_PhoneNumber", "ListGSM_Free",
-    "ListGSM_Connect",   "ListGSM_Dial",      "E_PK4_Duty1",        "E_PK4_Duty2",     "E_PK4_NoAnswer",       "E_PK4_Answer",
+    "ListGSM_Connect",   "ListGSM_Dial",
     "E_GPRS_Server1",    "E_GPRS_Server2",     "E_GPRS_Server3",  "E_GPRS_Server4",       "E_GPRS_Server5",
     "E_GPRS_Server6",    "E_GPRS_Port1",       "E_GPRS_Port2",    "E_GPRS_Port3",         "E_GPRS_Port4",
     "E_GPRS_Port5",      "E_GPRS_Port6",       "E_LAN_Server1",   "E_LAN_Server2",        "E_LAN_Server3",
