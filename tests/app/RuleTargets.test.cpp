@@ -21,11 +21,6 @@ namespace {
 const std::set<QString> ExpectedMissing = {
     "ListSMSPhones",     "EditSMSPhoneNumber", "ListSMSK_Phones", "EditSMSK_PhoneNumber", "ListGSM_Free",
     "ListGSM_Connect",   "ListGSM_Dial",
-    "E_GPRS_Server1",    "E_GPRS_Server2",     "E_GPRS_Server3",  "E_GPRS_Server4",       "E_GPRS_Server5",
-    "E_GPRS_Server6",    "E_GPRS_Port1",       "E_GPRS_Port2",    "E_GPRS_Port3",         "E_GPRS_Port4",
-    "E_GPRS_Port5",      "E_GPRS_Port6",       "E_LAN_Server1",   "E_LAN_Server2",        "E_LAN_Server3",
-    "E_LAN_Port1",       "E_LAN_Port2",        "E_LAN_Port3",     "E_LAN_IP",             "E_LAN_Mask",
-    "E_LAN_GateWay",
 };
 
 QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<int>(name.size())); }

@@ -6,11 +6,11 @@
 #include <QTest>
 #include <set>
 
+#include "NormalisedText.h"
 #include "PageTestSupport.h"
 #include "app/input/Colors.h"
 #include "app/input/GlyphButton.h"
 #include "app/input/UpDown.h"
-#include "format/TextBuffer.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
 
@@ -241,33 +241,33 @@ class PK4PageTest : public QObject {
 
   // Drawing and taking back changes nothing but what the page normalises: the
   // identifier and the key parts are stored as twelve and sixteen upper-case
-  // digits without separators. The normalised lines, read after the text,
-  // give the configuration expected; it comes back unchanged itself.
+  // digits without separators. The normalised text comes back unchanged.
   void draw_then_take_back_changes_nothing_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("normalised");
-    QTest::newRow("factory defaults") << "" << "gi-000000000000\r\ngk1-0000000000000000\r\ngk2-0000000000000000\r\n"
-                                                "gk3-0000000000000000\r\ngk4-0000000000000000\r\n";
+    QTest::addColumn<QStringList>("normalised");
+    QTest::newRow("factory defaults") << "" << QStringList{"gi-000000000000", "gk1-0000000000000000",
+                                                          "gk2-0000000000000000", "gk3-0000000000000000",
+                                                          "gk4-0000000000000000"};
     QTest::newRow("a configured link")
         << "gi-00A1B2C3D4E5\r\ngk1-0123456789ABCDEF\r\ngk2-7C3AE59D48B6F25E\r\ngk3-FFFFFFFFFFFFFFFF\r\n"
            "gk4-0000000000000001\r\ngd-900.10\r\ngt-60.100\r\n"
-        << "";
+        << QStringList{};
     QTest::newRow("short and lower case")
         << "gi-ab\r\ngk1-1f\r\ngk2-0123456789abcdef\r\ngk3-0000000000000000\r\ngk4-0000000000000000\r\n"
-        << "gi-0000000000AB\r\ngk1-000000000000001F\r\ngk2-0123456789ABCDEF\r\n";
+        << QStringList{"gi-0000000000AB", "gk1-000000000000001F", "gk2-0123456789ABCDEF"};
   }
 
   void draw_then_take_back_changes_nothing() {
     QFETCH(QString, text);
-    QFETCH(QString, normalised);
+    QFETCH(QStringList, normalised);
     const T_Command_DEVICE config = ReadText(text.toStdString());
-    const std::string expected = WriteConfigText(ReadText((text + normalised).toStdString()));
     page_->Draw(config, {PagePK4});
     page_->TakeBack({PagePK4});
-    QCOMPARE(FromWin1251(WriteConfigText(page_->Config())), FromWin1251(expected));
+    const QString expected = WrittenText(config, normalised);
+    QCOMPARE(WrittenText(page_->Config()), expected);
     page_->Draw(T_Command_DEVICE(page_->Config()), {PagePK4});
     page_->TakeBack({PagePK4});
-    QCOMPARE(FromWin1251(WriteConfigText(page_->Config())), FromWin1251(expected));
+    QCOMPARE(WrittenText(page_->Config()), expected);
   }
 
  private:
