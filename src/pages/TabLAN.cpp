@@ -42,6 +42,8 @@ const StaticField StaticFields[] = {
 // The drawn form of an address that is all zeros: DHCP, when all three are.
 const QString NoAddress = QStringLiteral("000.000.000.000");
 
+constexpr int MacShownLength = 14;  // "0012-ABCD-EF01"
+
 constexpr ServerColumns ServerPlaces = {12, 96, 228, 270};
 
 }  // namespace
@@ -54,9 +56,7 @@ TTabLAN::TTabLAN(PageContext& context) : TParamPage("TabLAN", context) {
   connect(CB_LAN_Active, &QCheckBox::toggled, this, &TTabLAN::LAN_EnableElements);
 
   // The MAC address is the panel's own: shown, never edited nor stored.
-  E_LAN_MAC = new QLineEdit(this);
-  E_LAN_MAC->setObjectName(QStringLiteral("E_LAN_MAC"));
-  E_LAN_MAC->setGeometry(520, 12, 120, EditHeight);
+  E_LAN_MAC = MakeTextEdit(this, "E_LAN_MAC", MacShownLength, KeyFilter::Hex, QRect(520, 12, 120, EditHeight));
   E_LAN_MAC->setReadOnly(true);
   E_LAN_MAC->setFocusPolicy(Qt::NoFocus);
   QPalette face = E_LAN_MAC->palette();

@@ -76,6 +76,17 @@ QLineEdit* MakeHexEdit(QWidget* parent, const char* name, const QString& mask, i
   return edit;
 }
 
+// The edit's blank and missing positions become "0".
+void Complete(QLineEdit* edit, int width, int group) {
+  const std::string typed = edit->displayText().toStdString();
+  edit->setText(QString::fromStdString(CompleteGroups(typed, '-', MaskBlank, width, group)));
+}
+
+// E_PK4_IdentExit, E_PK4_KeyExit.
+void CompleteOnExit(QLineEdit* edit, int width, int group) {
+  OnEvent(edit, QEvent::FocusOut, [edit, width, group] { Complete(edit, width, group); });
+}
+
 }  // namespace
 
 TTabPK4::TTabPK4(PageContext& context) : TParamPage("TabPK4", context) {
@@ -125,15 +136,6 @@ void TTabPK4::CreateTimingRows() {
       MakeNumberRow(this, {"L_PK4_Duty2", "тип 2 :"_w, Duty2CaptionLeft, "E_PK4_Duty2", "UD_PK4_Duty2", 3,
                            QPoint(Duty2Left, TimingRows[2].top), "L_PK4_Duty2_2", " сек."_w});
   Bindings().Number(duty2.box, {R_gd, 0, 2}, SpinRange{0, 900});
-}
-
-void TTabPK4::CompleteOnExit(QLineEdit* edit, int width, int group) {
-  OnEvent(edit, QEvent::FocusOut, [edit, width, group] { Complete(edit, width, group); });
-}
-
-void TTabPK4::Complete(QLineEdit* edit, int width, int group) {
-  const std::string typed = edit->displayText().toStdString();
-  edit->setText(QString::fromStdString(CompleteGroups(typed, '-', MaskBlank, width, group)));
 }
 
 void TTabPK4::B_PK4_KeyGenerateClick() {

@@ -25,9 +25,6 @@ class TTabPK4 final : public TParamPage {
 
   void CreateKeyRows();
   void CreateTimingRows();
-  // E_PK4_IdentExit, E_PK4_KeyExit: the edit's blank and missing positions become "0".
-  static void CompleteOnExit(QLineEdit* edit, int width, int group);
-  static void Complete(QLineEdit* edit, int width, int group);
   void B_PK4_KeyGenerateClick();
   void B_PK4_KeyClearClick();
 
