@@ -8,6 +8,7 @@
 
 #include "NormalisedText.h"
 #include "PageTestSupport.h"
+#include "app/input/Colors.h"
 #include "app/input/Controls.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
@@ -135,7 +136,7 @@ class GprsPageTest : public QObject {
     for (const char* group : PageGroups) {
       auto* box = page_->Find<TCaptionGroupBox>(group);
       QCOMPARE(box->isEnabled(), on && QLatin1String(group) != QLatin1String("GB_GPRS_Servers2"));
-      QCOMPARE(box->CaptionColor(), box->isEnabled() ? QColor(0x80, 0, 0) : QColor(0x80, 0x80, 0x80));
+      QCOMPARE(box->CaptionColor(), box->isEnabled() ? QColor(CaptionMaroon) : QColor(0x80, 0x80, 0x80));
     }
     QCOMPARE(page_->Find<QWidget>("CB_GPRS_Equal")->isEnabled(), on);
     QVERIFY(page_->Find<QWidget>("CB_GPRS_Active")->isEnabled());

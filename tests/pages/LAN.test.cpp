@@ -7,6 +7,7 @@
 
 #include "NormalisedText.h"
 #include "PageTestSupport.h"
+#include "app/input/Colors.h"
 #include "app/input/Controls.h"
 #include "support/TestSupport.h"
 
@@ -160,7 +161,7 @@ class LanPageTest : public QObject {
     for (const char* name : Groups) {
       auto* group = page_->Find<TCaptionGroupBox>(name);
       QCOMPARE(group->isEnabled(), on);
-      QCOMPARE(group->CaptionColor(), on ? QColor(0x80, 0, 0) : QColor(0x80, 0x80, 0x80));
+      QCOMPARE(group->CaptionColor(), on ? QColor(CaptionMaroon) : QColor(0x80, 0x80, 0x80));
     }
     for (const char* name : StaticControls) QCOMPARE(page_->Find<QWidget>(name)->isEnabled(), on && fixed);
     for (const char* name : {"CB_LAN_Active", "L_LAN_Active", "E_LAN_MAC", "L_LAN_MAC"})
