@@ -110,6 +110,7 @@ void TForm2::CreatePages() {
   PagesParam->setGeometry(5, 8, 785, 473);
   // Thirteen tabs fit the fixed width in one row with narrower margins.
   PagesParam->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
+  pageContext_.Glyphs = &IL_Buttons;
   for (int id = 0; id < PageCount; ++id) {
     pages_[id] = PageTable[id].create(pageContext_).release();
     PagesParam->addTab(pages_[id], FromWin1251(PageTable[id].caption));

@@ -21,7 +21,9 @@ void TBindings::Text(QLineEdit* edit, int limit, ConfigItem item, TextForm form)
   bindings_.push_back({TextBinding{edit, limit, form}, item});
 }
 
-void TBindings::Number(const TNumberBox& box, ConfigItem item) { bindings_.push_back({NumberBinding{box}, item}); }
+void TBindings::Number(const TNumberBox& box, ConfigItem item, std::optional<SpinRange> spin) {
+  bindings_.push_back({NumberBinding{box, spin}, item});
+}
 
 void TBindings::Switch(QCheckBox* box, ConfigItem item, SwitchSense sense) {
   bindings_.push_back({SwitchBinding{box, sense}, item});
@@ -47,7 +49,8 @@ void TBindings::Draw(const T_Command_DEVICE& config) const {
                    },
                    [&](const NumberBinding& b) {
                      const TParamInfo& range = CommandTable[item.row].Param(item.param);
-                     b.box.Show(value(), range.min, range.max);
+                     const SpinRange spin = b.spin.value_or(SpinRange{range.min, range.max});
+                     b.box.Show(value(), spin.min, spin.max);
                    },
                    [&](const SwitchBinding& b) {
                      b.box->setChecked(b.sense == SwitchSense::One ? value() == 1 : value() != 0);

@@ -2,6 +2,7 @@
 // The binding kit of the form pages: a page declares which control mirrors
 // which configuration value, and the page draws and takes back all of them
 // in one go. Hand-written code is left for what a page does beyond mirroring.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -34,6 +35,12 @@ struct TextForm {
   std::string (*stored)(std::string_view shown) = nullptr;
 };
 
+// The range of a page's up-down where it is not the command table's range.
+struct SpinRange {
+  int min;
+  int max;
+};
+
 // When a switch shows its value as checked; it always stores 1 or 0.
 enum class SwitchSense { One, NotZero };
 
@@ -41,9 +48,10 @@ class TBindings {
  public:
   // A text edit of at most `limit` characters (a longer stored text is shown whole).
   void Text(QLineEdit* edit, int limit, ConfigItem item, TextForm form = {});
-  // A numeric edit; its up-down takes the parameter's range from the command
-  // table. An empty box, or a pasted text that is no whole number, stores 0.
-  void Number(const TNumberBox& box, ConfigItem item);
+  // A numeric edit; its up-down, if it has one, takes the parameter's range
+  // from the command table unless the page gives its own. An empty box, or a
+  // pasted text that is no whole number, stores 0.
+  void Number(const TNumberBox& box, ConfigItem item, std::optional<SpinRange> spin = std::nullopt);
   void Switch(QCheckBox* box, ConfigItem item, SwitchSense sense = SwitchSense::One);
   // Radio buttons whose ids are the stored values; a value without a button
   // shows the button `otherwise`.
@@ -65,6 +73,7 @@ class TBindings {
   };
   struct NumberBinding {
     TNumberBox box;
+    std::optional<SpinRange> spin;
   };
   struct SwitchBinding {
     QCheckBox* box;

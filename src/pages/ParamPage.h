@@ -11,6 +11,8 @@
 
 namespace zhelvin {
 
+struct GlyphSet;
+
 // The objects a page works on; they live as long as the main window.
 struct PageContext {
   T_Command_DEVICE& MainConfig;
@@ -18,6 +20,9 @@ struct PageContext {
   // Mutes the change handlers of the SMS-K key boxes and of the GSM dialling
   // page while those pages set their own controls.
   bool SuppressChangeEvents = false;
+  // The main window's pictures and captions of its glyph buttons, which the
+  // glyph buttons on a page draw their faces from.
+  const GlyphSet* Glyphs = nullptr;
 };
 
 class TParamPage : public QWidget {

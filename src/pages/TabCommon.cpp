@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 
 #include "model/Cp1251.h"
 
@@ -72,16 +71,6 @@ const NumberField NumberFields[] = {
      "Порог оповещения о низком балансе счета   :"_w, "L_Common_BalanceVal2_2", " единиц тарификации"_w, 184},
 };
 
-// The password edit shows every character as an asterisk, whatever the style's own mark.
-class AsteriskStyle : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    if (hint == SH_LineEdit_PasswordCharacter) return '*';
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
-};
-
 }  // namespace
 
 TTabCommon::TTabCommon(PageContext& context) : TParamPage("TabCommon", context) {
@@ -120,11 +109,7 @@ TTabCommon::TTabCommon(PageContext& context) : TParamPage("TabCommon", context) 
   // Underscores lie below the text's descent: the label is made tall enough to show them.
   line->resize(line->width(), line->height() + 6);
 
-  auto* password = findChild<QLineEdit*>(QStringLiteral("E_Common_Password"));
-  password->setEchoMode(QLineEdit::Password);
-  auto* asterisks = new AsteriskStyle;
-  asterisks->setParent(password);
-  password->setStyle(asterisks);
+  ShowAsterisks(findChild<QLineEdit*>(QStringLiteral("E_Common_Password")));
 }
 
 void TTabCommon::Redraw_Common() { DrawBindings(); }

@@ -1,8 +1,18 @@
 #pragma once
-// The page "TabGPRS": the GPRS access of both SIM cards and their servers.
+// The page "TabGPRS" ("GPRS"): whether GPRS is used, the access point, login
+// and password of each SIM card, three receiving servers for each SIM card,
+// and the option "=" that gives SIM card 2 the servers of SIM card 1.
+#include <array>
+#include <vector>
+
 #include "pages/ParamPage.h"
 
+class QCheckBox;
+class QLineEdit;
+
 namespace zhelvin {
+
+class TCaptionGroupBox;
 
 class TTabGPRS final : public TParamPage {
   Q_OBJECT
@@ -19,6 +29,32 @@ class TTabGPRS final : public TParamPage {
  private:
   void Redraw() override { Redraw_GPRS(); }
   void UnLoad() override { UnLoad_GPRS(); }
+
+  void CreateAccessGroup(int sim);
+  void CreateServerGroup(int sim);
+  void CreateEqualOption();
+
+  // The page is usable while GPRS is on; the Modes page's lock box hears of it.
+  void GPRS_EnableElements();
+  // With "=" ticked SIM card 2 shows the servers of SIM card 1 and its group is greyed.
+  void GPRS_EqualElements();
+  void CB_GPRS_ActiveClick();
+  void CB_GPRS_EqualClick();
+  // Event_ChangeServer, Event_ChangePort: with "=" ticked, an edit of SIM card 1 is repeated in SIM card 2.
+  void CopyServersToSim2();
+
+  static constexpr int ServersPerSim = 3;
+
+  QCheckBox* CB_GPRS_Active = nullptr;
+  QCheckBox* CB_GPRS_Equal = nullptr;
+  std::array<TCaptionGroupBox*, 2> serverGroups_{};
+  // Every control but CB_GPRS_Active and its label.
+  std::vector<QWidget*> GPRSControls;
+  // The server and port edits of servers 1..6.
+  std::array<QLineEdit*, 2 * ServersPerSim> servers_{};
+  std::array<QLineEdit*, 2 * ServersPerSim> ports_{};
+  // The drawing marker: set while Redraw_GPRS sets the two boxes, so that their handlers do nothing then.
+  bool drawing_ = false;
 };
 
 }  // namespace zhelvin

@@ -1,10 +1,18 @@
 #pragma once
-// The page "TabPK4": the IP/UDP link, its identifier and key.
+// The page "TabPK4" ("IP/UDP"): the panel's identifier, the four-part key of
+// its messages, and the timing of the message exchange with the servers.
+#include <array>
+
 #include "pages/ParamPage.h"
+
+class QLineEdit;
 
 namespace zhelvin {
 
+class TGlyphButton;
+
 class TTabPK4 final : public TParamPage {
+  Q_OBJECT
  public:
   explicit TTabPK4(PageContext& context);
 
@@ -14,6 +22,16 @@ class TTabPK4 final : public TParamPage {
  private:
   void Redraw() override { Redraw_PK4(); }
   void UnLoad() override { UnLoad_PK4(); }
+
+  void CreateKeyRows();
+  void CreateTimingRows();
+  void B_PK4_KeyGenerateClick();
+  void B_PK4_KeyClearClick();
+
+  QLineEdit* E_PK4_Ident = nullptr;
+  std::array<QLineEdit*, 4> E_PK4_Key{};
+  TGlyphButton* B_PK4_KeyGenerate = nullptr;
+  TGlyphButton* B_PK4_KeyClear = nullptr;
 };
 
 }  // namespace zhelvin

@@ -2,6 +2,7 @@
 // names as its fix target must be there, on the page the rule names, and
 // the rules' adapter must get there with the right line of a list selected.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -21,13 +22,7 @@ namespace {
 
 // Fix targets on pages that are not built yet; each leaves this list as its page arrives.
 const std::set<QString> ExpectedMissing = {
-    "ListSMSPhones",     "EditSMSPhoneNumber", "ListSMSK_Phones", "EditSMSK_PhoneNumber",
-    "E_PK4_Duty1",       "E_PK4_Duty2",        "E_PK4_NoAnswer",  "E_PK4_Answer",
-    "E_GPRS_Server1",    "E_GPRS_Server2",     "E_GPRS_Server3",  "E_GPRS_Server4",       "E_GPRS_Server5",
-    "E_GPRS_Server6",    "E_GPRS_Port1",       "E_GPRS_Port2",    "E_GPRS_Port3",         "E_GPRS_Port4",
-    "E_GPRS_Port5",      "E_GPRS_Port6",       "E_LAN_Server1",   "E_LAN_Server2",        "E_LAN_Server3",
-    "E_LAN_Port1",       "E_LAN_Port2",        "E_LAN_Port3",     "E_LAN_IP",             "E_LAN_Mask",
-    "E_LAN_GateWay",
+    "ListSMSPhones", "EditSMSPhoneNumber", "ListSMSK_Phones", "EditSMSK_PhoneNumber",
 };
 
 QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<int>(name.size())); }
@@ -138,6 +133,79 @@ class RuleTargetsTest : public QObject {
     auto* edit = window_->findChild<QLineEdit*>(QStringLiteral("EditGSM_PhoneNumber"));
     QVERIFY(edit->isEnabled());
     QCOMPARE(edit->text(), number);
+  }
+
+  // "Исправить" on a broken value of the IP/UDP, GPRS and Ethernet pages: the page shown, the control focused.
+  void fix_leads_to_the_network_pages_data() {
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("slot");  // 1, 2: a value; 0: text 1
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("unanswered messages") << int{G_PK4} << int{R_gt} << 0 << 2 << "0" << "TabPK4" << "E_PK4_NoAnswer";
+    QTest::newRow("duty period 1") << int{G_PK4} << int{R_gd} << 0 << 1 << "5" << "TabPK4" << "E_PK4_Duty1";
+    QTest::newRow("SIM 2 server 2") << int{G_GPRS} << int{R_gs} << 5 << 0 << "300,000,000,001" << "TabGPRS"
+                                    << "E_GPRS_Server5";
+    QTest::newRow("SIM 1 port 2") << int{G_GPRS} << int{R_gs} << 2 << 2 << "0" << "TabGPRS" << "E_GPRS_Port2";
+    QTest::newRow("gateway") << int{G_LAN} << int{R_ip} << 2 << 0 << "192,168,000,256" << "TabLAN"
+                             << "E_LAN_GateWay";
+    QTest::newRow("Ethernet port 3") << int{G_LAN} << int{R_gs} << 9 << 2 << "70000" << "TabLAN" << "E_LAN_Port3";
+  }
+
+  void fix_leads_to_the_network_pages() {
+    QFETCH(int, group);
+    QFETCH(int, row);
+    QFETCH(int, number);
+    QFETCH(int, slot);
+    QFETCH(QString, value);
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    T_Command_DEVICE& config = window_->MainConfig();
+    config.SetValue(R_sm, 0, 1, 1);
+    config.SetValue(R_ie, 0, 1, 1);
+    config.SetText(R_ip, 1, 1, "192,168,000,050");  // a static address: its edits are enabled
+    if (slot == 0)
+      config.SetText(row, number, 1, value.toStdString());
+    else
+      config.SetValue(row, number, slot, value.toInt());
+    window_->Redraw_All();
+    runner_->Then(Press("B_Cancel"));
+    QVERIFY(!CheckGroup(config, window_->Rules(), static_cast<RuleGroupId>(group)));
+    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
+    QCOMPARE(pages->currentWidget()->objectName(), page);
+    QCOMPARE(QApplication::focusWidget()->objectName(), control);
+  }
+
+  // The default port of a SIM card 1 server is repeated in SIM card 2 while
+  // "=" is ticked; with "=" unticked it stays unticked (and SIM card 2's
+  // servers usable) even where the default makes both cards' servers equal.
+  void default_port_follows_the_equal_option_data() {
+    QTest::addColumn<int>("sim2Port");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("ticked") << 0 << true;
+    QTest::newRow("unticked") << 10001 << false;
+  }
+
+  void default_port_follows_the_equal_option() {
+    QFETCH(int, sim2Port);
+    QFETCH(bool, equal);
+    T_Command_DEVICE& config = window_->MainConfig();
+    config.SetValue(R_sm, 0, 1, 1);
+    config.SetValue(R_gs, 1, 2, 0);
+    config.SetValue(R_gs, 4, 2, sim2Port);
+    window_->Redraw_All();
+    auto* option = window_->findChild<QCheckBox*>(QStringLiteral("CB_GPRS_Equal"));
+    QCOMPARE(option->isChecked(), equal);
+    runner_->Then(Press("B_Default"));
+    QVERIFY(CheckGroup(config, window_->Rules(), G_GPRS));
+    QCOMPARE(runner_->Shown().size(), std::size_t{1});
+    QCOMPARE(config.Value(R_gs, 1, 2), 10001);
+    QCOMPARE(config.Value(R_gs, 4, 2), 10001);
+    QCOMPARE(option->isChecked(), equal);
+    QCOMPARE(window_->findChild<QWidget*>(QStringLiteral("GB_GPRS_Servers2"))->isEnabled(), !equal);
+    QCOMPARE(window_->findChild<QLineEdit*>(QStringLiteral("E_GPRS_Port4"))->text(), QStringLiteral("10001"));
   }
 
   // "Установить по-умолчанию" stores the default, and the page shown draws it.

@@ -15,7 +15,6 @@
 
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
-#include "format/Lexems.h"
 #include "format/TextBuffer.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
@@ -42,14 +41,6 @@ QByteArray Bytes(const QString& fileName) {
 }
 
 QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
-
-// The text saving writes for the configuration once it has been through a file, as the window read it.
-QByteArray SavedText(const T_Command_DEVICE& config) {
-  TLexPipe lexer;
-  T_Command_DEVICE read;
-  LoadConfigText(lexer, ToTextBuffer(WriteConfigText(config)), read, {});
-  return Bytes(WriteConfigText(read));
-}
 
 // Forbids (or allows again) creating and replacing files in the folder, even
 // for the superuser where the file system lets a folder be made immutable.
@@ -84,6 +75,12 @@ class SavingTest : public QObject {
     runner_ = std::make_unique<ScriptedRunner>();
     WriteBytes(work_->Path("config.ini"), WriteConfigText(Valid("Склад"_w)));
     window_ = StartWindow({}, runner_.get(), work_->Path());
+    // The configuration as the pages hold it once the file is read: the pages
+    // store some texts in their own form (addresses with commas, say).
+    const T_Command_DEVICE read = window_->MainConfig();
+    window_->UnLoad_All();
+    opened_ = window_->MainConfig();
+    window_->MainConfig() = read;
   }
 
   void cleanup() {
@@ -101,7 +98,7 @@ class SavingTest : public QObject {
     runner_->Then(Press("BitBtnContinue"));
     QVERIFY(window_->B_SaveClick());
     QCOMPARE(proposed, QStringLiteral("DO16_Склад_0000000012AB.ini"));
-    QCOMPARE(Bytes(work_->Path("saved.ini")), SavedText(Valid("Склад"_w)));
+    QCOMPARE(Bytes(work_->Path("saved.ini")), Bytes(WriteConfigText(opened_)));
     QVERIFY(runner_->Shown().back().texts.contains(QStringLiteral("Конфигурация сохранена")));
   }
 
@@ -125,9 +122,9 @@ class SavingTest : public QObject {
     runner_->Then(SaveAs(work_->Path("saved.ini")));
     runner_->Then(Press("BitBtnContinue"));
     QVERIFY(window_->B_SaveClick());
-    T_Command_DEVICE expected = Valid("Склад"_w);
+    T_Command_DEVICE expected = opened_;
     expected.SetValue(R_el, 0, 1, 90);
-    QCOMPARE(Bytes(work_->Path("saved.ini")), SavedText(expected));
+    QCOMPARE(Bytes(work_->Path("saved.ini")), Bytes(WriteConfigText(expected)));
   }
 
   // A write that fails leaves an old file as it was, with the message of its case.
@@ -180,7 +177,7 @@ class SavingTest : public QObject {
     runner_->Then(Press("BitBtnContinue"));
     window_->B_SaveToDeviceClick();
     QVERIFY(lines.contains(QStringLiteral("Disk ") + QDir::cleanPath(work_->Path("disk")) + QStringLiteral(" [сменный диск]|")));
-    QCOMPARE(Bytes(work_->Path("disk/config.ini")), SavedText(Valid("Склад"_w)));
+    QCOMPARE(Bytes(work_->Path("disk/config.ini")), Bytes(WriteConfigText(opened_)));
     QCOMPARE(Bytes(work_->Path("disk/clock.txt")), QByteArray("PPKOP 4ZV clock file"));
     QVERIFY(runner_->Shown().back().texts.contains(QStringLiteral("Файлы успешно записаны в устройство")));
   }
@@ -218,9 +215,9 @@ class SavingTest : public QObject {
     runner_->Then(SaveAs(work_->Path("kept.ini")));
     runner_->Then(Press("BitBtnContinue"));
     QVERIFY(window_->close());
-    T_Command_DEVICE expected = Valid("Склад"_w);
+    T_Command_DEVICE expected = opened_;
     expected.SetText(R_Password, 0, 1, "12345");
-    QCOMPARE(Bytes(work_->Path("kept.ini")), SavedText(expected));
+    QCOMPARE(Bytes(work_->Path("kept.ini")), Bytes(WriteConfigText(expected)));
   }
 
   // Open a real file, edit on several pages, save, and read the saved text line by line.
@@ -235,12 +232,12 @@ class SavingTest : public QObject {
     runner_->Then(Press("BitBtnContinue"));
     QVERIFY(window_->B_SaveClick());
 
-    T_Command_DEVICE expected = Valid("Склад"_w);
+    T_Command_DEVICE expected = opened_;
     expected.SetText(R_Password, 0, 1, "54321");
     expected.SetValue(R_lf, 0, 1, expected.Value(R_lf, 0, 1) == 1 ? 0 : 1);
     expected.SetText(R_la, 3, 1, std::string("Окно"_w));
     const QStringList saved = platform::FromWin1251(Bytes(work_->Path("edited.ini")).toStdString()).split("\r\n");
-    const QStringList wanted = platform::FromWin1251(SavedText(expected).toStdString()).split("\r\n");
+    const QStringList wanted = platform::FromWin1251(WriteConfigText(expected)).split("\r\n");
     QCOMPARE(saved.size(), wanted.size());
     for (int line = 0; line < saved.size(); ++line) QCOMPARE(saved[line], wanted[line]);
   }
@@ -250,6 +247,7 @@ class SavingTest : public QObject {
   std::unique_ptr<WorkFolder> work_;
   std::unique_ptr<ScriptedRunner> runner_;
   std::unique_ptr<TForm2> window_;
+  T_Command_DEVICE opened_;
 };
 
 QTEST_MAIN(SavingTest)

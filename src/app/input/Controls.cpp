@@ -6,8 +6,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyleOptionGroupBox>
+#include <QValidator>
 #include <algorithm>
 #include <functional>
 
@@ -44,6 +46,36 @@ class EventHook : public QObject {
  private:
   QEvent::Type type_;
   std::function<void()> handler_;
+};
+
+// The characters that end a text value of the configuration besides the dot.
+constexpr std::string_view TokenEnds = " ;$";
+
+// Refuses any text that holds one of the refused characters.
+class RefusingValidator : public QValidator {
+ public:
+  RefusingValidator(QObject* parent, std::string refused) : QValidator(parent), refused_(std::move(refused)) {}
+
+  State validate(QString& input, int& /*position*/) const override {
+    for (const char32_t character : input.toUcs4()) {
+      const int code = platform::Win1251Code(character);
+      const bool control = QChar::category(character) == QChar::Other_Control;
+      if (control || code < 0 || refused_.find(static_cast<char>(code)) != std::string::npos) return Invalid;
+    }
+    return Acceptable;
+  }
+
+ private:
+  std::string refused_;
+};
+
+class AsteriskStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return '*';
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
 };
 
 }  // namespace
@@ -87,6 +119,29 @@ QLineEdit* MakeTextEdit(QWidget* parent, const char* objectName, int maxLength, 
   return edit;
 }
 
+QLineEdit* MakeTokenEdit(QWidget* parent, const char* objectName, int maxLength, std::string_view refused,
+                         const QRect& geometry) {
+  auto* edit = new QLineEdit(parent);
+  Place(edit, objectName, geometry);
+  edit->setMaxLength(maxLength);
+  edit->setValidator(new RefusingValidator(edit, std::string(TokenEnds) + std::string(refused)));
+  return edit;
+}
+
+void ShowAsterisks(QLineEdit* edit) {
+  edit->setEchoMode(QLineEdit::Password);
+  auto* asterisks = new AsteriskStyle;
+  asterisks->setParent(edit);
+  edit->setStyle(asterisks);
+}
+
+QLineEdit* MakeMaskedEdit(QWidget* parent, const char* objectName, const QString& mask, const QRect& geometry) {
+  auto* edit = new QLineEdit(parent);
+  Place(edit, objectName, geometry);
+  edit->setInputMask(mask);
+  return edit;
+}
+
 void ShowText(QLineEdit* edit, int limit, std::string_view text) { ShowScreenText(edit, limit, FromWin1251(text)); }
 
 void ShowScreenText(QLineEdit* edit, int limit, const QString& text) {
@@ -97,13 +152,13 @@ void ShowScreenText(QLineEdit* edit, int limit, const QString& text) {
 std::string TextOf(const QLineEdit& edit) { return platform::ToWin1251(edit.text()); }
 
 void TNumberBox::Show(int value, int min, int max) const {
-  upDown->SetRange(min, max);
+  if (upDown != nullptr) upDown->SetRange(min, max);
   ShowText(edit, digits, std::to_string(value));
 }
 
 void TNumberBox::SetEnabled(bool enabled) const {
   edit->setEnabled(enabled);
-  upDown->setEnabled(enabled);
+  if (upDown != nullptr) upDown->setEnabled(enabled);
 }
 
 TNumberBox MakeNumberBox(QWidget* parent, const char* editName, const char* upDownName, int digits,
@@ -116,6 +171,10 @@ TNumberBox MakeNumberBox(QWidget* parent, const char* editName, const char* upDo
         QRect(editGeometry.right() + 1, editGeometry.top(), UpDownWidth, editGeometry.height()));
   box.upDown->Associate(box.edit);
   return box;
+}
+
+TNumberBox MakeNumberEdit(QWidget* parent, const char* editName, int digits, const QRect& geometry) {
+  return {MakeTextEdit(parent, editName, digits, KeyFilter::Digital, geometry), nullptr, digits};
 }
 
 void TNumberRow::SetEnabled(bool enabled) const {

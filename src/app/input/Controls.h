@@ -53,6 +53,20 @@ QLabel* MakeCaption(QWidget* parent, const char* objectName, std::string_view te
 QLineEdit* MakeTextEdit(QWidget* parent, const char* objectName, int maxLength, KeyFilter filter,
                         const QRect& geometry);
 
+// A text edit of at most maxLength characters for a value the configuration
+// holds as one text token. The characters that would end the token early (a
+// blank, ";", "$") and the ones given are refused, typed or pasted, and so are
+// control characters and characters without a Windows-1251 code; a text
+// drawn into the edit is shown as it is.
+QLineEdit* MakeTokenEdit(QWidget* parent, const char* objectName, int maxLength, std::string_view refused,
+                         const QRect& geometry);
+
+// The edit shows every character as an asterisk, whatever the style's own mark.
+void ShowAsterisks(QLineEdit* edit);
+
+// An edit with an input mask (QLineEdit::setInputMask); key filters may be attached to it.
+QLineEdit* MakeMaskedEdit(QWidget* parent, const char* objectName, const QString& mask, const QRect& geometry);
+
 // Shows the text as stored: a stored text longer than the edit's limit is
 // shown whole (the limit then stands at its length), so that taking the page
 // back changes nothing; the limit only stops the user typing more.
@@ -62,14 +76,15 @@ void ShowScreenText(QLineEdit* edit, int limit, const QString& text);
 // The edit's text as Windows-1251 bytes, exactly as it stands.
 std::string TextOf(const QLineEdit& edit);
 
-// A numeric edit of at most `digits` digits with its up-down on its right.
+// A numeric edit of at most `digits` digits, with its up-down on its right or
+// without one.
 struct TNumberBox {
   QLineEdit* edit = nullptr;
   TUpDown* upDown = nullptr;
   int digits = 0;
 
-  // The up-down takes the range, the edit the value exactly as stored, even
-  // outside the range, so that taking the page back changes nothing.
+  // The up-down (if any) takes the range, the edit the value exactly as
+  // stored, even outside the range, so that taking the page back changes nothing.
   void Show(int value, int min, int max) const;
   // The number to store. Only digits can be typed; a text that arrived some
   // other way (pasted) and is not a whole number is stored as 0, like an
@@ -79,6 +94,8 @@ struct TNumberBox {
 };
 TNumberBox MakeNumberBox(QWidget* parent, const char* editName, const char* upDownName, int digits,
                          const QRect& editGeometry);
+// A numeric edit without an up-down (a port number, say).
+TNumberBox MakeNumberEdit(QWidget* parent, const char* editName, int digits, const QRect& geometry);
 // The width of an edit that shows `digits` digits.
 constexpr int NumberEditWidth(int digits) { return 12 + 9 * digits; }
 
