@@ -37,19 +37,19 @@ QLineEdit* MakeAddressEdit(QWidget* parent, const char* objectName, bool digitsO
   return edit;
 }
 
-TServerRow MakeServerRow(QWidget* parent, TBindings& bindings, const ServerRowSpec& spec, const ServerColumns& columns,
+TServerRow MakeServerRow(QWidget* parent, TBindings& bindings, const ServerRowLayout& layout, const ServerColumns& columns,
                          bool digitsOnly) {
   TServerRow row;
-  row.server = MakeAddressEdit(parent, Name("E", spec.page, "Server", spec.row).c_str(), digitsOnly,
-                               QPoint(columns.server, spec.top));
-  row.caption = MakeCaption(parent, Name("L", spec.page, "Server", spec.row).c_str(), spec.caption,
-                            QPoint(columns.caption, spec.top + LabelDrop), row.server);
-  row.port = MakeNumberEdit(parent, Name("E", spec.page, "Port", spec.row).c_str(), PortDigits,
-                            QRect(columns.port, spec.top, NumberEditWidth(PortDigits), EditHeight));
-  row.portCaption = MakeCaption(parent, Name("L", spec.page, "Port", spec.row).c_str(), spec.portCaption,
-                                QPoint(columns.portCaption, spec.top + LabelDrop), row.port.edit);
-  bindings.Text(row.server, AddressMask.size(), {R_gs, spec.instance, 1}, AddressForm);
-  bindings.Number(row.port, {R_gs, spec.instance, 2});
+  row.server = MakeAddressEdit(parent, Name("E", layout.page, "Server", layout.row).c_str(), digitsOnly,
+                               QPoint(columns.server, layout.top));
+  row.caption = MakeCaption(parent, Name("L", layout.page, "Server", layout.row).c_str(), layout.caption,
+                            QPoint(columns.caption, layout.top + LabelDrop), row.server);
+  row.port = MakeNumberEdit(parent, Name("E", layout.page, "Port", layout.row).c_str(), PortDigits,
+                            QRect(columns.port, layout.top, NumberEditWidth(PortDigits), EditHeight));
+  row.portCaption = MakeCaption(parent, Name("L", layout.page, "Port", layout.row).c_str(), layout.portCaption,
+                                QPoint(columns.portCaption, layout.top + LabelDrop), row.port.edit);
+  bindings.Text(row.server, AddressMask.size(), {R_gs, layout.instance, 1}, AddressForm);
+  bindings.Number(row.port, {R_gs, layout.instance, 2});
   return row;
 }
 

@@ -31,7 +31,7 @@ struct ServerColumns {
 
 // One receiving server: the controls are E_<page>_Server<row>,
 // E_<page>_Port<row> and their captions L_<page>_Server<row>, L_<page>_Port<row>.
-struct ServerRowSpec {
+struct ServerRowLayout {
   std::string_view page;
   int row;
   int instance;  // the "gs" instance
@@ -48,7 +48,7 @@ struct TServerRow {
 };
 
 // Makes the row and binds its address and port to their "gs" instance.
-TServerRow MakeServerRow(QWidget* parent, TBindings& bindings, const ServerRowSpec& spec, const ServerColumns& columns,
+TServerRow MakeServerRow(QWidget* parent, TBindings& bindings, const ServerRowLayout& layout, const ServerColumns& columns,
                          bool digitsOnly);
 
 }  // namespace zhelvin

@@ -151,7 +151,7 @@ TTabDialGSM::TTabDialGSM(PageContext& context) : TParamPage("TabDialGSM", contex
 
 void TTabDialGSM::CreateLists() {
   for (int list = 0; list < ListCount; ++list) {
-    const PhoneListRow& row = PhoneLists[list];
+    const PhoneListRow& ticks = PhoneLists[list];
     auto* phones = new TCheckList(this, row.list, row.colour == 0 ? WindowColor() : QColor(row.colour));
     lists_[list] = phones;
     listLabels_[list] = MakeCaption(this, row.label, row.caption, QPoint(ListLeft, ListGap), phones);
@@ -448,19 +448,19 @@ void TTabDialGSM::ListGSM_Enter(PhoneList list) {
 void TTabDialGSM::ListGSM_ClickCheck(PhoneList list, int row) {
   const int phone = PhoneAt(list, row);
   if (phone == 0) return;
-  const PhoneListRow& spec = PhoneLists[list];
+  const PhoneListRow& listRow = PhoneLists[list];
   T_Command_DEVICE& config = Context().MainConfig;
-  config.SetValue(R_dn, phone, 1, spec.kindWhenTicked);
-  if (spec.forgetsNumber) config.SetText(R_dn, phone, 2, {});
+  config.SetValue(R_dn, phone, 1, listRow.kindWhenTicked);
+  if (listRow.forgetsNumber) config.SetText(R_dn, phone, 2, {});
   GSM_ListRebuld();
   // A list that lost its selected row selects its last one; an empty list hands the selection and the focus on.
   TCheckList* own = lists_[list];
   if (own->SelectedRow() < 0 && own->count() > 0) own->SelectRow(own->count() - 1);
   if (own->count() == 0) {
     const Fallback* fallback =
-        std::find_if(std::begin(spec.fallbacks), std::end(spec.fallbacks),
+        std::find_if(std::begin(listRow.fallbacks), std::end(listRow.fallbacks),
                      [this](const Fallback& f) { return f.list != ListCount && lists_[f.list]->count() > 0; });
-    if (fallback != std::end(spec.fallbacks)) {
+    if (fallback != std::end(listRow.fallbacks)) {
       TCheckList* next = lists_[fallback->list];
       next->SelectRow(fallback->firstRow ? 0 : next->count() - 1);
       ListGSM_Enter(fallback->list);  // as the focus does, also in a window that is not active

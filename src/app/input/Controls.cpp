@@ -189,15 +189,15 @@ void TNumberRow::SetVisible(bool visible) const {
     if (widget != nullptr) widget->setVisible(visible);
 }
 
-TNumberRow MakeNumberRow(QWidget* parent, const NumberRowSpec& spec) {
+TNumberRow MakeNumberRow(QWidget* parent, const NumberRowLayout& layout) {
   TNumberRow row;
-  row.box = MakeNumberBox(parent, spec.edit, spec.upDown, spec.digits,
-                          QRect(spec.editAt, QSize(NumberEditWidth(spec.digits), EditHeight)));
-  row.caption = MakeCaption(parent, spec.caption, spec.captionText,
-                            QPoint(spec.captionLeft, spec.editAt.y() + LabelDrop), row.box.edit);
-  if (spec.unit != nullptr)
-    row.unit = MakeLabel(parent, spec.unit, spec.unitText,
-                         QPoint(row.box.upDown->geometry().right() + 4, spec.editAt.y() + LabelDrop));
+  row.box = MakeNumberBox(parent, layout.edit, layout.upDown, layout.digits,
+                          QRect(layout.editAt, QSize(NumberEditWidth(layout.digits), EditHeight)));
+  row.caption = MakeCaption(parent, layout.caption, layout.captionText,
+                            QPoint(layout.captionLeft, layout.editAt.y() + LabelDrop), row.box.edit);
+  if (layout.unit != nullptr)
+    row.unit = MakeLabel(parent, layout.unit, layout.unitText,
+                         QPoint(row.box.upDown->geometry().right() + 4, layout.editAt.y() + LabelDrop));
   return row;
 }
 

@@ -101,7 +101,7 @@ constexpr int NumberEditWidth(int digits) { return 12 + 9 * digits; }
 
 // One line of a numeric value: its caption on the left, the edit with its
 // up-down, and the unit on the right (no unit label when unit is null).
-struct NumberRowSpec {
+struct NumberRowLayout {
   const char* caption;
   std::string_view captionText;
   int captionLeft;
@@ -122,7 +122,7 @@ struct TNumberRow {
   void SetEnabled(bool enabled) const;
   void SetVisible(bool visible) const;
 };
-TNumberRow MakeNumberRow(QWidget* parent, const NumberRowSpec& spec);
+TNumberRow MakeNumberRow(QWidget* parent, const NumberRowLayout& layout);
 
 // A drop-down list (the user chooses, never types) with the given Windows-1251 items.
 QComboBox* MakeDropDown(QWidget* parent, const char* objectName, const std::vector<std::string_view>& items,
