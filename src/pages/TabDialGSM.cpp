@@ -151,7 +151,7 @@ TTabDialGSM::TTabDialGSM(PageContext& context) : TParamPage("TabDialGSM", contex
 
 void TTabDialGSM::CreateLists() {
   for (int list = 0; list < ListCount; ++list) {
-    const PhoneListRow& ticks = PhoneLists[list];
+    const PhoneListRow& row = PhoneLists[list];
     auto* phones = new TCheckList(this, row.list, row.colour == 0 ? WindowColor() : QColor(row.colour));
     lists_[list] = phones;
     listLabels_[list] = MakeCaption(this, row.label, row.caption, QPoint(ListLeft, ListGap), phones);
