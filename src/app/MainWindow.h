@@ -72,6 +72,12 @@ class TForm2 final : public QWidget {
   // Shows the page (one whose tab is visible) and focuses the control, if any.
   void GotoItem(QWidget* page, QWidget* control);
 
+  // The one open sequence: the file read into the text buffer (an enciphered
+  // one deciphered, asking for keys from `key` on), loaded into MainConfig,
+  // the status line and the title. No when it could not be read: the user has
+  // been told why, and nothing loaded changes.
+  bool OpenConfigFile(const QString& fileName, StatusMode mode, std::string key);
+
   // The rules' way into the window, for the checks before saving and writing.
   RulesUi& Rules();
 
@@ -106,11 +112,6 @@ class TForm2 final : public QWidget {
   // The error dialog for a file that cannot be opened.
   void ShowOpenError(std::string_view recommendation);
 
-  // The one open sequence: the file read into the text buffer (an enciphered
-  // one deciphered, asking for keys from `key` on), loaded into MainConfig,
-  // the status line and the title. No when it could not be read: the user has
-  // been told why, and nothing loaded changes.
-  bool OpenConfigFile(const QString& fileName, StatusMode mode, std::string key);
   // The file's bytes into the text buffer; no (buffer unchanged, the user told why) when they cannot be read.
   bool ReadPlainFile(const QString& fileName);
   // Deciphers the file into the text buffer, asking for keys; key: the first key to try, then the one that opened it.
