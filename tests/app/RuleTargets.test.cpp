@@ -9,6 +9,7 @@
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
 #include "model/Cp1251.h"
+#include "support/TestSupport.h"
 #include "validation/CheckAll.h"
 #include "validation/RuleWalk.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 // Fix targets on pages that are not built yet; each leaves this list as its page arrives.
 const std::set<QString> ExpectedMissing = {
-    "ListSMSPhones",     "EditSMSPhoneNumber", "ListSMSK_Phones", "EditSMSK_PhoneNumber", "ListGSM_Free",
+    "ListGSM_Free",
     "ListGSM_Connect",   "ListGSM_Dial",      "E_PK4_Duty1",        "E_PK4_Duty2",     "E_PK4_NoAnswer",       "E_PK4_Answer",
     "E_GPRS_Server1",    "E_GPRS_Server2",     "E_GPRS_Server3",  "E_GPRS_Server4",       "E_GPRS_Server5",
     "E_GPRS_Server6",    "E_GPRS_Port1",       "E_GPRS_Port2",    "E_GPRS_Port3",         "E_GPRS_Port4",
@@ -91,6 +92,49 @@ class RuleTargetsTest : public QObject {
     QCOMPARE(list->currentRow(), 2);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("E_Rele_Delay"));
     QCOMPARE(window_->findChild<QLineEdit*>(QStringLiteral("E_Rele_Delay"))->text(), QStringLiteral("0"));
+  }
+
+  // "Исправить" on a used phone without number: its page, its line selected and shown, its number edit focused.
+  void fix_leads_to_the_phone_number_data() {
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("text");  // the broken phone as read from a file
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("SMS phone 5") << int{G_SMS} << "sn5-2." << "TabSMS" << "ListSMSPhones" << 4 << "EditSMSPhoneNumber";
+    QTest::newRow("SMS phone 9") << int{G_SMS} << "sn9-4." << "TabSMS" << "ListSMSPhones" << 8 << "EditSMSPhoneNumber";
+    QTest::newRow("SMS-K phone 3") << int{G_SMSK} << "su3-2,7." << "TabSMSK" << "ListSMSK_Phones" << 2
+                                   << "EditSMSK_PhoneNumber";
+    QTest::newRow("SMS-K phone 1, a key beyond slot 5 only") << int{G_SMSK} << "su1-,,,,,,,9." << "TabSMSK"
+                                                             << "ListSMSK_Phones" << 0 << "EditSMSK_PhoneNumber";
+  }
+
+  void fix_leads_to_the_phone_number() {
+    QFETCH(int, group);
+    QFETCH(QString, text);
+    QFETCH(QString, page);
+    QFETCH(QString, list);
+    QFETCH(int, row);
+    QFETCH(QString, edit);
+    T_Command_DEVICE& config = window_->MainConfig();
+    config = ReadText(text.toStdString() + "\r\n");
+    window_->Redraw_All();
+    runner_->Then(Press("B_Cancel"));
+    QVERIFY(!CheckGroup(config, window_->Rules(), RuleGroupId(group)));
+    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormErrorMessage"));
+    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
+    QCOMPARE(pages->currentWidget()->objectName(), page);
+    auto* phones = window_->findChild<QListWidget*>(list);
+    QCOMPARE(phones->currentRow(), row);
+    QCOMPARE(phones->selectedItems().value(0), phones->item(row));
+    auto* number = window_->findChild<QLineEdit*>(edit);
+    QVERIFY(number->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), number);
+    // The number typed there is the phone's.
+    QTest::keyClicks(number, QStringLiteral("+79001234567"));
+    QCOMPARE(config.Text(group == G_SMS ? R_sn : R_su, row + 1, 2), std::string("+79001234567"));
+    QVERIFY(CheckGroup(config, window_->Rules(), RuleGroupId(group)));
   }
 
   // "Установить по-умолчанию" stores the default, and the page shown draws it.
