@@ -171,7 +171,7 @@ void TTabKeys::CreateHeadings() {
 void TTabKeys::Create_Keys() {
   const QFont captionFont = ArialFont(19, Bold);
   const QFont aliasFont = CourierFont(19, Bold);
-  const QFont typeFont = ArialFont(15, Bold);
+  const QFont typeFont = ArialFont(14, Bold);
   const QFont codeFont = CourierFont(16, Bold);
   std::vector<std::string_view> types(std::begin(TypeItems), std::end(TypeItems));
   for (int key = 1; key <= Keys; ++key) {

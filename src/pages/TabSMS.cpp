@@ -20,6 +20,7 @@ namespace {
 
 constexpr int NameLength = 10;
 constexpr int NumberLength = 16;
+constexpr int LineHeight = 21;  // of the phone list
 constexpr int NotUsed = 0;
 constexpr int Alarms = 1;
 constexpr int NoButton = -1;  // no button of a choice group is checked
@@ -62,7 +63,9 @@ void TTabSMS::CreatePhoneList() {
   QStringList lines;
   for (int phone = 1; phone <= Phones; ++phone)
     lines << platform::FromWin1251(std::string("Телефон "_w) + std::to_string(phone) + ": ");
-  ListSMSPhones = new TRecordList(this, "ListSMSPhones", QRect(8, 8, 490, 193), lines, true);
+  // Nine lines fill the box.
+  ListSMSPhones = new TRecordList(this, "ListSMSPhones", QRect(8, 8, 490, 9 * LineHeight + 4), lines, true);
+  ListSMSPhones->SetLineHeight(LineHeight);
   ListSMSPhones->SetRedrawLine([this](int phone) { SMS_RedrawRem(phone); });
   connect(ListSMSPhones, &TRecordList::RecordSelected, this, &TTabSMS::ListSMSPhonesClick);
   connect(ListSMSPhones, &QListWidget::itemChanged, this, &TTabSMS::ListSMSPhonesClickCheck);

@@ -22,6 +22,7 @@ using namespace literals;
 namespace {
 
 constexpr int NumberLength = 16;
+constexpr int LineHeight = 21;  // of the phone list
 constexpr int KeyBoxStep = 22;
 
 // A key number with two digits, "01" .. "15".
@@ -71,7 +72,9 @@ void TTabSMSK::CreatePhoneList() {
   QStringList lines;
   for (int phone = 1; phone <= Phones; ++phone)
     lines << platform::FromWin1251(std::string("Телефон "_w) + std::to_string(phone) + ": ");
-  ListSMSK_Phones = new TRecordList(this, "ListSMSK_Phones", QRect(8, 8, 380, 193), lines, false);
+  // Nine lines fill the box.
+  ListSMSK_Phones = new TRecordList(this, "ListSMSK_Phones", QRect(8, 8, 380, 9 * LineHeight + 4), lines, false);
+  ListSMSK_Phones->SetLineHeight(LineHeight);
   ListSMSK_Phones->SetRedrawLine([this](int phone) { SMSK_RedrawRem(phone); });
   connect(ListSMSK_Phones, &TRecordList::RecordSelected, this, &TTabSMSK::ListSMSK_PhonesClick);
 
@@ -87,7 +90,7 @@ void TTabSMSK::CreatePhoneList() {
 
 void TTabSMSK::Create_SMSK() {
   GroupBoxSMSK_Keys =
-      new TCaptionGroupBox(this, "GroupBoxSMSK_Keys", " Ключи, о которых сообщается "_w, QRect(396, 2, 373, 414));
+      new TCaptionGroupBox(this, "GroupBoxSMSK_Keys", " Контролируемые ключи "_w, QRect(396, 2, 373, 414));
   for (int key = 1; key <= Keys; ++key) {
     const std::string name = "CheckBoxSMSK_" + TwoDigits(key);
     SMSKKeyBoxes[key] =

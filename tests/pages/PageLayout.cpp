@@ -29,7 +29,7 @@ int TextRoom(const QWidget& control) {
     const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
     int widest = 0;
     for (int i = 0; i < list->count(); ++i) widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
-    return widest + list->width() - field.width();
+    return widest + 2 + list->width() - field.width();  // the label keeps a pixel free on each side
   }
   if (qobject_cast<const QAbstractButton*>(&control) != nullptr) return control.sizeHint().width();
   if (const auto* group = qobject_cast<const QGroupBox*>(&control)) {
