@@ -47,8 +47,10 @@ std::string PhoneLine(const T_Command_DEVICE& config, int phone) {
   const std::string& number = config.Text(R_sn, phone, 2);
   if (!number.empty()) line += number + " ";
   const int set = config.Value(R_sn, phone, 1);
-  line += IsUsed(set) ? "(" + std::string(MessageSets[set - 1].caption) : std::string("(не используется"_w);
-  return line + ")";
+  line += '(';
+  line += IsUsed(set) ? MessageSets[set - 1].caption : "не используется"_w;
+  line += ')';
+  return line;
 }
 
 }  // namespace

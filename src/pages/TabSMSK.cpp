@@ -26,7 +26,11 @@ constexpr int LineHeight = 21;  // of the phone list
 constexpr int KeyBoxStep = 22;
 
 // A key number with two digits, "01" .. "15".
-std::string TwoDigits(int number) { return (number >= 0 && number < 10 ? "0" : "") + std::to_string(number); }
+std::string TwoDigits(int number) {
+  std::string digits = number >= 0 && number < 10 ? "0" : "";
+  digits += std::to_string(number);
+  return digits;
+}
 
 // The keys of list slots 1-5, the ones the page counts; empty slots are skipped.
 std::vector<int> CountedKeys(const T_Command& phone) {
@@ -49,8 +53,11 @@ std::string PhoneLine(const T_Command_DEVICE& config, int phone) {
   const std::string& number = config.Text(R_su, phone, 2);
   if (!number.empty()) line += number + " ";
   const std::vector<int> keys = CountedKeys(config.At(R_su, phone));
-  for (std::size_t i = 0; i < keys.size(); ++i) line += (i == 0 ? "(" : ",") + TwoDigits(keys[i]);
-  if (!keys.empty()) line += ")";
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    line += i == 0 ? '(' : ',';
+    line += TwoDigits(keys[i]);
+  }
+  if (!keys.empty()) line += ')';
   return line;
 }
 
