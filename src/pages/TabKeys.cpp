@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -50,7 +53,6 @@ constexpr QRgb RowMarkerColour = qRgb(255, 255, 150);
 // Item T is type T.
 const std::string_view TypeItems[] = {"Постановка/Снятие"_w, "Принуждение"_w, "Патруль"_w};
 
-int RowTopOf(int key) { return RowTop + RowStep * (key - 1); }
 int ZoneLeftOf(int partition) { return ZoneLeft + ZoneStep * (partition - 1); }
 std::string Numbered(const char* prefix, int key) { return prefix + std::to_string(key); }
 
@@ -59,6 +61,13 @@ std::string TypeMark(int type) {
   if (type == KeyDuress) return "!";
   if (type == KeyPatrol) return "*";
   return {};
+}
+
+// The name a key of the type with the alias is stored under.
+std::string MarkedName(int type, const std::string& alias) {
+  std::string name = TypeMark(type);
+  name += alias;
+  return name;
 }
 
 int AliasLimit(int type) { return type == KeyArming ? AliasLength : MarkedAliasLength; }
@@ -127,6 +136,48 @@ class TKeyTypeBox final : public QComboBox {
 
 TKeyTypeBox* TypeBox(QComboBox* box) { return static_cast<TKeyTypeBox*>(box); }
 
+// The column of the partition boxes. The caption-less label beside each box
+// is part of the column, not a control of its own (120 labels would cost the
+// start-up): the strip right of the box, in the gap before the next box. It
+// wears the row marker while its box has the focus, and a click on it focuses
+// the box.
+class TZoneColumn final : public QWidget {
+ public:
+  explicit TZoneColumn(QWidget* parent) : QWidget(parent) {}
+
+  // The box whose label is marked, or none.
+  void Mark(QCheckBox* box) {
+    marked_ = box;
+    update();
+  }
+  QCheckBox* Marked() const { return marked_; }
+
+  // The label of the box, in the column.
+  static QRect LabelOf(const QCheckBox& box) {
+    return QRect(box.geometry().right() + 1, box.y(), ZoneStep - ZoneWidth, RowHeight);
+  }
+
+ protected:
+  // Event_LabelClick: the box gets the focus when it is enabled and visible.
+  void mousePressEvent(QMouseEvent* event) override {
+    for (QCheckBox* box : findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
+      if (LabelOf(*box).contains(event->position().toPoint())) {
+        if (box->isEnabled() && box->isVisible()) box->setFocus(Qt::MouseFocusReason);
+        return;
+      }
+    QWidget::mousePressEvent(event);
+  }
+
+  void paintEvent(QPaintEvent* /*event*/) override {
+    if (marked_ == nullptr) return;
+    QPainter painter(this);
+    painter.fillRect(LabelOf(*marked_), QColor(RowMarkerColour));
+  }
+
+ private:
+  QPointer<QCheckBox> marked_;
+};
+
 }  // namespace
 
 QColor GetColorKeyType(int type) {
@@ -142,85 +193,101 @@ TTabKeys::TTabKeys(PageContext& context) : TParamPage("TabKeys", context) {
 
 void TTabKeys::CreateHeadings() {
   struct Heading {
-    const char* name;
-    std::string_view text;
+    QString name;
+    QString text;
     QRect place;
   };
   constexpr int top = 22;
   constexpr int height = 20;
-  const Heading headings[] = {
-      {"L_Keys_Alias", "Псевдоним"_w, QRect(AliasLeft, top, 124, height)},
-      {"L_Keys_Type", "Тип ключа"_w, QRect(TypeLeft, top, 170, height)},
-      {"L_Keys_Zones", "Разделы"_w, QRect(ZoneLeft, 2, ZoneLeftOf(ShownPartitions) + ZoneWidth - ZoneLeft, height)},
-      {"L_Keys_Code", "Ключ обучен"_w, QRect(CodeLeft, top, CodeWidth, height)},
+  std::vector<Heading> headings = {
+      {QStringLiteral("L_Keys_Alias"), platform::FromWin1251("Псевдоним"_w), QRect(AliasLeft, top, 124, height)},
+      {QStringLiteral("L_Keys_Type"), platform::FromWin1251("Тип ключа"_w), QRect(TypeLeft, top, 170, height)},
+      {QStringLiteral("L_Keys_Zones"), platform::FromWin1251("Разделы"_w),
+       QRect(ZoneLeft, 2, ZoneStep * (ShownPartitions - 1) + ZoneWidth, height)},
+      {QStringLiteral("L_Keys_Code"), platform::FromWin1251("Ключ обучен"_w), QRect(CodeLeft, top, CodeWidth, height)},
   };
+  for (int p = 1; p <= ShownPartitions; ++p)
+    headings.push_back({QStringLiteral("L_Keys_Zone%1").arg(p), QString::number(p),
+                        QRect(ZoneLeftOf(p), top, ZoneWidth, height)});
+  // One font for all, given by the row of headings.
+  auto* row = new QWidget(this);
+  row->setObjectName(QStringLiteral("Keys_Headings"));
+  row->setGeometry(0, 0, CodeLeft + CodeWidth, RowTop - 2);
+  row->setFont(ArialFont(15, Bold));
   for (const Heading& heading : headings) {
-    QLabel* label = MakeLabel(this, heading.name, heading.text, heading.place.topLeft());
-    label->setFont(ArialFont(15, Bold));
+    auto* label = new QLabel(heading.text, row);
+    label->setObjectName(heading.name);
     label->setGeometry(heading.place);
     label->setAlignment(Qt::AlignCenter);
   }
-  for (int p = 1; p <= ShownPartitions; ++p) {
-    QLabel* digit = MakeLabel(this, Numbered("L_Keys_Zone", p).c_str(), std::to_string(p), QPoint(ZoneLeftOf(p), top));
-    digit->setFont(ArialFont(15, Bold));
-    digit->setGeometry(ZoneLeftOf(p), top, ZoneWidth, height);
-    digit->setAlignment(Qt::AlignCenter);
-  }
+}
+
+QWidget* TTabKeys::MakeColumn(const char* objectName, int left, int width, const QFont& font) {
+  auto* column = new QWidget(this);
+  column->setObjectName(QString::fromLatin1(objectName));
+  column->setGeometry(left, RowTop, width, RowStep * (Keys - 1) + RowHeight);
+  column->setFont(font);
+  return column;
 }
 
 void TTabKeys::Create_Keys() {
-  const QFont captionFont = ArialFont(19, Bold);
-  const QFont aliasFont = CourierFont(19, Bold);
-  const QFont typeFont = ArialFont(14, Bold);
-  const QFont codeFont = CourierFont(16, Bold);
-  std::vector<std::string_view> types(std::begin(TypeItems), std::end(TypeItems));
+  // The rows' controls stand in columns that give them their font: a font set
+  // on each control would cost the window's start-up (a combo box builds its
+  // list at once for a font of its own).
+  QWidget* captions = MakeColumn("Keys_Captions", CaptionLeft, AliasLeft - CaptionLeft - 2, ArialFont(19, Bold));
+  QWidget* aliases = MakeColumn("Keys_Aliases", AliasLeft, 124, CourierFont(19, Bold));
+  QWidget* types = MakeColumn("Keys_Types", TypeLeft, 170, ArialFont(14, Bold));
+  zones_ = new TZoneColumn(this);
+  zones_->setObjectName(QStringLiteral("Keys_Zones"));
+  zones_->setGeometry(ZoneLeft, RowTop, ZoneStep * ShownPartitions, RowStep * (Keys - 1) + RowHeight);
+  QWidget* zones = zones_;
+  QWidget* codes = MakeColumn("Keys_Codes", CodeLeft, CodeWidth, CourierFont(16, Bold));
+  // A disabled code box keeps the window colour, as every code box does when no row marker is on it.
+  QPalette codePalette = codes->palette();
+  codePalette.setColor(QPalette::Disabled, QPalette::Base, WindowColor());
+  codes->setPalette(codePalette);
+
+  QStringList typeItems;
+  for (const std::string_view item : TypeItems) typeItems << platform::FromWin1251(item);
   for (int key = 1; key <= Keys; ++key) {
     KeyRow& row = rows_[key - 1];
-    const int top = RowTopOf(key);
+    const int top = RowStep * (key - 1);  // in its column
 
-    // Made before the row's other controls: the focus walks a row from left to right.
-    row.alias = MakeTextEdit(this, Numbered("E_Key_Name", key).c_str(), AliasLength, KeyFilter::Text,
-                             QRect(AliasLeft, top, 124, RowHeight));
-    row.alias->setFont(aliasFont);
+    // Made row by row, left to right: the focus walks the rows in that order.
+    row.alias = MakeTextEdit(aliases, Numbered("E_Key_Name", key).c_str(), AliasLength, KeyFilter::Text,
+                             QRect(0, top, aliases->width(), RowHeight));
     row.alias->installEventFilter(this);
     connect(row.alias, &QLineEdit::textChanged, this, [this, key] { EditKeyName_Change(key); });
 
-    row.caption = MakeCaption(this, Numbered("L_Key", key).c_str(),
-                              std::string("Ключ №"_w) + std::to_string(key) + ":", QPoint(CaptionLeft, top), row.alias);
-    row.caption->setFont(captionFont);
-    row.caption->setGeometry(CaptionLeft, top, AliasLeft - CaptionLeft - 2, RowHeight - 2);
+    row.caption = new QLabel(platform::FromWin1251(std::string("Ключ №"_w) + std::to_string(key) + ":"), captions);
+    row.caption->setObjectName(QString::fromStdString(Numbered("L_Key", key)));
+    row.caption->setGeometry(0, top, captions->width(), RowHeight - 2);
+    BindLabel(row.caption, row.alias);
 
-    auto* type = new TKeyTypeBox(this);
+    auto* type = new TKeyTypeBox(types);
     type->setObjectName(QString::fromStdString(Numbered("CB_Key_Type", key)));
-    type->setGeometry(TypeLeft, top, 170, RowHeight);
-    type->setFont(typeFont);
-    for (const std::string_view item : types) type->addItem(platform::FromWin1251(item));
+    type->setGeometry(0, top, types->width(), RowHeight);
+    type->addItems(typeItems);
     type->setCurrentIndex(KeyArming);
     type->installEventFilter(this);
     connect(type, &QComboBox::currentIndexChanged, this, [this, key] { CB_Key_TypeChange(key); });
     row.type = type;
 
     for (int p = 1; p <= ShownPartitions; ++p) {
-      const std::string suffix = std::to_string(key) + "_" + std::to_string(p);
-      // The caption-less label to the right of its box, in the gap before the next box.
-      QLabel* label = MakeLabel(this, ("L_Key_Zone" + suffix).c_str(), {}, QPoint(ZoneLeftOf(p) + ZoneWidth, top));
-      label->setGeometry(ZoneLeftOf(p) + ZoneWidth, top, ZoneStep - ZoneWidth, RowHeight);
-      QCheckBox* box = MakeCheckBox(this, ("CB_Key_Zone" + suffix).c_str(), {}, QRect(ZoneLeftOf(p), top, ZoneWidth, RowHeight));
-      label->setBuddy(box);
-      label->installEventFilter(this);
+      const QString suffix = QString::number(key) + QLatin1Char('_') + QString::number(p);
+      const int left = ZoneStep * (p - 1);
+      auto* box = new QCheckBox(zones);
+      box->setObjectName(QStringLiteral("CB_Key_Zone") + suffix);
+      box->setGeometry(left, top, ZoneWidth, RowHeight);
       box->installEventFilter(this);
       connect(box, &QCheckBox::toggled, this, [this, key, p] { CB_Key_ZoneChange(key, p); });
       row.zones[p - 1] = box;
-      row.zoneLabels[p - 1] = label;
     }
 
-    row.code = new QLineEdit(this);
+    row.code = new QLineEdit(codes);
     row.code->setObjectName(QString::fromStdString(Numbered("E_Key_Code", key)));
-    row.code->setGeometry(CodeLeft, top, CodeWidth, RowHeight);
-    row.code->setFont(codeFont);
+    row.code->setGeometry(0, top, codes->width(), RowHeight);
     row.code->setEnabled(false);
-    // A disabled box keeps the window colour, as every code box does when no row marker is on it.
-    HighlightControl(row.code, HighlightExit);
   }
 }
 
@@ -252,7 +319,7 @@ void TTabKeys::Keys_SaveName(int key, const std::string& name) {
 void TTabKeys::EditKeyName_Change(int key) {
   if (updating_) return;
   const KeyRow& row = rows_[key - 1];
-  Keys_SaveName(key, TypeMark(row.type->currentIndex()) + TextOf(*row.alias));
+  Keys_SaveName(key, MarkedName(row.type->currentIndex(), TextOf(*row.alias)));
 }
 
 void TTabKeys::CB_Key_TypeChange(int key) {
@@ -266,7 +333,7 @@ void TTabKeys::CB_Key_TypeChange(int key) {
     row.alias->setMaxLength(AliasLimit(type));
     row.alias->setText(alias);
   }
-  Keys_SaveName(key, TypeMark(type) + platform::ToWin1251(alias));
+  Keys_SaveName(key, MarkedName(type, platform::ToWin1251(alias)));
 }
 
 void TTabKeys::CB_Key_ZoneChange(int key, int partition) {
@@ -280,20 +347,16 @@ void TTabKeys::RowFocus(int key, QObject* control, bool entered) {
     HighlightControl(companion, entered ? HighlightSet : HighlightExit, QColor(RowMarkerColour));
   };
   mark(row.code);
-  for (int p = 0; p < ShownPartitions; ++p)
-    if (row.zones[p] == control) mark(row.zoneLabels[p]);
+  auto* column = static_cast<TZoneColumn*>(zones_);
+  for (QCheckBox* box : row.zones)
+    if (box == control) column->Mark(entered ? box : nullptr);
 }
 
 bool TTabKeys::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::MouseButtonPress) return false;
+  if (type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
   for (int key = 1; key <= Keys; ++key) {
     const KeyRow& row = rows_[key - 1];
-    if (type == QEvent::MouseButtonPress) {
-      for (QLabel* label : row.zoneLabels)
-        if (label == watched && label->isEnabled()) Event_LabelClick(label);
-      continue;
-    }
     const bool inRow = watched == row.alias || watched == row.type ||
                        std::find(row.zones.begin(), row.zones.end(), watched) != row.zones.end();
     if (!inRow) continue;

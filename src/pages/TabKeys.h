@@ -41,8 +41,7 @@ class TTabKeys final : public TParamPage {
   void KeyNameSaved(int key);
 
  protected:
-  // The row conventions of the page's controls: the row marker on the code
-  // box, the partition labels, the type box's refused characters.
+  // The row marker on the code box and on a partition box's label while a control of the row has the focus.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -51,7 +50,6 @@ class TTabKeys final : public TParamPage {
     QLineEdit* alias = nullptr;
     QComboBox* type = nullptr;
     std::array<QCheckBox*, ShownPartitions> zones{};
-    std::array<QLabel*, ShownPartitions> zoneLabels{};
     QLineEdit* code = nullptr;
   };
 
@@ -59,6 +57,8 @@ class TTabKeys final : public TParamPage {
   void UnLoad() override { UnLoad_Keys(); }
 
   void CreateHeadings();
+  // A column of the rows' controls, all in its font.
+  QWidget* MakeColumn(const char* objectName, int left, int width, const QFont& font);
   // Builds the fifteen rows.
   void Create_Keys();
 
@@ -72,6 +72,8 @@ class TTabKeys final : public TParamPage {
   void RowFocus(int key, QObject* control, bool entered);
 
   std::array<KeyRow, Keys> rows_{};
+  // The column of the partition boxes, which draws their labels.
+  QWidget* zones_ = nullptr;
   // Set while the page puts values into its own controls: their change handlers store nothing.
   bool updating_ = false;
 };

@@ -314,12 +314,16 @@ class KeysPageTest : public QObject {
 
     Zone(5, 3)->setFocus();
     QCOMPARE(Base(Code(5)), RowMarker);
-    QCOMPARE(Face(page_->Find<QLabel>(ZoneName("L_Key_Zone", 5, 3).constData())), RowMarker);
+    QCOMPARE(ZoneLabelColour(5, 3), RowMarker);
+    QCOMPARE(ZoneLabelColour(5, 4), ButtonFaceColor());
+    Zone(5, 4)->setFocus();
+    QCOMPARE(ZoneLabelColour(5, 3), ButtonFaceColor());
+    QCOMPARE(ZoneLabelColour(5, 4), RowMarker);
 
     TypeBox(6)->setFocus();
     QCOMPARE(Base(Code(5)), WindowColor());
     QCOMPARE(Base(Code(6)), RowMarker);
-    QCOMPARE(Face(page_->Find<QLabel>(ZoneName("L_Key_Zone", 5, 3).constData())), ButtonFaceColor());
+    QCOMPARE(ZoneLabelColour(5, 4), ButtonFaceColor());
     QCOMPARE(page_->Window().Page(PageKeys)->RememberedControl(), TypeBox(6));
   }
 
@@ -328,11 +332,25 @@ class KeysPageTest : public QObject {
     page_->Show(PageKeys);
     QTest::mouseClick(page_->Find<QLabel>("L_Key3"), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), Alias(3));
-    // A partition box's label focuses the box and leaves its tick as it is.
-    QTest::mouseClick(page_->Find<QLabel>(ZoneName("L_Key_Zone", 3, 2).constData()), Qt::LeftButton);
+    // A partition box's label (the strip right of the box) focuses the box and leaves its tick as it is.
+    QTest::mouseClick(page_->Find<QWidget>("Keys_Zones"), Qt::LeftButton, {}, ZoneLabelCentre(3, 2));
     QCOMPARE(QApplication::focusWidget(), Zone(3, 2));
     QVERIFY(!Zone(3, 2)->isChecked());
     QCOMPARE(ServedBy(page_->Config(), 3), std::set<int>{1});
+  }
+
+  // The Tab key walks a row from left to right, then the next row; the code box is never reached.
+  void tab_walks_the_rows() {
+    page_->Draw(Defaults(), {PageKeys});
+    page_->Show(PageKeys);
+    Alias(14)->setFocus();
+    QList<QWidget*> expected = {TypeBox(14)};
+    for (int p = 1; p <= TTabKeysPartitions; ++p) expected << Zone(14, p);
+    expected << Alias(15) << TypeBox(15);
+    for (QWidget* next : expected) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
   }
 
   // Fifteen rows of eight partitions; nothing cut off, nothing over anything else.
@@ -344,7 +362,7 @@ class KeysPageTest : public QObject {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     for (int key = 1; key <= Keys; ++key) {
       QVERIFY(!Alias(key)->isHidden() && !TypeBox(key)->isHidden() && !Code(key)->isHidden());
-      QCOMPARE(Alias(key)->geometry(), QRect(125, 46 + 26 * (key - 1), 124, 26));
+      QCOMPARE(QRect(Alias(key)->mapTo(page, QPoint(0, 0)), Alias(key)->size()), QRect(125, 46 + 26 * (key - 1), 124, 26));
       // Ten of the widest characters fit the alias box unscrolled.
       for (const QString& widest : {QString(10, QLatin1Char('W')), QString(10, QChar(0x0416))})
         QVERIFY(Alias(key)->fontMetrics().horizontalAdvance(widest) < TextAreaWidth(*Alias(key)));
@@ -368,7 +386,15 @@ class KeysPageTest : public QObject {
     return page_->Find<QCheckBox>(name.constData())->text();
   }
   static QColor Base(const QWidget* widget) { return widget->palette().color(QPalette::Base); }
-  static QColor Face(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
+  // The middle of the caption-less label right of a partition box, in the boxes' column.
+  QPoint ZoneLabelCentre(int key, int partition) const {
+    const QRect box = Zone(key, partition)->geometry();
+    return QPoint(box.right() + 1, box.center().y());
+  }
+  QColor ZoneLabelColour(int key, int partition) const {
+    auto* column = page_->Find<QWidget>("Keys_Zones");
+    return column->grab().toImage().pixelColor(ZoneLabelCentre(key, partition));
+  }
 
   std::unique_ptr<PageWindow> page_;
 };

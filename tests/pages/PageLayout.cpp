@@ -57,7 +57,9 @@ void CheckChildren(const QWidget& parent, QStringList& faults) {
       faults << QStringLiteral("%1 reaches beyond %2").arg(Name(child), Name(&parent));
     if (TextRoom(*child) > child->width())
       faults << QStringLiteral("%1 shows %2 of %3 pixels of its text").arg(Name(child)).arg(child->width()).arg(TextRoom(*child));
-    if (qobject_cast<const QGroupBox*>(child) != nullptr) CheckChildren(*child, faults);
+    // Inside group boxes and plain containers (columns of controls) too.
+    if (qobject_cast<const QGroupBox*>(child) != nullptr || child->metaObject() == &QWidget::staticMetaObject)
+      CheckChildren(*child, faults);
   }
   for (std::size_t i = 0; i < shown.size(); ++i)
     for (std::size_t j = i + 1; j < shown.size(); ++j)
