@@ -150,7 +150,6 @@ class TZoneColumn final : public QWidget {
     marked_ = box;
     update();
   }
-  QCheckBox* Marked() const { return marked_; }
 
   // The label of the box, in the column.
   static QRect LabelOf(const QCheckBox& box) {
