@@ -26,7 +26,9 @@
 #include "model/Cp1251.h"
 #include "pages/TabDebug.h"
 #include "pages/TabGPRS.h"
+#include "pages/TabKeys.h"
 #include "pages/TabMode.h"
+#include "pages/TabSMSK.h"
 #include "platform/FileSystem.h"
 #include "platform/Win1251.h"
 #include "print/PrintConfigurationSheet.h"
@@ -118,6 +120,8 @@ void TForm2::CreatePages() {
   // What one page must hear of another, connected here and nowhere else.
   connect(static_cast<TTabGPRS*>(pages_[PageGPRS]), &TTabGPRS::GprsActivityChanged,
           static_cast<TTabMode*>(pages_[PageMode]), &TTabMode::LockNoGPRS_FollowGPRS);
+  connect(static_cast<TTabKeys*>(pages_[PageKeys]), &TTabKeys::KeyNameSaved,
+          static_cast<TTabSMSK*>(pages_[PageSMSK]), &TTabSMSK::SMSK_Redraw_KeyName);
 
   TabDebug = new TTabDebug(textBuffer_);
   PagesParam->addTab(TabDebug, FromWin1251("Текст"_w));

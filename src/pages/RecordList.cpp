@@ -1,8 +1,28 @@
 #include "pages/RecordList.h"
 
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 namespace zhelvin {
+
+namespace {
+
+// Draws the lines as usual, each of the given height.
+class LineHeightDelegate final : public QStyledItemDelegate {
+ public:
+  LineHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(height_);
+    return size;
+  }
+
+ private:
+  int height_;
+};
+
+}  // namespace
 
 TRecordList::TRecordList(QWidget* parent, const char* objectName, const QRect& geometry, const QStringList& lines,
                          bool checkable)
@@ -18,6 +38,8 @@ TRecordList::TRecordList(QWidget* parent, const char* objectName, const QRect& g
   }
   connect(this, &QListWidget::itemSelectionChanged, this, &TRecordList::SelectionChanged);
 }
+
+void TRecordList::SetLineHeight(int pixels) { setItemDelegate(new LineHeightDelegate(pixels, this)); }
 
 void TRecordList::Select(int record) { setCurrentRow(record - 1, QItemSelectionModel::ClearAndSelect); }
 

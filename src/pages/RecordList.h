@@ -24,6 +24,9 @@ class TRecordList : public QListWidget {
   // Selects the record as the user's click would.
   void Select(int record);
 
+  // Every line this many pixels high, whatever the font (lists of a fixed number of lines fill their box).
+  void SetLineHeight(int pixels);
+
   // Set while the page puts values into its own controls: their change
   // handlers, which those changes run too, then store nothing.
   bool Updating() const { return updating_; }

@@ -12,6 +12,7 @@
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
 #include "model/Cp1251.h"
+#include "support/TestSupport.h"
 #include "validation/CheckAll.h"
 #include "validation/RuleWalk.h"
 
@@ -19,11 +20,6 @@ using namespace zhelvin;
 using namespace zhelvin::test;
 
 namespace {
-
-// Fix targets on pages that are not built yet; each leaves this list as its page arrives.
-const std::set<QString> ExpectedMissing = {
-    "ListSMSPhones", "EditSMSPhoneNumber", "ListSMSK_Phones", "EditSMSK_PhoneNumber",
-};
 
 QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<int>(name.size())); }
 
@@ -49,8 +45,7 @@ class RuleTargetsTest : public QObject {
     work_.reset();
   }
 
-  // Each control and list a rule leads to, on the rule's page; the ones on
-  // pages still to come are expected missing, and no other may be. A GSM
+  // Each control and list a rule leads to is on the rule's page. A GSM
   // phone is found in the list of its mode: free, connecting or dialling.
   void every_fix_target_is_on_its_page() {
     T_Command_DEVICE config = window_->MainConfig();
@@ -66,11 +61,8 @@ class RuleTargetsTest : public QObject {
           if (!name.isEmpty() && page->findChild<QWidget*>(name) == nullptr) missing.insert(name);
         return true;
       });
-    for (const QString& name : missing)
-      if (!ExpectedMissing.contains(name)) qWarning("missing: %s", qPrintable(name));
-    for (const QString& name : ExpectedMissing)
-      if (!missing.contains(name)) qWarning("found, no longer expected missing: %s", qPrintable(name));
-    QVERIFY(missing == ExpectedMissing);
+    for (const QString& name : missing) qWarning("missing: %s", qPrintable(name));
+    QVERIFY(missing.empty());
   }
 
   // "Исправить" on a broken relay time: the Relays page, relay 3 selected and shown, its time box focused.
@@ -206,6 +198,49 @@ class RuleTargetsTest : public QObject {
     QCOMPARE(option->isChecked(), equal);
     QCOMPARE(window_->findChild<QWidget*>(QStringLiteral("GB_GPRS_Servers2"))->isEnabled(), !equal);
     QCOMPARE(window_->findChild<QLineEdit*>(QStringLiteral("E_GPRS_Port4"))->text(), QStringLiteral("10001"));
+  }
+
+  // "Исправить" on a used phone without number: its page, its line selected and shown, its number edit focused.
+  void fix_leads_to_the_phone_number_data() {
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("text");  // the broken phone as read from a file
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("SMS phone 5") << int{G_SMS} << "sn5-2." << "TabSMS" << "ListSMSPhones" << 4 << "EditSMSPhoneNumber";
+    QTest::newRow("SMS phone 9") << int{G_SMS} << "sn9-4." << "TabSMS" << "ListSMSPhones" << 8 << "EditSMSPhoneNumber";
+    QTest::newRow("SMS-K phone 3") << int{G_SMSK} << "su3-2,7." << "TabSMSK" << "ListSMSK_Phones" << 2
+                                   << "EditSMSK_PhoneNumber";
+    QTest::newRow("SMS-K phone 1, a key beyond slot 5 only") << int{G_SMSK} << "su1-,,,,,,,9." << "TabSMSK"
+                                                             << "ListSMSK_Phones" << 0 << "EditSMSK_PhoneNumber";
+  }
+
+  void fix_leads_to_the_phone_number() {
+    QFETCH(int, group);
+    QFETCH(QString, text);
+    QFETCH(QString, page);
+    QFETCH(QString, list);
+    QFETCH(int, row);
+    QFETCH(QString, edit);
+    T_Command_DEVICE& config = window_->MainConfig();
+    config = ReadText(text.toStdString() + "\r\n");
+    window_->Redraw_All();
+    runner_->Then(Press("B_Cancel"));
+    QVERIFY(!CheckGroup(config, window_->Rules(), RuleGroupId(group)));
+    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormErrorMessage"));
+    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
+    QCOMPARE(pages->currentWidget()->objectName(), page);
+    auto* phones = window_->findChild<QListWidget*>(list);
+    QCOMPARE(phones->currentRow(), row);
+    QCOMPARE(phones->selectedItems().value(0), phones->item(row));
+    auto* number = window_->findChild<QLineEdit*>(edit);
+    QVERIFY(number->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), number);
+    // The number typed there is the phone's.
+    QTest::keyClicks(number, QStringLiteral("+79001234567"));
+    QCOMPARE(config.Text(group == G_SMS ? R_sn : R_su, row + 1, 2), std::string("+79001234567"));
+    QVERIFY(CheckGroup(config, window_->Rules(), RuleGroupId(group)));
   }
 
   // "Установить по-умолчанию" stores the default, and the page shown draws it.

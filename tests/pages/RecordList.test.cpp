@@ -74,6 +74,12 @@ class RecordListTest : public QObject {
     QCOMPARE(redrawn, std::vector<int>{3});
   }
 
+  void lines_of_a_set_height() {
+    list_->SetLineHeight(21);
+    for (int row = 0; row < list_->count(); ++row) QCOMPARE(list_->visualItemRect(list_->item(row)).height(), 21);
+    QCOMPARE(list_->visualItemRect(list_->item(2)).top() - list_->visualItemRect(list_->item(0)).top(), 42);
+  }
+
  private:
   QPoint LineCentre(int record) const { return list_->visualItemRect(list_->item(record - 1)).center(); }
   void Click(int record) { QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, LineCentre(record)); }
