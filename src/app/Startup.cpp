@@ -1,13 +1,52 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <string_view>
 
 namespace zhelvin {
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage: zhelvincfg [-debug] [FILE]\n"
+    "       zhelvincfg --help | --version\n"
+    "\n"
+    "The configurator's window for GSM/IP alarm control panels.\n"
+    "\n"
+    "FILE is a plain configuration text (.ini, .gsm) or an enciphered copy (.cry),\n"
+    "whose key the window asks for. Without FILE the window opens ./config.ini,\n"
+    "else ./config.cry.\n"
+    "\n"
+    "  -debug      Also show the page with the configuration text as read\n"
+    "              (in any letter case, as the first argument).\n"
+    "  --help      Show this text and exit.\n"
+    "  --version   Show the version and exit.\n"
+    "\n"
+    "The window needs a display. For work without a window use zhelvincfg-cli.\n";
+
+}  // namespace
+
+std::optional<std::string> InformationText(int argc, const char* const* argv) {
+  if (argc < 2) return std::nullopt;
+  const std::string_view option = argv[1];
+  if (option == "--help") return Usage;
+  if (option == "--version") return std::string("zhelvincfg " ZHELVIN_VERSION "\n");
+  return std::nullopt;
+}
+
+void SetApplicationIdentity() {
+  QApplication::setApplicationName(QStringLiteral("zhelvincfg"));
+  QApplication::setApplicationVersion(QStringLiteral(ZHELVIN_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZHELVIN_APP_ID));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ZHELVIN_APP_ID),
+                                               QIcon(QStringLiteral(":/icons/" ZHELVIN_APP_ID ".png"))));
+}
 
 bool HasDisplay() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})

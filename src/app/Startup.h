@@ -3,8 +3,17 @@
 // is a screen at all, the program's look, and the command line.
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <string>
 
 namespace zhelvin {
+
+// "--help" or "--version" as the first argument: the text to print before
+// exiting, with no window and no display needed; nothing otherwise.
+std::optional<std::string> InformationText(int argc, const char* const* argv);
+
+// The application's name, version, desktop entry and window icon.
+void SetApplicationIdentity();
 
 // A display to show windows on: DISPLAY, WAYLAND_DISPLAY or an explicit QT_QPA_PLATFORM.
 bool HasDisplay();

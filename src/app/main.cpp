@@ -7,6 +7,10 @@
 #include "platform/FileSystem.h"
 
 int main(int argc, char** argv) {
+  if (const std::optional<std::string> text = zhelvin::InformationText(argc, argv)) {
+    std::fputs(text->c_str(), stdout);
+    return 0;
+  }
   if (!zhelvin::HasDisplay()) {
     std::fputs(
         "zhelvincfg: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
@@ -16,6 +20,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication application(argc, argv);
+  zhelvin::SetApplicationIdentity();
   zhelvin::ApplyProgramStyle();
   zhelvin::InstallQtTranslation();
   QStringList arguments = QApplication::arguments();

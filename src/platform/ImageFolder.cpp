@@ -22,8 +22,8 @@ std::filesystem::path FindImageRoot(const std::filesystem::path& programFolder,
 }
 
 std::filesystem::path FindImageRoot(const std::filesystem::path& programFolder) {
-  // Set by the build: <prefix>/share/zhelvincfg, where the pictures are installed.
-  return FindImageRoot(programFolder, ZHELVIN_INSTALLED_DATA_DIR);
+  // Set by the build: the data folder relative to the installed program's folder.
+  return FindImageRoot(programFolder, (programFolder / ZHELVIN_DATA_DIR_FROM_PROGRAM).lexically_normal());
 }
 
 }  // namespace zhelvin::platform

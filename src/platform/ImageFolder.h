@@ -6,9 +6,11 @@
 namespace zhelvin::platform {
 
 // The folder against which the configuration's picture names ("Image/<name>.jpg")
-// resolve: the program's folder when it holds an "Image" folder, else the
-// installed data folder when that holds one, else the program's folder again
-// (where a missing picture is then reported).
+// resolve: the program's folder when it holds an "Image" folder (the build
+// folder), else the installed data folder, found from the program's folder as
+// the install laid them out (<prefix>/bin -> <prefix>/share/zhelvincfg), when
+// that holds one, else the program's folder again (where a missing picture is
+// then reported).
 std::filesystem::path FindImageRoot(const std::filesystem::path& programFolder);
 
 // The same with the installed data folder given.

@@ -2,6 +2,7 @@
 // line with its read-only state, the title, and the reset to defaults.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -304,6 +305,14 @@ class StartupTest : public QObject {
     QVERIFY(window->ParamWork().ListModeOpenSave);
     QCOMPARE(window->ParamWork().ListPathSave, folder.Path());
     UseTestSettings(settings_.path());
+  }
+
+  // The program names the desktop entry we ship, and has its icon even where no icon theme holds it.
+  void identity() {
+    SetApplicationIdentity();
+    QVERIFY(QFile::exists(QStringLiteral(ZHELVIN_SOURCE_DATA_DIR "/") + QGuiApplication::desktopFileName() +
+                          QStringLiteral(".desktop")));
+    QVERIFY(!QApplication::windowIcon().availableSizes().isEmpty());
   }
 
  private:

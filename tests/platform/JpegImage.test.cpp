@@ -214,5 +214,14 @@ TEST(ImageFolder, BuiltProgramsFindTheirCopies) {
   EXPECT_EQ(FindImageRoot(ZHELVIN_PROGRAM_DIR), fs::path(ZHELVIN_PROGRAM_DIR));
 }
 
+TEST(ImageFolder, InstalledProgramFindsTheDataFolderOfItsOwnPrefix) {
+  // Any prefix: the lookup goes from the program's folder, as the program gives it (with a trailing slash).
+  const test::TempDir prefix;
+  const fs::path program = prefix.Path() / "bin" / "";
+  const fs::path data = (program / ZHELVIN_DATA_DIR_FROM_PROGRAM).lexically_normal();
+  fs::create_directories(data / ImageFolder);
+  EXPECT_EQ(FindImageRoot(program), data);
+}
+
 }  // namespace
 }  // namespace zhelvin::platform
