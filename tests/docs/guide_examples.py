@@ -36,7 +36,7 @@ def examples(guide):
 def main(guide_name, examples_folder, tool_folder):
     with open(guide_name, encoding="utf-8") as guide_file:
         guide = guide_file.read()
-    env = dict(os.environ, PATH=tool_folder + os.pathsep + os.environ["PATH"], LC_ALL="C.UTF-8")
+    env = dict(os.environ, PATH=os.path.abspath(tool_folder) + os.pathsep + os.environ["PATH"], LC_ALL="C.UTF-8")
     env.pop("ZHELVINCFG_KEY", None)
     failures = count = 0
     for pairs in examples(guide):
