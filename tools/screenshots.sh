@@ -15,7 +15,6 @@ cd "$(dirname "$0")/.."
 
 cmake --build build --target guide_screenshots
 out=docs/images
-mkdir -p "$out"
 rm -f "$out"/*.png
 LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen ./build/bin/guide_screenshots "$out" examples examples/sklad.cry
 for picture in "$out"/*.png; do

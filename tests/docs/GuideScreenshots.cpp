@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -52,8 +53,12 @@ class Pictures {
 class GrabRunner final : public ModalRunner {
  public:
   explicit GrabRunner(Pictures& pictures) : pictures_(pictures) {}
-  void GrabNext(const QString& name) { pending_ = name; }
-  bool Grabbed() const { return pending_.isEmpty(); }
+  void GrabNext(const QString& name) {
+    if (!pending_.isEmpty()) missed_ << pending_;
+    pending_ = name;
+  }
+  // The dialogs that were to be grabbed but never shown.
+  QStringList Missed() const { return pending_.isEmpty() ? missed_ : missed_ + QStringList{pending_}; }
 
   int ShowModal(QDialog& dialog) override {
     if (!pending_.isEmpty()) {
@@ -68,6 +73,7 @@ class GrabRunner final : public ModalRunner {
  private:
   Pictures& pictures_;
   QString pending_;
+  QStringList missed_;
 };
 
 void Click(TForm2& window, const char* button) {
@@ -83,6 +89,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString output = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(output);
   const QDir examples(QString::fromLocal8Bit(argv[2]));
   const QString enciphered = QString::fromLocal8Bit(argv[3]);
   const QString programPath = QApplication::applicationDirPath() + QLatin1Char('/');
@@ -144,6 +151,7 @@ int main(int argc, char** argv) {
   pictures.Grab(*window, QStringLiteral("window-list"));
   window.reset();
 
-  if (!runner.Grabbed()) std::fprintf(stderr, "a dialog was not shown\n");
-  return pictures.Failed() || !runner.Grabbed() ? 1 : 0;
+  const QStringList missed = runner.Missed();
+  if (!missed.isEmpty()) std::fprintf(stderr, "not shown: %s\n", qPrintable(missed.join(QStringLiteral(", "))));
+  return pictures.Failed() || !missed.isEmpty() ? 1 : 0;
 }
