@@ -1,0 +1,56 @@
+// Every example configuration, opened in the window and saved without an
+// edit, is written back byte for byte: the examples are in the window's own
+// layout, so the guide's examples show what the window writes.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "app/GuiTestSupport.h"
+#include "app/Startup.h"
+
+using namespace zhelvin;
+using namespace zhelvin::test;
+
+namespace {
+
+QByteArray Bytes(const QString& fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+}  // namespace
+
+class ExamplesRoundTripTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    ApplyProgramStyle();
+    UseTestSettings(settings_.path());
+  }
+
+  void open_and_save_gives_the_file_data() {
+    QTest::addColumn<QString>("example");
+    const QDir examples(QStringLiteral(ZHELVIN_EXAMPLES));
+    for (const QString& name : examples.entryList({QStringLiteral("*.ini")}, QDir::Files))
+      QTest::newRow(qPrintable(name)) << examples.filePath(name);
+  }
+
+  void open_and_save_gives_the_file() {
+    QFETCH(QString, example);
+    WorkFolder work;
+    ScriptedRunner runner;
+    auto window = StartWindow({example}, &runner, work.Path());
+    runner.Then(ChooseFile(work.Path("saved.ini")));
+    runner.Then(Press("BitBtnContinue"));
+    QVERIFY(window->B_SaveClick());
+    QCOMPARE(runner.Unanswered(), 0);
+    QCOMPARE(Bytes(work.Path("saved.ini")), Bytes(example));
+  }
+
+ private:
+  QTemporaryDir settings_;
+};
+
+QTEST_MAIN(ExamplesRoundTripTest)
+#include "ExamplesRoundTrip.test.moc"

@@ -1,0 +1,157 @@
+// The pictures of the user's guide: the real main window on an example
+// configuration, shown on each page, in the list state, in the read-only
+// state, and with the dialogs the guide tells of, each grabbed into a PNG
+// file. Run by tools/screenshots.sh, which makes them small afterwards.
+//
+// guide_screenshots OUTPUT_FOLDER EXAMPLES_FOLDER ENCIPHERED_FILE
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+#include "app/GuiTestSupport.h"
+#include "app/Startup.h"
+#include "model/CommandTable.h"
+#include "platform/ParamWork.h"
+
+using namespace zhelvin;
+
+namespace {
+
+// The file names of the page pictures, in the order of the tabs.
+constexpr std::array<const char*, PageCount> PagePictures = {
+    "page-01-common", "page-02-modes", "page-03-indication", "page-04-loops",
+    "page-05-relays", "page-06-keys", "page-07-sms", "page-08-smsk",
+    "page-09-gsm", "page-10-ipudp", "page-11-gprs", "page-12-ethernet"};
+
+class Pictures {
+ public:
+  explicit Pictures(QString folder) : folder_(std::move(folder)) {}
+
+  // Lets the window finish its layout and the file list its reading, then grabs.
+  void Grab(QWidget& widget, const QString& name) {
+    QTest::qWait(150);
+    const QString fileName = QDir(folder_).filePath(name + QStringLiteral(".png"));
+    if (!widget.grab().save(fileName)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(fileName));
+      failed_ = true;
+    }
+  }
+  bool Failed() const { return failed_; }
+
+ private:
+  QString folder_;
+  bool failed_ = false;
+};
+
+// Grabs the next modal dialog under the name given, then answers every dialog "cancel".
+class GrabRunner final : public ModalRunner {
+ public:
+  explicit GrabRunner(Pictures& pictures) : pictures_(pictures) {}
+  void GrabNext(const QString& name) {
+    if (!pending_.isEmpty()) missed_ << pending_;
+    pending_ = name;
+  }
+  // The dialogs that were to be grabbed but never shown.
+  QStringList Missed() const { return pending_.isEmpty() ? missed_ : missed_ + QStringList{pending_}; }
+
+  int ShowModal(QDialog& dialog) override {
+    if (!pending_.isEmpty()) {
+      dialog.show();
+      pictures_.Grab(dialog, pending_);
+      pending_.clear();
+    }
+    dialog.hide();
+    return ModalCancel;
+  }
+
+ private:
+  Pictures& pictures_;
+  QString pending_;
+  QStringList missed_;
+};
+
+void Click(TForm2& window, const char* button) {
+  window.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: guide_screenshots OUTPUT_FOLDER EXAMPLES_FOLDER ENCIPHERED_FILE\n");
+    return 2;
+  }
+  const QString output = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(output);
+  const QDir examples(QString::fromLocal8Bit(argv[2]));
+  const QString enciphered = QString::fromLocal8Bit(argv[3]);
+  const QString programPath = QApplication::applicationDirPath() + QLatin1Char('/');
+
+  ApplyProgramStyle();
+  QTemporaryDir work;
+  test::UseTestSettings(work.filePath(QStringLiteral("settings")));
+  // The settings dialog shows a folder of an installer, not of this machine.
+  platform::TParamWork settings = platform::ReadParamWork(programPath);
+  settings.ListPathSave = QStringLiteral("/home/installer/Объекты/");
+  platform::WriteParamWork(settings);
+  Pictures pictures(output);
+  GrabRunner runner(pictures);
+
+  // The pages, on the example configuration.
+  auto window = test::StartWindow({examples.filePath(QStringLiteral("config.ini"))}, &runner, programPath);
+  for (int page = 0; page < PageCount; ++page) {
+    TParamPage* shown = window->Page(PageId(page));
+    window->GotoItem(shown, nullptr);
+    // A list page shows its first record with its controls.
+    if (auto* list = shown->findChild<QListWidget*>()) list->setCurrentRow(0);
+    pictures.Grab(*window, QString::fromLatin1(PagePictures[page]));
+  }
+
+  // The dialogs: settings, a broken rule, the panel's disk, the key.
+  runner.GrabNext(QStringLiteral("dialog-settings"));
+  Click(*window, "B_Config");
+  const T_Command_DEVICE opened = window->MainConfig();
+  window->MainConfig().SetValue(R_rm, 2, 2, 0);
+  window->Redraw_All();
+  runner.GrabNext(QStringLiteral("dialog-rule"));
+  window->B_SaveClick();
+  window->MainConfig() = opened;
+  window->Redraw_All();
+  QDir(work.path()).mkdir(QStringLiteral("disk"));
+  qputenv("ZHELVINCFG_DISKS", QFile::encodeName(work.filePath(QStringLiteral("disk"))));
+  runner.GrabNext(QStringLiteral("dialog-disk"));
+  window->B_SaveToDeviceClick();
+  runner.GrabNext(QStringLiteral("dialog-key"));
+  window->OpenConfigFile(enciphered, StatusFile, {});
+
+  // The read-only state: lock.txt beside the opened file.
+  const QString locked = work.filePath(QStringLiteral("config.ini"));
+  QFile::copy(examples.filePath(QStringLiteral("config.ini")), locked);
+  QFile lock(work.filePath(QStringLiteral("lock.txt")));
+  lock.open(QIODevice::WriteOnly);
+  lock.close();
+  window->OpenConfigFile(locked, StatusFile, {});
+  window->GotoItem(window->Page(PageCommon), nullptr);
+  pictures.Grab(*window, QStringLiteral("window-locked"));
+  window.reset();
+
+  // The list state over the examples folder.
+  settings.ListModeOpenSave = true;
+  settings.ListPathSave = examples.absolutePath() + QLatin1Char('/');
+  platform::WriteParamWork(settings);
+  window = test::StartWindow({examples.filePath(QStringLiteral("config.ini"))}, &runner, programPath);
+  Click(*window, "B_Open");
+  pictures.Grab(*window, QStringLiteral("window-list"));
+  window.reset();
+
+  const QStringList missed = runner.Missed();
+  if (!missed.isEmpty()) std::fprintf(stderr, "not shown: %s\n", qPrintable(missed.join(QStringLiteral(", "))));
+  return pictures.Failed() || !missed.isEmpty() ? 1 : 0;
+}

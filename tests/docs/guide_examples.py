@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Runs the console examples of the user's guide and compares their output.
+
+Usage: guide_examples.py GUIDE.md EXAMPLES_FOLDER TOOL_FOLDER
+
+In every ```console block of the guide, a line "$ COMMAND" is run with bash in
+a fresh copy of the examples folder (one copy per block, so a block may use
+the files an earlier command of it wrote), with the built tool first on PATH;
+the lines after it, up to the next "$ " line or the end of the block, are the
+output it must print (standard output and standard error together).
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+BLOCK = re.compile(r"^```console\n(.*?)^```", re.M | re.S)
+
+
+def examples(guide):
+    """Yields (line number, commands with their expected outputs) per console block."""
+    for match in BLOCK.finditer(guide):
+        line = guide.count("\n", 0, match.start()) + 2
+        pairs = []
+        for text in match.group(1).splitlines():
+            if text.startswith("$ "):
+                pairs.append([line, text[2:], []])
+            elif pairs:
+                pairs[-1][2].append(text)
+            line += 1
+        yield pairs
+
+
+def main(guide_name, examples_folder, tool_folder):
+    with open(guide_name, encoding="utf-8") as guide_file:
+        guide = guide_file.read()
+    env = dict(os.environ, PATH=os.path.abspath(tool_folder) + os.pathsep + os.environ["PATH"], LC_ALL="C.UTF-8")
+    env.pop("ZHELVINCFG_KEY", None)
+    failures = count = 0
+    for pairs in examples(guide):
+        with tempfile.TemporaryDirectory() as work:
+            folder = os.path.join(work, "examples")
+            shutil.copytree(examples_folder, folder)
+            for line, command, expected in pairs:
+                count += 1
+                run = subprocess.run(["bash", "-c", command], cwd=folder, env=env,
+                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=60)
+                actual = run.stdout.decode("utf-8", "replace").splitlines()
+                if actual != expected:
+                    failures += 1
+                    print(f"{guide_name}:{line}: $ {command}\n--- the guide\n" + "\n".join(expected)
+                          + "\n--- the tool\n" + "\n".join(actual) + "\n")
+    print(f"{count} examples, {failures} differ")
+    return 1 if failures or count == 0 else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    sys.exit(main(*sys.argv[1:]))
