@@ -1,6 +1,7 @@
 #include "dialogs/FormLogicalDisks.h"
 
 #include <QListWidget>
+#include <algorithm>
 
 #include "app/input/Fonts.h"
 #include "app/input/GlyphPictures.h"
@@ -13,6 +14,16 @@ namespace zhelvin {
 using namespace literals;
 using platform::FromWin1251;
 
+namespace {
+
+constexpr int ClientWidth = 370;
+constexpr int ClientHeight = 221;
+constexpr int MaxClientWidth = 780;
+constexpr int ListLeft = 8;
+constexpr int ListFrame = 2 * ListLeft + 24;  // the list's frame and margins around a line
+
+}  // namespace
+
 TFormLogicalDisks::TFormLogicalDisks(QWidget* parent)
     : TGlyphDialog(parent,
                    {{DialogPicture(DialogGlyph::Cross), DialogPicture(DialogGlyph::Check)},
@@ -20,10 +31,10 @@ TFormLogicalDisks::TFormLogicalDisks(QWidget* parent)
                    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormLogicalDisks"));
   setWindowTitle(FromWin1251("Выбор диска устройства:"_w));
-  setFixedSize(370, 221);
+  setFixedSize(ClientWidth, ClientHeight);
   ListBoxDisks = new QListWidget(this);
   ListBoxDisks->setObjectName(QStringLiteral("ListBoxDisks"));
-  ListBoxDisks->setGeometry(8, 8, 353, 153);
+  ListBoxDisks->setGeometry(ListLeft, 8, ClientWidth - 2 * ListLeft - 1, 153);
   ListBoxDisks->setFont(ArialFont(27, Bold));
   ListBoxDisks->setUniformItemSizes(true);
   BtnOK = AddButton("BtnOK", 2, ModalOk, QRect(8, 176, 160, 41));
@@ -35,7 +46,6 @@ TFormLogicalDisks::TFormLogicalDisks(QWidget* parent)
 }
 
 void TFormLogicalDisks::FormShow() {
-  if (parentWidget() != nullptr) move(parentWidget()->geometry().center() - rect().center());
   disks_ = platform::RemovableDisks();
   ListBoxDisks->clear();
   for (const platform::TRemovableDisk& disk : disks_) {
@@ -43,6 +53,14 @@ void TFormLogicalDisks::FormShow() {
     line->setSizeHint(QSize(0, 32));
     ListBoxDisks->addItem(line);
   }
+  // A mount folder is longer than a drive letter: the dialog widens to its longest line.
+  int longest = 0;
+  for (int row = 0; row < ListBoxDisks->count(); ++row)
+    longest = std::max(longest, ListBoxDisks->fontMetrics().horizontalAdvance(ListBoxDisks->item(row)->text()));
+  const int width = std::clamp(longest + ListFrame, ClientWidth, MaxClientWidth);
+  setFixedSize(width, ClientHeight);
+  ListBoxDisks->resize(width - 2 * ListLeft - 1, ListBoxDisks->height());
+  if (parentWidget() != nullptr) move(parentWidget()->geometry().center() - rect().center());
   if (!disks_.empty()) ListBoxDisks->setCurrentRow(0);
   BtnOK->setEnabled(!disks_.empty());
   BtnCancel->setFocus(Qt::OtherFocusReason);
