@@ -73,10 +73,13 @@ std::string RelayLine(const T_Command_DEVICE& config, int relay) {
 TTabRele::TTabRele(PageContext& context) : TParamPage("TabRele", context) {
   CreateRelayList();
   CreateModeGroup();
-  CB_Rele_ActiveKTS =
-      MakeCheckBox(this, "CB_Rele_ActiveKTS", "Активация реле при нарушении шлейфа КТС"_w, QRect(12, 392, 500, 20));
-  CB_Rele_ActiveTamper =
-      MakeCheckBox(this, "CB_Rele_ActiveTamper", "Активация реле при нарушении тампера"_w, QRect(12, 414, 500, 20));
+  // The relays react to a panic loop ("br") and to the tamper ("tb"): checked when not 0.
+  Bindings().Switch(
+      MakeCheckBox(this, "CB_Rele_ActiveKTS", "Активация реле при нарушении шлейфа КТС"_w, QRect(12, 392, 500, 20)),
+      {R_br, 0, 1}, SwitchSense::NotZero);
+  Bindings().Switch(
+      MakeCheckBox(this, "CB_Rele_ActiveTamper", "Активация реле при нарушении тампера"_w, QRect(12, 414, 500, 20)),
+      {R_tb, 0, 1}, SwitchSense::NotZero);
 }
 
 void TTabRele::CreateRelayList() {
@@ -150,19 +153,13 @@ void TTabRele::ShowZonesInRadios() {
 
 void TTabRele::Redraw_Rele() {
   for (int relay = 1; relay <= Relays; ++relay) Rele_RedrawRem(relay);
-  const T_Command_DEVICE& config = Context().MainConfig;
-  CB_Rele_ActiveKTS->setChecked(config.Value(R_br, 0, 1) != 0);
-  CB_Rele_ActiveTamper->setChecked(config.Value(R_tb, 0, 1) != 0);
+  DrawBindings();
   Rele_EnableElements();
   Rele_RedrawImage();
   Rele_RedrawElements();
 }
 
-void TTabRele::UnLoad_Rele() {
-  T_Command_DEVICE& config = Context().MainConfig;
-  config.SetValue(R_br, 0, 1, CB_Rele_ActiveKTS->isChecked() ? 1 : 0);
-  config.SetValue(R_tb, 0, 1, CB_Rele_ActiveTamper->isChecked() ? 1 : 0);
-}
+void TTabRele::UnLoad_Rele() { StoreBindings(); }
 
 void TTabRele::Rele_RedrawRem(int relay) {
   L_Rele_Reles->item(relay - 1)->setText(platform::FromWin1251(RelayLine(Context().MainConfig, relay)));

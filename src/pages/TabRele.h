@@ -74,8 +74,6 @@ class TTabRele final : public TParamPage {
   TCaptionGroupBox* GB_Rele_Zone = nullptr;
   std::array<ZonePair, Partitions> zones_{};
   QButtonGroup* zoneRadios_ = nullptr;  // ids: the partitions
-  QCheckBox* CB_Rele_ActiveKTS = nullptr;
-  QCheckBox* CB_Rele_ActiveTamper = nullptr;
 };
 
 }  // namespace zhelvin

@@ -111,7 +111,9 @@ void TTabShleifs::CreateLoopList() {
 }
 
 void TTabShleifs::CreateRepeatList() {
-  CB_Shleif_AlarmRepeat = MakeDropDown(this, "CB_Shleif_AlarmRepeat", RepeatItems(), QRect(296, 316, 60, EditHeight));
+  auto* CB_Shleif_AlarmRepeat = MakeDropDown(this, "CB_Shleif_AlarmRepeat", RepeatItems(), QRect(296, 316, 60, EditHeight));
+  // A count the list does not hold (the reader keeps 0..9) shows "Все".
+  Bindings().DropDown(CB_Shleif_AlarmRepeat, {R_lc, 0, 1}, 0);
   auto* caption = MakeCaption(this, "L_Shleif_AlarmRepeat2", "  Число повторов тревог по каждому шлейфу:"_w,
                               QPoint(8, 316 + LabelDrop), CB_Shleif_AlarmRepeat);
   auto* blank = MakeCaption(this, "L_Shleif_AlarmRepeat1", {}, QPoint(360, 316), CB_Shleif_AlarmRepeat);
@@ -166,17 +168,14 @@ void TTabShleifs::CreateTypeGroup() {
 
 void TTabShleifs::Redraw_Shleifs() {
   for (int loop = 1; loop <= Loops; ++loop) Shleifs_RedrawRem(loop);
-  const int repeats = Context().MainConfig.Value(R_lc, 0, 1);
-  // A count the list does not hold (the reader keeps 0..9) shows "Все".
-  const bool listed = repeats >= 0 && repeats < CB_Shleif_AlarmRepeat->count();
-  CB_Shleif_AlarmRepeat->setCurrentIndex(listed ? repeats : 0);
+  DrawBindings();
   // The controls first: which of them are usable follows the mode button they show.
   Shleifs_RedrawElements();
   Shleifs_RedrawImage();
   Shleifs_EnableElements();
 }
 
-void TTabShleifs::UnLoad_Shleifs() { Context().MainConfig.SetValue(R_lc, 0, 1, CB_Shleif_AlarmRepeat->currentIndex()); }
+void TTabShleifs::UnLoad_Shleifs() { StoreBindings(); }
 
 void TTabShleifs::Shleifs_RedrawRem(int loop) {
   const auto updating = L_Shleif_Shleifs->Quiet();

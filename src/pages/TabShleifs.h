@@ -64,7 +64,6 @@ class TTabShleifs final : public TParamPage {
   QLabel* L_Shleif_Zone1 = nullptr;
   QLabel* L_Shleif_Zone2 = nullptr;
   std::unique_ptr<TModePicture> picture_;
-  QComboBox* CB_Shleif_AlarmRepeat = nullptr;
 };
 
 }  // namespace zhelvin
