@@ -97,17 +97,20 @@ std::string FormatLine(const T_Command_DEVICE& config, int row, int position) {
   return line;
 }
 
+std::string InstanceLine(const T_Command_DEVICE& config, int row, int position) {
+  const T_Command& instance = config.Instances(row)[position];
+  if (row == R_ua) return KeyLine(instance, position + 1);
+  if (row == R_cb) return BalanceLine(instance);
+  return FormatLine(config, row, position);
+}
+
 void WriteConfig(const T_Command_DEVICE& config, std::vector<std::string>& lines) {
   lines.reserve(lines.size() + 174);
   for (int row = 0; row < CommandCount; ++row) {
-    const auto& instances = config.Instances(row);
-    const int count = static_cast<int>(instances.size());
+    const int count = static_cast<int>(config.Instances(row).size());
     for (int j = 0; j < count; ++j) {
-      std::string line;
-      if (row == R_ks) line = FormatLine(config, row, count - 1 - j);  // the old key before the current one
-      else if (row == R_ua) line = KeyLine(instances[j], j + 1);
-      else if (row == R_cb) line = BalanceLine(instances[j]);
-      else line = FormatLine(config, row, j);
+      // The old key is written before the current one.
+      std::string line = InstanceLine(config, row, row == R_ks ? count - 1 - j : j);
       if (line.empty()) continue;
       PadLine(line);
       lines.push_back(std::move(line));
