@@ -13,6 +13,9 @@ inline constexpr std::size_t WrittenLineWidth = 45;
 // Appends the configuration's lines to `lines`.
 void WriteConfig(const T_Command_DEVICE& config, std::vector<std::string>& lines);
 
+// Appends the same lines to one text, each followed by CR LF.
+void AppendConfigText(const T_Command_DEVICE& config, std::string& text);
+
 // One instance's line in the general form; empty for a row without a code.
 std::string FormatLine(const T_Command_DEVICE& config, int row, int position);
 
