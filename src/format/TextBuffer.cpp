@@ -55,18 +55,6 @@ std::size_t OffsetInBytes(std::string_view bytes, std::size_t textOffset) {
   return i;
 }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + 2;
-  text.reserve(size);
-  for (const std::string& line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
-
 std::optional<std::size_t> LoadConfigText(TLexPipe& lexer, std::string_view text, T_Command_DEVICE& target,
                                           const std::string& key) {
   target.SetDefaults();
