@@ -16,9 +16,10 @@ const std::vector<CommandShape> CommandShapes = {
 namespace {
 
 // An option given once at most, with one value each time; given twice, it is reported.
-CLI::Option* AddSingleOption(CLI::App& app, const std::string& name, std::vector<std::string>& values,
-                             const std::string& description) {
+CLI::Option* AddSingleOption(CLI::App& app, const std::string& name, const std::string& valueName,
+                             std::vector<std::string>& values, const std::string& description) {
   return app.add_option(name, values, description)
+      ->type_name(valueName)
       ->type_size(1)
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
@@ -67,12 +68,14 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   std::vector<std::string> keyFiles;
   std::vector<std::string> outputs;
   if (shape->takesKey) {
-    AddSingleOption(app, "--key", keys, "The key of an enciphered file (UTF-8).");
-    AddSingleOption(app, "--key-file", keyFiles, "A file whose first line is the key; \"-\": standard input.");
+    AddSingleOption(app, "--key", "KEY", keys, "The key of an enciphered file (UTF-8).");
+    AddSingleOption(app, "--key-file", "FILE", keyFiles, "A file whose first line is the key; \"-\": standard input.");
+    app.footer("With neither --key nor --key-file, the key is ZHELVINCFG_KEY from the environment.");
   }
-  if (shape->takesOutput) AddSingleOption(app, "-o", outputs, "The file to write instead of standard output.");
+  if (shape->takesOutput) AddSingleOption(app, "-o", "OUT", outputs, "The file to write instead of standard output.");
   app.add_option(shape->files == 1 ? "FILE" : "FILE_A FILE_B", parsed.files,
-                 "A configuration file; \"-\": standard input.");
+                 "A configuration file; \"-\": standard input.")
+      ->type_name("");
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend() - 1);
     app.parse(reversed);

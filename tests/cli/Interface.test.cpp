@@ -132,7 +132,7 @@ TEST_F(CliInterface, StandardInputDashDashAndOutputFile) {
 TEST(CliRequests, HelpOfACommandAndVersion) {
   const Result help = RunTool({"diff", "--help"});
   EXPECT_EQ(help.code, ExitOk);
-  for (const char* part : {"diff", "--key-file", "FILE_A FILE_B"}) EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  for (const char* part : {"diff", "--key-file", "ZHELVINCFG_KEY", "FILE_A FILE_B"}) EXPECT_NE(help.out.find(part), std::string::npos) << part;
   const Result version = RunTool({"--version"});
   EXPECT_EQ(version.code, ExitOk);
   EXPECT_EQ(version.out, "zhelvincfg-cli " ZHELVIN_VERSION "\n");
