@@ -1,14 +1,19 @@
 #include "cli/Cli.h"
 
-#include <optional>
-#include <ostream>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 
+#include "cli/Arguments.h"
+#include "cli/DiffCommand.h"
 #include "cli/Invocation.h"
+#include "cli/KeySource.h"
 #include "cli/OpenConfig.h"
 #include "cli/SheetCommand.h"
 #include "cli/Utf8.h"
 #include "format/CryptoContainer.h"
+#include "format/TakeBackForms.h"
 #include "format/TextBuffer.h"
 #include "format/TextHelpers.h"
 #include "platform/Files.h"
@@ -19,25 +24,28 @@ namespace zhelvin::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: zhelvincfg-cli COMMAND [--key KEY] FILE [-o OUT]\n"
+    "Usage: zhelvincfg-cli COMMAND [KEY OPTIONS] FILE [-o OUT]\n"
+    "       zhelvincfg-cli diff [KEY OPTIONS] FILE_A FILE_B\n"
     "\n"
     "FILE is a plain configuration text (.ini, .gsm or any other name) or, when\n"
     "its name ends in \".cry\" (in any case), an enciphered configuration that is\n"
-    "opened with KEY. Only regular files are read (links followed). A plain FILE\n"
-    "of more than 1048576 bytes (1 MiB) is refused: a real configuration has\n"
-    "under 10 KB.\n"
+    "opened with KEY. \"-\" reads a plain text from standard input. Only regular\n"
+    "files are read (links followed). A plain FILE of more than 1048576 bytes\n"
+    "(1 MiB) is refused: a real configuration has under 10 KB.\n"
     "\n"
     "Commands:\n"
-    "  normalize [--key KEY] FILE\n"
+    "  normalize [--key KEY] FILE [-o OUT]\n"
     "                   Read FILE as the configurator opens it (factory defaults,\n"
-    "                   then every command the file holds) and write the\n"
-    "                   configuration to standard output exactly as the writer\n"
-    "                   produces it: Windows-1251 bytes, CR LF after every line.\n"
-    "                   This is the configuration as held right after reading, not\n"
-    "                   what the window saves once its pages have taken the values\n"
-    "                   back (the pages store station addresses with commas again,\n"
-    "                   for example). An enciphered file whose text holds no file\n"
-    "                   key (ks 1) gets KEY as both file keys, as in the window.\n"
+    "                   then every command the file holds) and write what saving\n"
+    "                   it from the window with no edit writes: Windows-1251 bytes,\n"
+    "                   CR LF after every line. Station and own addresses and\n"
+    "                   access points are stored with commas, the identifier and\n"
+    "                   the key parts as upper-case digits of their full width,\n"
+    "                   and the dialling phones in the order of the GSM page, so\n"
+    "                   the output reads back as the same configuration and\n"
+    "                   normalize of it is itself. An enciphered file whose text\n"
+    "                   holds no file key (ks 1) gets KEY as both file keys, as in\n"
+    "                   the window. Writes to OUT instead of standard output.\n"
     "  info FILE        Print the device name, a TAB and the identifier as the file\n"
     "                   list shows them, in UTF-8. For an enciphered file these come\n"
     "                   from its clear header; no key is needed.\n"
@@ -61,48 +69,70 @@ constexpr const char* kUsage =
     "                   grouped (0000-0000-0000) and the print date is today's.\n"
     "                   No display is needed: the tool draws offscreen unless\n"
     "                   QT_QPA_PLATFORM names another Qt platform.\n"
-    "  --help           Show this text.\n"
+    "  diff [--key KEY] FILE_A FILE_B\n"
+    "                   Open both files as normalize does (with the same key) and\n"
+    "                   print every setting in which the configurations, as saved,\n"
+    "                   differ, one line each in UTF-8: the page, the item (as\n"
+    "                   check names it), the line of FILE_A and the line of\n"
+    "                   FILE_B, separated by TABs; file keys show as asterisks.\n"
+    "                   Exits 0 when they are the same configuration, 1 when they\n"
+    "                   differ.\n"
+    "  --help           Show this text; COMMAND --help shows the command's options.\n"
+    "  --version        Show the tool's version.\n"
     "\n"
-    "Options:\n"
-    "  --key KEY        The key of an enciphered file, in the terminal's encoding\n"
+    "Key options (--key or --key-file; with neither, ZHELVINCFG_KEY):\n"
+    "  --key KEY, --key=KEY\n"
+    "                   The key of an enciphered file, in the terminal's encoding\n"
     "                   (UTF-8); every character must exist in Windows-1251. Blanks\n"
     "                   around it are dropped. The tool never asks for a key. A\n"
-    "                   plain file is read without a key; --key is then ignored.\n"
-    "  -o OUT           The file the sheet command writes (replaced if it exists).\n"
+    "                   plain file is read without a key; the key is then ignored.\n"
+    "                   Other users can see a key on the command line: prefer\n"
+    "  --key-file FILE  the first line of FILE (\"-\": standard input), or\n"
+    "  ZHELVINCFG_KEY   the environment variable, used when neither option is given.\n"
+    "  -o OUT           The file normalize or sheet writes (replaced if it exists).\n"
+    "  --               Everything after it is a FILE, even when it starts with \"-\".\n"
     "\n"
     "Exit codes: 0 success; 1 (check) a rule is broken or the text ends at a NUL\n"
-    "byte; 2 usage error; 3 the file cannot be read or is not a regular file (a\n"
-    "folder, FIFO, socket or device), or (sheet) OUT cannot be written;\n"
-    "4 an enciphered file without the signature line; 5 an enciphered file of a\n"
-    "wrong size, or a plain file over 1048576 bytes; 6 an enciphered file without\n"
-    "--key, with a wrong key, or damaged.\n"
+    "byte, (diff) the configurations differ; 2 usage error; 3 a file (or the key\n"
+    "file) cannot be read or is not a regular file (a folder, FIFO, socket or\n"
+    "device); 4 an enciphered file without the signature line; 5 an enciphered\n"
+    "file of a wrong size, or a plain file over 1048576 bytes; 6 an enciphered\n"
+    "file without a key, with a wrong key, or damaged; 7 the output (standard\n"
+    "output or OUT) cannot be written: OUT cannot be written, a full disk, a\n"
+    "closed pipe.\n"
     "Errors are written to standard error in UTF-8.\n";
 
-int RunNormalize(const Invocation& invocation, std::ostream& out, std::ostream& err) {
+int RunNormalize(const Invocation& invocation, const Console& console, std::ostream& out) {
   OpenedConfig opened;
-  if (const int code = OpenConfigFile(invocation.file, invocation.key, opened, err); code != ExitOk) return code;
+  if (const int code = OpenConfigFile(invocation.files[0], invocation.key, console.in, opened, console.err);
+      code != ExitOk)
+    return code;
+  NormaliseAsSaved(opened.config);
   out << WriteConfigText(opened.config);
   return ExitOk;
 }
 
-int RunInfo(const Invocation& invocation, std::ostream& out, std::ostream& err) {
-  if (IsCryptoFileName(invocation.file)) {
-    const platform::FileRead read = platform::ReadFileStart(invocation.file, CryptoHeaderReadLimit);
-    if (const int code = ExitOfRead(invocation.file, read.status, err); code != ExitOk) return code;
+int RunInfo(const Invocation& invocation, const Console& console, std::ostream& out) {
+  const std::string& file = invocation.files[0];
+  if (IsCryptoFileName(file)) {
+    const platform::FileRead read = platform::ReadFileStart(file, CryptoHeaderReadLimit);
+    if (const int code = ExitOfRead(file, read.status, console.err); code != ExitOk) return code;
     const CryptoHeader header = ReadCryptoHeader(read.bytes);
     out << Cp1251ToUtf8(header.deviceName) << '\t' << header.identifier << '\n';
     return ExitOk;
   }
   OpenedConfig opened;
-  if (const int code = OpenConfigFile(invocation.file, {}, opened, err); code != ExitOk) return code;
+  if (const int code = OpenConfigFile(file, {}, console.in, opened, console.err); code != ExitOk) return code;
   out << Cp1251ToUtf8(opened.config.Text(R_oa, 0, 1)) << '\t' << FormatIdentifier(opened.config.Text(R_gi, 0, 1))
       << '\n';
   return ExitOk;
 }
 
-int RunCheck(const Invocation& invocation, std::ostream& out, std::ostream& err) {
+int RunCheck(const Invocation& invocation, const Console& console, std::ostream& out) {
   OpenedConfig opened;
-  if (const int code = OpenConfigFile(invocation.file, invocation.key, opened, err); code != ExitOk) return code;
+  if (const int code = OpenConfigFile(invocation.files[0], invocation.key, console.in, opened, console.err);
+      code != ExitOk)
+    return code;
   // The text cut short at a NUL byte comes first: the rules below judge only what was read.
   if (const auto offset = opened.endingNul)
     out << "Текст\toffset " << *offset << "\tthe text ends at a NUL byte at offset " << *offset
@@ -114,83 +144,60 @@ int RunCheck(const Invocation& invocation, std::ostream& out, std::ostream& err)
   return broken.empty() && !opened.endingNul ? ExitOk : ExitRulesBroken;
 }
 
-struct Command {
-  std::string_view name;
-  bool takesKey;
-  bool writesFile;  // needs -o OUT
-  int (*run)(const Invocation&, std::ostream& out, std::ostream& err);
-};
+using CommandRun = int (*)(const Invocation&, const Console&, std::ostream& out);
 
-constexpr Command kCommands[] = {
-    {"normalize", true, false, RunNormalize},
-    {"info", false, false, RunInfo},
-    {"check", true, false, RunCheck},
-    {"sheet", true, true, RunSheet},
-};
+CommandRun RunOf(std::string_view command) {
+  if (command == "normalize") return RunNormalize;
+  if (command == "info") return RunInfo;
+  if (command == "check") return RunCheck;
+  if (command == "sheet") return RunSheet;
+  return RunDiff;
+}
 
-// The command and its arguments, or the reason they do not fit.
-struct Parsed {
-  const Command* command = nullptr;
-  Invocation invocation;
-  std::string error;
-};
-
-Parsed ParseArgs(const std::vector<std::string>& args) {
-  Parsed parsed;
-  for (const Command& command : kCommands)
-    if (!args.empty() && args[0] == command.name) parsed.command = &command;
-  if (parsed.command == nullptr) {
-    parsed.error = args.empty() ? "no command given" : "unknown command '" + args[0] + "'";
-    return parsed;
+// Writes the command's output to OUT, or to standard output; a write that
+// fails (a full disk, a closed pipe) is an error of its own.
+int Deliver(const std::string& text, const std::string& output, int code, const Console& console) {
+  if (output.empty()) {
+    console.out << text;
+    console.out.flush();
+    if (console.out) return code;
+    console.err << "zhelvincfg-cli: cannot write standard output\n";
+    return ExitUnwritable;
   }
-  bool haveKey = false;
-  bool haveFile = false;
-  bool haveOutput = false;
-  for (std::size_t i = 1; i < args.size() && parsed.error.empty(); ++i) {
-    if (args[i] == "--key" && parsed.command->takesKey) {
-      if (haveKey || i + 1 == args.size()) {
-        parsed.error = haveKey ? "--key given twice" : "--key needs a value";
-        break;
-      }
-      // The key itself never goes into a message.
-      const auto key = Utf8ToCp1251(args[++i]);
-      if (!key) parsed.error = "the key has a character without a Windows-1251 code";
-      parsed.invocation.key = key.value_or(std::string{});
-      haveKey = true;
-    } else if (args[i] == "-o" && parsed.command->writesFile) {
-      if (haveOutput || i + 1 == args.size()) {
-        parsed.error = haveOutput ? "-o given twice" : "-o needs a file name";
-        break;
-      }
-      parsed.invocation.output = args[++i];
-      haveOutput = true;
-    } else if (args[i].starts_with("--") || haveFile) {
-      parsed.error = "unexpected argument '" + args[i] + "'";
-    } else {
-      parsed.invocation.file = args[i];
-      haveFile = true;
-    }
-  }
-  if (parsed.error.empty() && !haveFile) parsed.error = "no file given";
-  if (parsed.error.empty() && parsed.command->writesFile && !haveOutput) parsed.error = "no output file given (-o OUT)";
-  return parsed;
+  if (code != ExitOk) return code;
+  std::ofstream file(output, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (file) return code;
+  std::error_code ignored;
+  std::filesystem::remove(output, ignored);
+  console.err << "zhelvincfg-cli: cannot write file '" << output << "'\n";
+  return ExitUnwritable;
 }
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    out << kUsage;
-    return ExitOk;
-  }
-  const Parsed parsed = ParseArgs(args);
-  if (!parsed.error.empty()) {
-    err << "zhelvincfg-cli: " << parsed.error << "\n\n" << kUsage;
+int RunCli(const std::vector<std::string>& args, const Console& console) {
+  const Arguments arguments = ParseArguments(args);
+  if (!arguments.error.empty()) {
+    console.err << "zhelvincfg-cli: " << arguments.error << "\n\n" << kUsage;
     return ExitUsage;
   }
-  const int code = parsed.command->run(parsed.invocation, out, err);
-  out.flush();
-  return code;
+  std::string help;
+  switch (arguments.request) {
+    case Arguments::Usage: help = kUsage; break;
+    case Arguments::CommandHelp: help = arguments.help; break;
+    case Arguments::Version: help = "zhelvincfg-cli " ZHELVIN_VERSION "\n"; break;
+    case Arguments::Run: break;
+  }
+  if (arguments.request != Arguments::Run) return Deliver(help, {}, ExitOk, console);
+
+  Invocation invocation{arguments.files, {}, arguments.output};
+  if (const int code = ResolveKey(arguments, console, invocation.key); code != ExitOk) return code;
+  // The sheet writes its PDF itself; the other commands' output goes through Deliver.
+  std::ostringstream text;
+  const int code = RunOf(arguments.command->name)(invocation, console, text);
+  return Deliver(text.str(), arguments.command->needsOutput ? std::string{} : invocation.output, code, console);
 }
 
 }  // namespace zhelvin::cli

@@ -1,6 +1,7 @@
 #pragma once
 // zhelvincfg-cli: batch work on configuration files over the core.
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,15 +9,24 @@ namespace zhelvin::cli {
 
 enum ExitCode {
   ExitOk = 0,
-  ExitRulesBroken = 1,
+  ExitRulesBroken = 1,  // check: a rule is broken; diff: the configurations differ
   ExitUsage = 2,
   ExitUnreadable = 3,
-  ExitUnwritable = 3,  // the sheet's output file: a file the tool cannot use, as an unreadable one
   ExitSignature = 4,
   ExitSize = 5,
   ExitKey = 6,
+  ExitUnwritable = 7,  // the output (standard output or -o OUT) could not be written whole
 };
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// What the tool talks to besides its arguments.
+struct Console {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+  // The value of ZHELVINCFG_KEY, when it is set.
+  std::optional<std::string> environmentKey;
+};
+
+int RunCli(const std::vector<std::string>& args, const Console& console);
 
 }  // namespace zhelvin::cli

@@ -1,13 +1,14 @@
 #pragma once
 // What the tool was asked to do, once its arguments are parsed.
 #include <string>
+#include <vector>
 
 namespace zhelvin::cli {
 
 struct Invocation {
-  std::string file;
-  std::string key;     // Windows-1251; empty when none was given
-  std::string output;  // the file the command writes; empty for commands that write to standard output
+  std::vector<std::string> files;  // "-" stands for standard input
+  std::string key;                 // Windows-1251; empty when none was given
+  std::string output;              // -o OUT; empty for standard output
 };
 
 }  // namespace zhelvin::cli

@@ -1,6 +1,7 @@
 #include "cli/OpenConfig.h"
 
 #include <array>
+#include <istream>
 #include <ostream>
 
 #include "cli/Cli.h"
@@ -35,6 +36,22 @@ void Load(std::string_view text, const std::string& key, OpenedConfig& opened) {
   if (endingNul) opened.endingNul = OffsetInBytes(text, *endingNul);
 }
 
+// The plain text on standard input, refused as too large past the limit of a plain file.
+platform::FileRead ReadStandardInput(std::istream& in) {
+  platform::FileRead read;
+  std::string bytes(PlainFileSizeLimit + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return read;
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (bytes.size() > PlainFileSizeLimit) {
+    read.status = platform::FileReadStatus::TooLarge;
+    return read;
+  }
+  read.status = platform::FileReadStatus::Read;
+  read.bytes = std::move(bytes);
+  return read;
+}
+
 }  // namespace
 
 bool IsCryptoFileName(std::string_view file) {
@@ -47,9 +64,12 @@ bool IsCryptoFileName(std::string_view file) {
   return true;
 }
 
-int OpenConfigFile(const std::string& file, const std::string& key, OpenedConfig& opened, std::ostream& err) {
+int OpenConfigFile(const std::string& file, const std::string& key, std::istream& in, OpenedConfig& opened,
+                   std::ostream& err) {
   const bool enciphered = IsCryptoFileName(file);
-  const platform::FileRead read = enciphered ? platform::ReadFileStart(file, CryptoReadLimit) : ReadPlainFile(file);
+  const platform::FileRead read = file == StandardInput ? ReadStandardInput(in)
+                                  : enciphered          ? platform::ReadFileStart(file, CryptoReadLimit)
+                                                        : ReadPlainFile(file);
   if (const int code = ExitOfRead(file, read.status, err); code != ExitOk) return code;
   if (!enciphered) {
     Load(read.bytes, {}, opened);

@@ -26,8 +26,13 @@ struct OpenedConfig {
 // key (Windows-1251, as typed; unused for plain files) and reads its text,
 // putting the key into the configuration when the text holds none. The tool
 // never asks for a key: a missing or wrong key ends the opening. Returns
-// ExitOk, or the exit code after writing the reason to err in UTF-8.
-int OpenConfigFile(const std::string& file, const std::string& key, OpenedConfig& opened, std::ostream& err);
+// ExitOk, or the exit code after writing the reason to err in UTF-8. The
+// file "-" is the plain text on `in`, under the same size limit.
+int OpenConfigFile(const std::string& file, const std::string& key, std::istream& in, OpenedConfig& opened,
+                   std::ostream& err);
+
+// The name that stands for standard input.
+inline constexpr std::string_view StandardInput = "-";
 
 // ExitOk for a file that was read; otherwise the exit code, after writing
 // to err why the file was not read.

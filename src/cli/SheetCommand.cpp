@@ -34,9 +34,11 @@ void StartGui(std::optional<QGuiApplication>& app) {
 
 }  // namespace
 
-int RunSheet(const Invocation& invocation, std::ostream&, std::ostream& err) {
+int RunSheet(const Invocation& invocation, const Console& console, std::ostream&) {
+  std::ostream& err = console.err;
   OpenedConfig opened;
-  if (const int code = OpenConfigFile(invocation.file, invocation.key, opened, err); code != ExitOk) return code;
+  if (const int code = OpenConfigFile(invocation.files[0], invocation.key, console.in, opened, err); code != ExitOk)
+    return code;
   T_Command_DEVICE& config = opened.config;
   GroupIdentifierForPrint(config);
 

@@ -22,10 +22,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
 std::string Cp1251ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);
-  for (char c : text) {
-    const char32_t cp = cp1251::ToCodePoint(static_cast<unsigned char>(c));
-    AppendUtf8(out, cp == 0 && c != 0 ? char32_t{0xFFFD} : cp);
-  }
+  for (char c : text) AppendUtf8(out, cp1251::ToCodePoint(static_cast<unsigned char>(c)));
   return out;
 }
 

@@ -1,8 +1,15 @@
+#include <csignal>
+#include <cstdlib>
 #include <iostream>
 
 #include "cli/Cli.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  return zhelvin::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  // A reader that closes the pipe makes the write fail, which the tool reports, instead of ending it silently.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::optional<std::string> environmentKey;
+  if (const char* key = std::getenv("ZHELVINCFG_KEY")) environmentKey = key;
+  return zhelvin::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc),
+                              {std::cin, std::cout, std::cerr, environmentKey});
 }

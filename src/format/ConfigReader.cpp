@@ -1,8 +1,8 @@
 #include "format/ConfigReader.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "format/TextHelpers.h"
 
@@ -13,19 +13,25 @@ namespace {
 char LowerLatin(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The rows whose lower-case code starts with a given character, in row order,
-// so that a word is compared with a few codes only.
+// The row of every code by its first two characters in lower case (every
+// code has at least two, and no two codes share them), so that finding a
+// word's command is one look-up.
 struct CodeIndex {
   std::array<std::string, CommandCount> lowerCodes;
-  std::array<std::vector<int>, 256> rowsByFirstChar;
+  std::array<std::uint8_t, 256 * 256> rowByFirstTwo{};
 };
+
+std::size_t FirstTwoKey(char first, char second) {
+  return static_cast<std::size_t>(static_cast<unsigned char>(LowerLatin(first))) << 8 |
+         static_cast<unsigned char>(LowerLatin(second));
+}
 
 const CodeIndex kCodes = [] {
   CodeIndex index;
   for (int r = 0; r < CommandCount; ++r) {
     for (char c : CommandTable[r].code) index.lowerCodes[r].push_back(LowerLatin(c));
     if (!index.lowerCodes[r].empty())
-      index.rowsByFirstChar[static_cast<unsigned char>(index.lowerCodes[r][0])].push_back(r);
+      index.rowByFirstTwo[FirstTwoKey(index.lowerCodes[r][0], index.lowerCodes[r][1])] = static_cast<std::uint8_t>(r);
   }
   return index;
 }();
@@ -198,7 +204,8 @@ class HeaderCollector {
         if (previousKind_ == LK_Word || previousKind_ == LK_Number) text_ += ' ';
         if (lexeme.kind == LK_Number) text_ += std::to_string(lexeme.value);
         else if (FindCommand(lexeme) != 0) done_ = true;
-        else text_ += lexeme.text;
+        else
+          for (const char c : lexeme.text) text_ += LowerLatin(c);
         break;
     }
     previousKind_ = lexeme.kind;
@@ -212,16 +219,16 @@ class HeaderCollector {
 
 }  // namespace
 
-int FindCommand(TLexema& lexeme) {
-  for (char& c : lexeme.text) c = LowerLatin(c);
+int FindCommand(const TLexema& lexeme) {
   const std::string_view word = lexeme.text;
-  if (word.empty()) return 0;
-  for (int r : kCodes.rowsByFirstChar[static_cast<unsigned char>(word[0])]) {
-    const std::string_view code = kCodes.lowerCodes[r];
-    if (!word.starts_with(code)) continue;
-    if (word.size() == code.size() || IsDigit(word[code.size()])) return r;
-  }
-  return 0;
+  if (word.size() < 2) return 0;
+  const int r = kCodes.rowByFirstTwo[FirstTwoKey(word[0], word[1])];
+  if (r == 0) return 0;
+  const std::string_view code = kCodes.lowerCodes[r];
+  if (word.size() < code.size()) return 0;
+  for (std::size_t i = 2; i < code.size(); ++i)
+    if (LowerLatin(word[i]) != code[i]) return 0;
+  return word.size() == code.size() || IsDigit(word[code.size()]) ? r : 0;
 }
 
 int GetInstanceNumber(const TLexema& lexeme, int row) {
@@ -254,7 +261,7 @@ void StoreCommand(T_Command& scratch, T_Command_DEVICE& target) {
     FormatDigitGroups(address, DecimalDigits, '.', -12, 3, '0', true);
     scratch.SetText(1, std::move(address));
   }
-  target.At(row, scratch.GetNumber()).Assign(scratch);
+  target.At(row, scratch.GetNumber()) = std::move(scratch);
   scratch.SetDefault();
 }
 
@@ -273,7 +280,11 @@ void ReadConfig(TLexPipe& lexer, T_Command_DEVICE& target) {
     if (row == 0) continue;
     const int number = GetInstanceNumber(lexeme, row);
     if (number < 0) continue;
-    scratch = T_Command(row, number);
+    // The scratch command reset in place for the row.
+    scratch.SetIndex(row);
+    scratch.SetNumber(number);
+    scratch.SetListCount(0);
+    scratch.SetDefault();
     if (reader.ReadParameters()) StoreCommand(scratch, target);
   }
   if (header.Text().empty()) header.Text() = kNoHeader;

@@ -12,9 +12,9 @@ namespace zhelvin {
 // or "??????") becomes the version text when the file has no version line.
 void ReadConfig(TLexPipe& lexer, T_Command_DEVICE& target);
 
-// Row index 1..51 of the command the word starts with, or 0. Lower-cases the
-// lexeme's Latin letters in place.
-int FindCommand(TLexema& lexeme);
+// Row index 1..51 of the command the word starts with, in any case of its
+// Latin letters, or 0.
+int FindCommand(const TLexema& lexeme);
 
 // Instance number written after the code, 0 for single-instance rows, or -1
 // when it is missing, not a number or out of the row's range.

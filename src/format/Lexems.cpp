@@ -1,5 +1,7 @@
 #include "format/Lexems.h"
 
+#include <algorithm>
+
 namespace zhelvin {
 
 namespace {
@@ -31,106 +33,113 @@ void TLitPipe::SetSource(std::string_view text) {
 
 void TLexPipe::NextLexeme(bool textMode, TLexema& out) {
   textMode_ = textMode;
-  out.Clear();
-  if (!pushBack_) {
-    current_.text.clear();  // the accumulator of the word or number being read
-    current_.value = 0;
-    bool inComment = false;
-    bool ended = true;
-    for (bool more = true; more;) {
-      const std::size_t offset = pipe_.Offset();
-      const char c = pipe_.NextChar();
-      if (c == 0) {
-        if (offset < pipe_.Size() && !endingNul_) endingNul_ = offset;
-        break;
-      }
-      if (inComment) {
-        if (c == LF || c == CR || c == '$') inComment = false;
-        else pipe_.SkipCommentText();
-        continue;
-      }
-      switch (c) {
-        case LF:
-        case CR:
-          current_.kind = LK_EndOfLine;
-          current_.text = "#10";
-          current_.value = 0;
-          more = ended = false;
-          break;
-        case '$':
-          break;
-        case ';':
-          inComment = true;
-          break;
-        case '.':
-          current_.kind = LK_Dot;
-          more = ended = false;
-          break;
-        case ' ':
-        case ',':
-        case '-':
-          if (textMode_) {
-            current_.text.push_back(c);
-            ReadWord();
-            more = ended = false;
-          } else if (c == ' ') {
-            pipe_.SkipBlanks();
-          } else {
-            current_.kind = c == ',' ? LK_Comma : LK_Dash;
-            more = ended = false;
-          }
-          break;
-        default:
-          current_.text.push_back(c);
-          if (IsDigit(c) && !textMode_) ReadNumber();
-          else ReadWord();
-          more = ended = false;
-          break;
-      }
-    }
-    if (ended) current_.kind = LK_EndOfText;
+  if (pushBack_) {
+    pushBack_ = false;
+    out = current_;
+    return;
   }
-  out.kind = current_.kind;
-  out.text = current_.text;
-  out.value = current_.value;
-  pushBack_ = false;
+  // Kept in locals and stored once at the end: the lexeme's parts are not
+  // read back from memory right after being written piece by piece.
+  std::uint8_t kind = LK_EndOfText;
+  std::string_view text;
+  std::int32_t value = 0;
+  bool inComment = false;
+  for (bool more = true; more;) {
+    const std::size_t offset = pipe_.Offset();
+    const char c = pipe_.NextChar();
+    if (c == 0) {
+      if (offset < pipe_.Size() && !endingNul_) endingNul_ = offset;
+      break;
+    }
+    if (inComment) {
+      if (c == LF || c == CR || c == '$') inComment = false;
+      else pipe_.SkipCommentText();
+      continue;
+    }
+    switch (c) {
+      case LF:
+      case CR:
+        kind = LK_EndOfLine;
+        text = "#10";
+        more = false;
+        break;
+      case '$':
+        break;
+      case ';':
+        inComment = true;
+        break;
+      case '.':
+        kind = LK_Dot;
+        more = false;
+        break;
+      case ' ':
+      case ',':
+      case '-':
+        if (textMode_) {
+          kind = LK_Word;
+          text = ReadWord(offset);
+          more = false;
+        } else if (c == ' ') {
+          pipe_.SkipBlanks();
+        } else {
+          kind = c == ',' ? LK_Comma : LK_Dash;
+          more = false;
+        }
+        break;
+      default:
+        if (IsDigit(c) && !textMode_) {
+          text = ReadNumber(offset, value);
+          kind = value < 0 ? LK_Word : LK_Number;
+          value = std::max(value, 0);
+        } else {
+          kind = LK_Word;
+          text = ReadWord(offset);
+        }
+        more = false;
+        break;
+    }
+  }
+  current_.kind = kind;
+  current_.text = text;
+  current_.value = value;
+  out.kind = kind;
+  out.text = text;
+  out.value = value;
 }
 
-// Takes `length` characters of rest into the lexeme and steps over them and
-// over the character that ended them when it is one that is used up.
-void TLexPipe::EndWordOrNumber(std::string_view rest, std::size_t length) {
-  current_.text.append(rest.substr(0, length));
+// Ends the lexeme `length` characters into rest and steps over the
+// character that ended it when it is one that is used up.
+std::string_view TLexPipe::EndWordOrNumber(std::size_t start, std::string_view rest, std::size_t length) {
   pipe_.Skip(length);
+  const std::string_view text = pipe_.ReadSince(start);
   if (length < rest.size() && IsConsumedEnd(rest[length])) pipe_.Skip(1);
+  return text;
 }
 
-void TLexPipe::ReadWord() {
+std::string_view TLexPipe::ReadWord(std::size_t start) {
   const std::string_view rest = pipe_.Remaining();
   std::size_t length = 0;
   while (length < rest.size() && !EndsWord(rest[length], textMode_)) ++length;
-  EndWordOrNumber(rest, length);
-  current_.kind = LK_Word;
-  current_.value = 0;
+  return EndWordOrNumber(start, rest, length);
 }
 
-// Up to five digits make a number; a longer digit run reads on as a word.
-void TLexPipe::ReadNumber() {
+// Up to five digits make a number; a longer digit run reads on as a word,
+// for which value is -1.
+std::string_view TLexPipe::ReadNumber(std::size_t start, std::int32_t& value) {
   const std::string_view rest = pipe_.Remaining();
   std::size_t length = 0;
   while (length < rest.size() && IsDigit(rest[length])) {
-    if (current_.text.size() + length + 1 > MaxNumberDigits) {
-      current_.text.append(rest.substr(0, length + 1));
+    if (length + 2 > MaxNumberDigits) {  // the first digit, these and one more
       pipe_.Skip(length + 1);
-      ReadWord();
-      return;
+      value = -1;
+      return ReadWord(start);
     }
     ++length;
   }
-  EndWordOrNumber(rest, length);
-  std::int32_t value = 0;
-  for (char c : current_.text) value = value * 10 + (c - '0');
-  current_.kind = LK_Number;
-  current_.value = value;
+  const std::string_view digits = EndWordOrNumber(start, rest, length);
+  value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return digits;
 }
 
 }  // namespace zhelvin

@@ -20,16 +20,12 @@ enum LexemeKind : std::uint8_t {
   LK_EndOfText = 6,
 };
 
+// A lexeme's text is a view into the text the lexer was given: it stays
+// valid until the lexer's next SetSource.
 struct TLexema {
   std::uint8_t kind = LK_EndOfLine;
-  std::string text;
+  std::string_view text;
   std::int32_t value = 0;
-
-  void Clear() {
-    kind = LK_EndOfLine;
-    text.clear();
-    value = 0;
-  }
 };
 
 // The character source: the whole text and a 1-based read position (0 when empty).
@@ -53,6 +49,10 @@ class TLitPipe {
   // Where NextChar reads next, counted from 0 (the text's size at its end).
   std::size_t Offset() const { return position_ == 0 ? 0 : position_ - 1; }
   std::size_t Size() const { return text_.size(); }
+  // The characters from `start` up to where NextChar reads next.
+  std::string_view ReadSince(std::size_t start) const {
+    return std::string_view(text_).substr(start, Offset() - start);
+  }
   // Fast paths over the padding blanks of written lines and over comments:
   // they stop before the first character that is not a blank, or before the
   // first character that ends a comment (LF, CR, "$", NUL).
@@ -98,9 +98,11 @@ class TLexPipe {
   std::optional<std::size_t> EndingNul() const { return endingNul_; }
 
  private:
-  void ReadWord();
-  void ReadNumber();
-  void EndWordOrNumber(std::string_view rest, std::size_t length);
+  // Each reads on from the character at `start`, already read, and answers
+  // the lexeme's text.
+  std::string_view ReadWord(std::size_t start);
+  std::string_view ReadNumber(std::size_t start, std::int32_t& value);
+  std::string_view EndWordOrNumber(std::size_t start, std::string_view rest, std::size_t length);
 
   TLitPipe pipe_;
   TLexema current_;

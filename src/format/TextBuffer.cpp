@@ -5,7 +5,27 @@
 
 namespace zhelvin {
 
+namespace {
+
+// Whether every line already ends in CR LF, the last one included, as the
+// writer writes them: the bytes are then the text as they are.
+bool EndsEveryLineInCrLf(std::string_view bytes) {
+  if (!bytes.ends_with("\r\n")) return false;
+  // Every CR is followed by an LF; then there are no other LFs when the counts agree.
+  std::size_t carriageReturns = 0;
+  for (std::size_t at = bytes.find('\r'); at != std::string_view::npos; at = bytes.find('\r', at + 2)) {
+    if (at + 1 == bytes.size() || bytes[at + 1] != '\n') return false;
+    ++carriageReturns;
+  }
+  std::size_t lineFeeds = 0;
+  for (std::size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1)) ++lineFeeds;
+  return lineFeeds == carriageReturns;
+}
+
+}  // namespace
+
 std::string ToTextBuffer(std::string_view bytes) {
+  if (EndsEveryLineInCrLf(bytes)) return std::string(bytes);
   std::string text;
   text.reserve(bytes.size() + bytes.size() / 32 + 2);
   std::size_t lineStart = 0;
@@ -35,18 +55,6 @@ std::size_t OffsetInBytes(std::string_view bytes, std::size_t textOffset) {
   return i;
 }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + 2;
-  text.reserve(size);
-  for (const std::string& line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
-
 std::optional<std::size_t> LoadConfigText(TLexPipe& lexer, std::string_view text, T_Command_DEVICE& target,
                                           const std::string& key) {
   target.SetDefaults();
@@ -60,9 +68,9 @@ std::optional<std::size_t> LoadConfigText(TLexPipe& lexer, std::string_view text
 }
 
 std::string WriteConfigText(const T_Command_DEVICE& config) {
-  std::vector<std::string> lines;
-  WriteConfig(config, lines);
-  return JoinLines(lines);
+  std::string text;
+  AppendConfigText(config, text);
+  return text;
 }
 
 }  // namespace zhelvin

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "format/Lexems.h"
 #include "model/CommandDevice.h"
@@ -19,9 +18,6 @@ std::string ToTextBuffer(std::string_view bytes);
 // The offset in bytes of the byte at textOffset of ToTextBuffer(bytes), for
 // a byte of a line (not of a line end).
 std::size_t OffsetInBytes(std::string_view bytes, std::size_t textOffset);
-
-// The lines joined with CR LF after every line.
-std::string JoinLines(const std::vector<std::string>& lines);
 
 // The load of a text into a configuration: factory defaults, then the reader.
 // A non-empty key becomes the current and the old configuration key when the

@@ -40,8 +40,6 @@ class T_Command {
     if (entry >= 1 && entry <= ListSize) list_[entry - 1] = value;
   }
 
-  void Assign(const T_Command& source) { *this = source; }
-
  private:
   std::uint8_t index_ = 0;
   std::array<std::int32_t, 3> values_{};

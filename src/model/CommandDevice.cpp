@@ -91,10 +91,12 @@ void T_Command_DEVICE::SetDefaults() {
   SetText(R_Zhelvin, 0, 1, "Config ZV4 soft v.3.0");
   for (int loop = 1; loop <= Loops; ++loop) SetValue(R_lm, loop, 1, kDefaultLoopModes[loop - 1]);
   for (int relay = 1; relay <= Relays; ++relay) SetValue(R_rm, relay, 1, kDefaultRelayModes[relay - 1]);
-  for (int loop = 1; loop <= Loops; ++loop) SetShleifZone(loop, 1);
+  // Every loop, relay and key in partition 1, put straight into the lists just emptied.
+  T_Command& firstPartition = At(R_zn, 1);
+  for (int loop = 1; loop <= Loops; ++loop) firstPartition.SetListItem(loop, loop);
   SetIndicZone(1);
-  for (int relay = 1; relay <= Relays; ++relay) SetReleZone(relay, 1, true);
-  for (int key = 1; key <= Keys; ++key) SetKeyZone(key, 1, true);
+  for (int relay = 1; relay <= Relays; ++relay) At(R_rz, relay).SetListItem(1, 1);
+  for (int key = 1; key <= Keys; ++key) At(R_uz, key).SetListItem(1, 1);
 }
 
 void T_Command_DEVICE::SortInstances(int row, const std::function<int(const T_Command&)>& rank) {

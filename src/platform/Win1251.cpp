@@ -1,34 +1,26 @@
 #include "platform/Win1251.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QList>
+
+#include "model/Cp1251.h"
 
 namespace zhelvin::platform {
 
-namespace {
-constexpr const char* CodecName = "windows-1251";
-}
+// The core's own table, as the reader, the writer and the tool use it: every
+// program of the project converts alike, and needs no converter of Qt's.
 
 QString FromWin1251(std::string_view bytes) {
-  QStringDecoder decoder(CodecName);
-  return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  QString text;
+  text.reserve(static_cast<qsizetype>(bytes.size()));
+  for (const char byte : bytes) text.append(QChar(cp1251::ToCodePoint(static_cast<unsigned char>(byte))));
+  return text;
 }
 
-int Win1251Code(char32_t character) {
-  const QString text = QString::fromUcs4(&character, 1);
-  QStringEncoder encoder(CodecName);
-  const QByteArray bytes = encoder.encode(text);
-  if (encoder.hasError() || bytes.size() != 1) return -1;
-  return static_cast<unsigned char>(bytes[0]);
-}
+int Win1251Code(char32_t character) { return cp1251::FromCodePoint(character); }
 
 std::string ToWin1251(const QString& text) {
-  QStringEncoder encoder(CodecName);
-  const QByteArray bytes = encoder.encode(text);
-  if (!encoder.hasError()) return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  // The codec's own substitute is a control byte; a visible "?" is kinder.
   std::string result;
+  result.reserve(static_cast<std::size_t>(text.size()));
   for (const char32_t character : text.toUcs4()) {
     const int code = Win1251Code(character);
     result += code < 0 ? '?' : static_cast<char>(code);

@@ -23,10 +23,13 @@ struct Result {
   std::string err;
 };
 
-Result RunTool(const std::vector<std::string>& args) {
+// Runs the tool with `input` on standard input and, when given, ZHELVINCFG_KEY.
+Result RunTool(const std::vector<std::string>& args, const std::string& input = {},
+               std::optional<std::string> environmentKey = std::nullopt) {
+  std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int code = RunCli(args, out, err);
+  const int code = RunCli(args, {in, out, err, std::move(environmentKey)});
   return {code, out.str(), err.str()};
 }
 

@@ -96,10 +96,11 @@ TEST_F(HostileFiles, EachEndsAtOnceWithItsExitCodeAndMessage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
     const auto start = std::chrono::steady_clock::now();
-    const int code = RunCli(c.args, out, err);
+    const int code = RunCli(c.args, {in, out, err, std::nullopt});
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(code, c.code);
     if (c.out.starts_with("*"))

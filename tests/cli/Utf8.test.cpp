@@ -26,6 +26,12 @@ TEST(Utf8, Cp1251RoundTrip) {
   EXPECT_EQ(Cp1251ToUtf8("\x98"), "\xEF\xBF\xBD");  // the one unassigned byte
 }
 
+TEST(Utf8, EveryByteComesBack) {
+  std::string all;
+  for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+  EXPECT_EQ(Utf8ToCp1251(Cp1251ToUtf8(all)), all);
+}
+
 TEST(Utf8, RejectsWhatWindows1251CannotHold) {
   const std::string cases[] = {
       "\xE2\x98\x83",      // a snowman: no Windows-1251 code

@@ -11,8 +11,8 @@ namespace {
 // A lexeme as "kind:text" (number: "2:digits=value"); punctuation and ends by kind only.
 std::string Show(const TLexema& l) {
   switch (l.kind) {
-    case LK_Word: return "W:" + l.text;
-    case LK_Number: return "N:" + l.text + "=" + std::to_string(l.value);
+    case LK_Word: return "W:" + std::string(l.text);
+    case LK_Number: return "N:" + std::string(l.text) + "=" + std::to_string(l.value);
     case LK_Dot: return ".";
     case LK_Comma: return ",";
     case LK_Dash: return "-";

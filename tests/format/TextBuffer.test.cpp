@@ -19,6 +19,9 @@ TEST(TextBuffer, EveryLineEndsInCrLf) {
       {"a\r\n\r\nb", "a\r\n\r\nb\r\n"},
       {"a\n\rb", "a\r\n\r\nb\r\n"},  // LF then CR: two line ends
       {"\n", "\r\n"},
+      {"a\nb\r\n", "a\r\nb\r\n"},      // ends in CR LF, with a lone LF before
+      {"a\rb\r\n", "a\r\nb\r\n"},      // ... with a lone CR before
+      {"a\r\r\n", "a\r\n\r\n"},
   };
   for (const auto& [bytes, text] : cases) EXPECT_EQ(ToTextBuffer(bytes), text) << bytes;
 }

@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include "model/Cp1251.h"
 #include "platform/FileSystem.h"
 #include "platform/ParamWork.h"
 #include "platform/Win1251.h"
@@ -28,6 +29,19 @@ class PlatformQtTest : public QObject {
     std::string all;
     for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
     QCOMPARE(ToWin1251(FromWin1251(all)), all);
+  }
+
+  // The window converts as the core and the tool do, byte for byte, with no
+  // converter of Qt's: 0x98, which Windows-1251 leaves unassigned, is U+FFFD.
+  void every_byte_converts_as_in_the_core() {
+    for (int byte = 0; byte < 256; ++byte) {
+      const char32_t character = cp1251::ToCodePoint(static_cast<unsigned char>(byte));
+      const std::string bytes(1, static_cast<char>(byte));
+      QCOMPARE(FromWin1251(bytes), QString::fromUcs4(&character, 1));
+      QCOMPARE(Win1251Code(character), byte);
+    }
+    QCOMPARE(FromWin1251("\x98\xA8\x88\xFF"), QStringLiteral("\uFFFDЁ€я"));
+    QCOMPARE(ToWin1251(QStringLiteral("\uFFFD")), std::string("\x98"));
   }
 
   void codes_of_characters_data() {

@@ -1,0 +1,108 @@
+#include "cli/Arguments.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+
+namespace zhelvin::cli {
+
+const std::vector<CommandShape> CommandShapes = {
+    {"normalize", "Writes the configuration of FILE as the configurator saves it.", 1, true, true, false},
+    {"info", "Prints the device name and the identifier of FILE.", 1, false, false, false},
+    {"check", "Lists the rules the configuration of FILE breaks.", 1, true, false, false},
+    {"sheet", "Writes the configuration sheet of FILE as a PDF.", 1, true, true, true},
+    {"diff", "Lists the settings in which the configurations of FILE_A and FILE_B differ.", 2, true, false, false},
+};
+
+namespace {
+
+// An option given once at most, with one value each time; given twice, it is reported.
+CLI::Option* AddSingleOption(CLI::App& app, const std::string& name, const std::string& valueName,
+                             std::vector<std::string>& values, const std::string& description) {
+  return app.add_option(name, values, description)
+      ->type_name(valueName)
+      ->type_size(1)
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false);
+}
+
+// The value of an option given at most once, or the error.
+std::optional<std::string> Single(const std::vector<std::string>& values, const std::string& name,
+                                  std::string& error) {
+  if (values.size() > 1 && error.empty()) error = name + " given twice";
+  if (values.empty()) return std::nullopt;
+  return values.front();
+}
+
+// What CLI11 reports of a value left out, in the tool's words.
+std::string MissingValue(const std::string& what) {
+  for (const auto& [name, missing] : {std::pair{"--key-file:", "--key-file needs a file name"},
+                                      std::pair{"--key:", "--key needs a value"}, std::pair{"-o:", "-o needs a file name"}})
+    if (what.starts_with(name)) return missing;
+  return what;
+}
+
+}  // namespace
+
+Arguments ParseArguments(const std::vector<std::string>& args) {
+  Arguments parsed;
+  if (args.empty()) {
+    parsed.error = "no command given";
+    return parsed;
+  }
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "--version")) {
+    parsed.request = args[0] == "--version" ? Arguments::Version : Arguments::Usage;
+    return parsed;
+  }
+  const auto shape = std::find_if(CommandShapes.begin(), CommandShapes.end(),
+                                  [&](const CommandShape& c) { return c.name == args[0]; });
+  if (shape == CommandShapes.end()) {
+    parsed.error = "unknown command '" + args[0] + "'";
+    return parsed;
+  }
+  parsed.command = &*shape;
+
+  CLI::App app{std::string(shape->summary), "zhelvincfg-cli " + std::string(shape->name)};
+  app.allow_extras();  // reported below in the tool's words
+  std::vector<std::string> keys;
+  std::vector<std::string> keyFiles;
+  std::vector<std::string> outputs;
+  if (shape->takesKey) {
+    AddSingleOption(app, "--key", "KEY", keys, "The key of an enciphered file (UTF-8).");
+    AddSingleOption(app, "--key-file", "FILE", keyFiles, "A file whose first line is the key; \"-\": standard input.");
+    app.footer("With neither --key nor --key-file, the key is ZHELVINCFG_KEY from the environment.");
+  }
+  if (shape->takesOutput) AddSingleOption(app, "-o", "OUT", outputs, "The file to write instead of standard output.");
+  app.add_option(shape->files == 1 ? "FILE" : "FILE_A FILE_B", parsed.files,
+                 "A configuration file; \"-\": standard input.")
+      ->type_name("");
+  try {
+    std::vector<std::string> reversed(args.rbegin(), args.rend() - 1);
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    parsed.request = Arguments::CommandHelp;
+    parsed.help = app.help();
+    return parsed;
+  } catch (const CLI::ParseError& e) {
+    parsed.error = MissingValue(e.what());
+    return parsed;
+  }
+
+  std::vector<std::string> extras = app.remaining();
+  std::erase(extras, "--");
+  if (!extras.empty()) parsed.error = "unexpected argument '" + extras.front() + "'";
+  else if (parsed.files.size() > static_cast<std::size_t>(shape->files))
+    parsed.error = "unexpected argument '" + parsed.files[static_cast<std::size_t>(shape->files)] + "'";
+  parsed.key = Single(keys, "--key", parsed.error);
+  parsed.keyFile = Single(keyFiles, "--key-file", parsed.error);
+  parsed.output = Single(outputs, "-o", parsed.error).value_or(std::string{});
+  if (parsed.error.empty() && parsed.files.size() < static_cast<std::size_t>(shape->files))
+    parsed.error = parsed.files.empty() ? "no file given" : "two files are needed";
+  if (parsed.error.empty() && shape->needsOutput && parsed.output.empty()) parsed.error = "no output file given (-o OUT)";
+  if (parsed.error.empty() && parsed.key && parsed.keyFile) parsed.error = "give the key once: --key or --key-file";
+  if (parsed.error.empty() && parsed.keyFile == "-" && std::count(parsed.files.begin(), parsed.files.end(), "-") > 0)
+    parsed.error = "standard input cannot hold both the key and the file";
+  return parsed;
+}
+
+}  // namespace zhelvin::cli

@@ -1,0 +1,39 @@
+#pragma once
+// The tool's command line: the command, its files and options.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zhelvin::cli {
+
+struct CommandShape {
+  std::string_view name;
+  std::string_view summary;  // for COMMAND --help
+  int files;                 // how many FILE arguments it takes
+  bool takesKey;             // --key, --key-file and ZHELVINCFG_KEY
+  bool takesOutput;          // -o OUT
+  bool needsOutput;          // -o OUT is required
+};
+
+// Every command the tool knows.
+extern const std::vector<CommandShape> CommandShapes;
+
+// The arguments as given; the key as typed (UTF-8), not yet checked.
+struct Arguments {
+  enum Request { Run, Usage, CommandHelp, Version };
+  Request request = Run;
+  const CommandShape* command = nullptr;
+  std::vector<std::string> files;
+  std::optional<std::string> key;      // --key KEY
+  std::optional<std::string> keyFile;  // --key-file FILE
+  std::string output;                  // -o OUT
+  std::string help;                    // the command's help, for CommandHelp
+  std::string error;                   // why the arguments do not fit; empty when they do
+};
+
+// Accepts "--key KEY" and "--key=KEY" alike, "--" before a FILE that starts
+// with "-", and "-" as a FILE (standard input).
+Arguments ParseArguments(const std::vector<std::string>& args);
+
+}  // namespace zhelvin::cli

@@ -1,0 +1,44 @@
+#include "format/TakeBackForms.h"
+
+#include <algorithm>
+#include <string>
+
+#include "format/ShownForms.h"
+
+namespace zhelvin {
+
+namespace {
+
+// The identifier's and key's edits turn every typed digit upper-case.
+std::string UpperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  return text;
+}
+
+// Every instance's text in `slot` of `row`, shown and taken back.
+template <typename TakeBack>
+void TakeBackTexts(T_Command_DEVICE& config, int row, int slot, TakeBack takeBack) {
+  for (T_Command& instance : config.Instances(row)) instance.SetText(slot, takeBack(instance.GetText(slot)));
+}
+
+}  // namespace
+
+int DialPhoneSortRank(int kind) {
+  constexpr int ranks[] = {9, 4, 5, 6, 7, 3, 2, 1};
+  constexpr int freeKind = 0;
+  return kind >= 0 && kind <= 7 ? ranks[kind] : ranks[freeKind];
+}
+
+void NormaliseAsSaved(T_Command_DEVICE& config) {
+  const auto address = [](const std::string& stored) { return StoredAddress(ShownAddress(stored)); };
+  TakeBackTexts(config, R_gs, 1, address);
+  TakeBackTexts(config, R_ip, 1, address);
+  TakeBackTexts(config, R_ga, 1, [](const std::string& stored) { return StoredAccessPoint(ShownAccessPoint(stored)); });
+  TakeBackTexts(config, R_gi, 1,
+                [](const std::string& stored) { return UpperCase(StoredIdentifier(ShownIdentifier(stored))); });
+  TakeBackTexts(config, R_gk, 1, [](const std::string& stored) { return UpperCase(StoredKeyPart(ShownKeyPart(stored))); });
+  config.SortInstances(R_dn, [](const T_Command& phone) { return DialPhoneSortRank(phone.GetValue(1)); });
+}
+
+}  // namespace zhelvin

@@ -1,0 +1,55 @@
+#include "format/TakeBackForms.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestSupport.h"
+
+namespace zhelvin {
+namespace {
+
+TEST(TakeBackForms, TextsComeBackInTheirStoredForm) {
+  const struct {
+    int row;
+    int number;
+    std::string text;
+    std::string saved;
+  } cases[] = {
+      {R_gs, 1, "192.168.001.010", "192,168,001,010"},  // with dots, as the reader keeps an address
+      {R_gs, 9, "10,0,0,1", "010,000,000,001"},
+      {R_gs, 4, "", "000,000,000,000"},
+      {R_ip, 2, "192.168.1.1", "192,168,001,001"},
+      {R_ga, 2, "internet.mts.ru", "internet,mts,ru"},
+      {R_gi, 0, "a1b2c3", "000000A1B2C3"},
+      {R_gi, 0, "00a1b2c3d4e5f6", "00A1B2C3D4E5"},
+      {R_gk, 3, "7c3a", "0000000000007C3A"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    T_Command_DEVICE config = test::Defaults();
+    config.SetText(c.row, c.number, 1, c.text);
+    NormaliseAsSaved(config);
+    EXPECT_EQ(config.Text(c.row, c.number, 1), c.saved);
+  }
+}
+
+TEST(TakeBackForms, DiallingPhonesStandInTheOrderOfTheGsmPage) {
+  T_Command_DEVICE config = test::Defaults();
+  const int kinds[] = {0, 5, 7, 1, 6, 4, 0, 2, 3};  // the kinds of phones 1..9
+  for (int phone = 1; phone <= 9; ++phone) config.SetValue(R_dn, phone, 1, kinds[phone - 1]);
+  NormaliseAsSaved(config);
+  std::vector<int> numbers;
+  for (const T_Command& phone : config.Instances(R_dn)) numbers.push_back(phone.GetNumber());
+  EXPECT_EQ(numbers, (std::vector<int>{3, 5, 2, 4, 8, 9, 6, 1, 7}));
+}
+
+TEST(TakeBackForms, SecondTimeChangesNothing) {
+  T_Command_DEVICE config = test::ReadText(
+      "gs1-192.168.001.010.10001\r\nga1-a.b.c\r\ngi-1f\r\ngk2-abc\r\nip3-1,2,3\r\ndn1-0.\r\ndn2-7.\r\n");
+  NormaliseAsSaved(config);
+  const std::vector<std::string> once = test::WrittenLines(config);
+  NormaliseAsSaved(config);
+  EXPECT_EQ(test::WrittenLines(config), once);
+}
+
+}  // namespace
+}  // namespace zhelvin
