@@ -15,6 +15,7 @@
 
 #include "app/input/Colors.h"
 #include "app/input/Controls.h"
+#include "format/TakeBackForms.h"
 #include "model/Cp1251.h"
 #include "pages/CheckList.h"
 #include "platform/Win1251.h"
@@ -46,13 +47,6 @@ PhoneList ListOfKind(int kind) {
   if (kind >= 1 && kind <= TTabDialGSM::ConnectSets) return TTabDialGSM::ListConnect;
   if (kind >= 5 && kind <= 7) return TTabDialGSM::ListDial;
   return TTabDialGSM::ListFree;
-}
-
-// The order of the phones after UnLoad_GSM: duty, disarming, arming, the
-// sets 1..4 with connection, then the free phones.
-int SortRank(int kind) {
-  constexpr int ranks[] = {9, 4, 5, 6, 7, 3, 2, 1};
-  return kind >= 0 && kind <= 7 ? ranks[kind] : ranks[FreeKind];
 }
 
 // Where the selection goes when a tick empties a list.
@@ -418,7 +412,7 @@ void TTabDialGSM::GSM_SetModeAndPhone() {
 }
 
 void TTabDialGSM::GSM_SortPhones() {
-  Context().MainConfig.SortInstances(R_dn, [](const T_Command& phone) { return SortRank(phone.GetValue(1)); });
+  Context().MainConfig.SortInstances(R_dn, [](const T_Command& phone) { return DialPhoneSortRank(phone.GetValue(1)); });
 }
 
 void TTabDialGSM::SetTemp_Dial(int kind) { SetTempPhone(kind, ListDial); }
