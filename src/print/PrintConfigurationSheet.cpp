@@ -14,6 +14,7 @@ bool PrintConfigurationSheet(T_Command_DEVICE& config, ModalRunner& runner, QWid
   GroupIdentifierForPrint(config);
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, parent);
+  dialog.setObjectName(QStringLiteral("PrintDialog1"));
   if (runner.ShowModal(dialog) != ModalOk) return false;
   printer.setDocName(platform::FromWin1251(PrintJobTitle(config)));
   return DrawSheetOn(printer, config);

@@ -220,6 +220,16 @@ class SavingTest : public QObject {
     QCOMPARE(Bytes(work_->Path("kept.ini")), Bytes(WriteConfigText(expected)));
   }
 
+  // The print button stays hidden; Ctrl+P takes the pages back and asks for
+  // the printer. Cancelled, it prints nothing and leaves the identifier grouped.
+  void ctrl_p_shows_the_print_dialog() {
+    QVERIFY(window_->findChild<QWidget*>(QStringLiteral("B_Print"))->isHidden());
+    runner_->Then([](QDialog&) { return int{ModalCancel}; });
+    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(runner_->Shown().back().name, QStringLiteral("PrintDialog1"));
+    QCOMPARE(window_->MainConfig().Text(R_gi, 0, 1), std::string("0000-0000-12AB"));
+  }
+
   // Open a real file, edit on several pages, save, and read the saved text line by line.
   void open_edit_on_several_pages_save() {
     window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("54321"));
