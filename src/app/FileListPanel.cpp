@@ -7,17 +7,17 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/input/Colors.h"
-#include "app/input/Fonts.h"
-#include "app/input/GlyphPictures.h"
-#include "app/input/Highlight.h"
+#include "input/Colors.h"
+#include "input/Fonts.h"
+#include "input/GlyphPictures.h"
+#include "input/Highlight.h"
 #include "format/CryptoContainer.h"
 #include "format/PlainFile.h"
 #include "format/TextBuffer.h"
 #include "format/TextHelpers.h"
 #include "model/Cp1251.h"
 #include "platform/FileSystem.h"
-#include "platform/Files.h"
+#include "format/FileRead.h"
 #include "platform/Win1251.h"
 
 namespace zhelvin {
@@ -182,8 +182,8 @@ void TFileListPanel::TestNormalFile(ListEntry& entry) {
   // configuration, the text buffer and the pages stay as they are. A file
   // that cannot be read, or is too large to be a configuration, keeps its
   // question marks; opening it tells why.
-  const platform::FileRead read = ReadPlainFile(platform::NativePath(platform::JoinFolder(folder_, entry.fileName)));
-  if (read.status != platform::FileReadStatus::Read) return;
+  const FileRead read = ReadPlainFile(platform::NativePath(platform::JoinFolder(folder_, entry.fileName)));
+  if (read.status != FileReadStatus::Read) return;
   LoadConfigText(lexer_, ToTextBuffer(read.bytes), previewConfig_, {});
   entry.alias = previewConfig_.Text(R_oa, 0, 1);
   entry.identifier = FormatIdentifier(previewConfig_.Text(R_gi, 0, 1));
@@ -191,7 +191,7 @@ void TFileListPanel::TestNormalFile(ListEntry& entry) {
 
 void TFileListPanel::TestCryptoFile(ListEntry& entry) {
   const auto bytes =
-      platform::ReadFileBytes(platform::NativePath(platform::JoinFolder(folder_, entry.fileName)), CryptoHeaderBytes);
+      ReadFileBytes(platform::NativePath(platform::JoinFolder(folder_, entry.fileName)), CryptoHeaderBytes);
   const CryptoHeader header = ReadCryptoHeader(bytes.value_or(std::string()));
   entry.alias = header.deviceName;
   entry.identifier = header.identifier;

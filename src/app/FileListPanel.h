@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input/GlyphButton.h"
+#include "input/GlyphButton.h"
 
 class QLabel;
 class QTableWidget;

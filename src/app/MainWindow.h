@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/input/GlyphButton.h"
-#include "app/input/Highlight.h"
+#include "input/GlyphButton.h"
+#include "input/Highlight.h"
 #include "format/Lexems.h"
 #include "model/CommandDevice.h"
 #include "pages/PageTable.h"

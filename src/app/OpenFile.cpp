@@ -14,7 +14,7 @@
 #include "model/Cp1251.h"
 #include "pages/TabDebug.h"
 #include "platform/FileSystem.h"
-#include "platform/Files.h"
+#include "format/FileRead.h"
 
 namespace zhelvin {
 
@@ -45,12 +45,12 @@ void TForm2::LoadDefaults() {
 }
 
 bool TForm2::ReadPlainFile(const QString& fileName) {
-  const platform::FileRead read = zhelvin::ReadPlainFile(platform::NativePath(fileName));
+  const FileRead read = zhelvin::ReadPlainFile(platform::NativePath(fileName));
   switch (read.status) {
-    case platform::FileReadStatus::Read:
+    case FileReadStatus::Read:
       SetTextBuffer(ToTextBuffer(read.bytes));
       return true;
-    case platform::FileReadStatus::TooLarge:
+    case FileReadStatus::TooLarge:
       ShowOpenError(PlainFileTooLargeRecommendation());
       return false;
     default:

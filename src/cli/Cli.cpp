@@ -16,7 +16,7 @@
 #include "format/TakeBackForms.h"
 #include "format/TextBuffer.h"
 #include "format/TextHelpers.h"
-#include "platform/Files.h"
+#include "format/FileRead.h"
 #include "validation/BrokenRules.h"
 
 namespace zhelvin::cli {
@@ -115,7 +115,7 @@ int RunNormalize(const Invocation& invocation, const Console& console, std::ostr
 int RunInfo(const Invocation& invocation, const Console& console, std::ostream& out) {
   const std::string& file = invocation.files[0];
   if (IsCryptoFileName(file)) {
-    const platform::FileRead read = platform::ReadFileStart(file, CryptoHeaderReadLimit);
+    const FileRead read = ReadFileStart(file, CryptoHeaderReadLimit);
     if (const int code = ExitOfRead(file, read.status, console.err); code != ExitOk) return code;
     const CryptoHeader header = ReadCryptoHeader(read.bytes);
     out << Cp1251ToUtf8(header.deviceName) << '\t' << header.identifier << '\n';

@@ -37,17 +37,17 @@ void Load(std::string_view text, const std::string& key, OpenedConfig& opened) {
 }
 
 // The plain text on standard input, refused as too large past the limit of a plain file.
-platform::FileRead ReadStandardInput(std::istream& in) {
-  platform::FileRead read;
+FileRead ReadStandardInput(std::istream& in) {
+  FileRead read;
   std::string bytes(PlainFileSizeLimit + 1, '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (in.bad()) return read;
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   if (bytes.size() > PlainFileSizeLimit) {
-    read.status = platform::FileReadStatus::TooLarge;
+    read.status = FileReadStatus::TooLarge;
     return read;
   }
-  read.status = platform::FileReadStatus::Read;
+  read.status = FileReadStatus::Read;
   read.bytes = std::move(bytes);
   return read;
 }
@@ -67,8 +67,8 @@ bool IsCryptoFileName(std::string_view file) {
 int OpenConfigFile(const std::string& file, const std::string& key, std::istream& in, OpenedConfig& opened,
                    std::ostream& err) {
   const bool enciphered = IsCryptoFileName(file);
-  const platform::FileRead read = file == StandardInput ? ReadStandardInput(in)
-                                  : enciphered          ? platform::ReadFileStart(file, CryptoReadLimit)
+  const FileRead read = file == StandardInput ? ReadStandardInput(in)
+                                  : enciphered          ? ReadFileStart(file, CryptoReadLimit)
                                                         : ReadPlainFile(file);
   if (const int code = ExitOfRead(file, read.status, err); code != ExitOk) return code;
   if (!enciphered) {
@@ -85,19 +85,19 @@ int OpenConfigFile(const std::string& file, const std::string& key, std::istream
   return ExitOk;
 }
 
-int ExitOfRead(const std::string& file, platform::FileReadStatus status, std::ostream& err) {
+int ExitOfRead(const std::string& file, FileReadStatus status, std::ostream& err) {
   switch (status) {
-    case platform::FileReadStatus::Read:
+    case FileReadStatus::Read:
       return ExitOk;
-    case platform::FileReadStatus::NotRegularFile:
+    case FileReadStatus::NotRegularFile:
       err << "zhelvincfg-cli: cannot read file '" << file << "': not a regular file (a folder, FIFO, socket or device)\n";
       return ExitUnreadable;
-    case platform::FileReadStatus::TooLarge:
+    case FileReadStatus::TooLarge:
       err << "zhelvincfg-cli: " << file << ": the file has more than " << PlainFileSizeLimit
           << " bytes, too many for a configuration\n"
           << Cp1251ToUtf8(PlainFileTooLargeRecommendation()) << '\n';
       return ExitSize;
-    case platform::FileReadStatus::Unreadable:
+    case FileReadStatus::Unreadable:
       break;
   }
   err << "zhelvincfg-cli: cannot read file '" << file << "'\n";

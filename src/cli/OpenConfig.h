@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "model/CommandDevice.h"
-#include "platform/Files.h"
+#include "format/FileRead.h"
 
 namespace zhelvin::cli {
 
@@ -36,6 +36,6 @@ inline constexpr std::string_view StandardInput = "-";
 
 // ExitOk for a file that was read; otherwise the exit code, after writing
 // to err why the file was not read.
-int ExitOfRead(const std::string& file, platform::FileReadStatus status, std::ostream& err);
+int ExitOfRead(const std::string& file, FileReadStatus status, std::ostream& err);
 
 }  // namespace zhelvin::cli

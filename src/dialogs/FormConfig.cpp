@@ -6,9 +6,9 @@
 #include <QRadioButton>
 #include <string>
 
-#include "app/input/Controls.h"
-#include "app/input/GlyphPictures.h"
-#include "app/input/StaticText.h"
+#include "input/Controls.h"
+#include "input/GlyphPictures.h"
+#include "input/StaticText.h"
 #include "dialogs/FormError.h"
 #include "dialogs/FormPathTree.h"
 #include "dialogs/ModalRunner.h"

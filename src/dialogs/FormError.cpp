@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "app/input/Colors.h"
-#include "app/input/Controls.h"
-#include "app/input/Fonts.h"
-#include "app/input/GlyphPictures.h"
-#include "app/input/StaticText.h"
+#include "input/Colors.h"
+#include "input/Controls.h"
+#include "input/Fonts.h"
+#include "input/GlyphPictures.h"
+#include "input/StaticText.h"
 #include "dialogs/ModalRunner.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"

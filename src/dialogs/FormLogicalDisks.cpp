@@ -3,8 +3,8 @@
 #include <QListWidget>
 #include <algorithm>
 
-#include "app/input/Fonts.h"
-#include "app/input/GlyphPictures.h"
+#include "input/Fonts.h"
+#include "input/GlyphPictures.h"
 #include "dialogs/ModalRunner.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"

@@ -4,9 +4,9 @@
 #include <QPixmap>
 #include <QTreeWidget>
 
-#include "app/input/Fonts.h"
-#include "app/input/GlyphPictures.h"
-#include "app/input/StaticText.h"
+#include "input/Fonts.h"
+#include "input/GlyphPictures.h"
+#include "input/StaticText.h"
 #include "dialogs/ModalRunner.h"
 #include "model/Cp1251.h"
 #include "platform/FileSystem.h"

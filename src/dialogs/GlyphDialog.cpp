@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "app/input/Fonts.h"
+#include "input/Fonts.h"
 #include "dialogs/ModalRunner.h"
 
 namespace zhelvin {

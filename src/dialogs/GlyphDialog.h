@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <memory>
 
-#include "app/input/GlyphButton.h"
-#include "app/input/Highlight.h"
+#include "input/GlyphButton.h"
+#include "input/Highlight.h"
 
 namespace zhelvin {
 

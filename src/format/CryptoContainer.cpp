@@ -8,7 +8,7 @@
 #include "format/Gost28147.h"
 #include "format/TextHelpers.h"
 #include "model/Cp1251.h"
-#include "platform/Files.h"
+#include "format/FileRead.h"
 
 namespace zhelvin {
 
@@ -110,7 +110,7 @@ CryLoadResult DecipherContainer(std::string_view bytes, std::string_view key, st
 }
 
 CryLoadResult LoadCryptoFile(const std::string& fileName, std::string_view key, std::string& text) {
-  return DecipherContainer(platform::ReadFileBytes(fileName, CryptoReadLimit).value_or(std::string{}), key, text);
+  return DecipherContainer(ReadFileBytes(fileName, CryptoReadLimit).value_or(std::string{}), key, text);
 }
 
 CryptoHeader ReadCryptoHeader(std::string_view firstBytes) {

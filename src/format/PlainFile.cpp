@@ -6,7 +6,7 @@ namespace zhelvin {
 
 using namespace literals;
 
-platform::FileRead ReadPlainFile(const std::string& path) { return platform::ReadWholeFile(path, PlainFileSizeLimit); }
+FileRead ReadPlainFile(const std::string& path) { return ReadWholeFile(path, PlainFileSizeLimit); }
 
 std::string_view PlainFileTooLargeRecommendation() {
   return "Файл больше 1 МБ и не может быть файлом конфигурации - проверьте, тот ли файл выбран"_w;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Files.h"
+#include "format/FileRead.h"
 
 namespace zhelvin {
 
@@ -13,7 +13,7 @@ inline constexpr std::size_t PlainFileSizeLimit = 1048576;
 
 // The whole file, or why not: TooLarge over PlainFileSizeLimit bytes, and
 // anything but a regular file (links followed) is refused without waiting.
-platform::FileRead ReadPlainFile(const std::string& path);
+FileRead ReadPlainFile(const std::string& path);
 
 // The recommendation under "Ошибка открытия файла" for a file refused as too
 // large, in Windows-1251.

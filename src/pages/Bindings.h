@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/input/Controls.h"
+#include "input/Controls.h"
 #include "model/CommandDevice.h"
 
 class QButtonGroup;

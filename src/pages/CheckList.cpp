@@ -5,7 +5,7 @@
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
-#include "app/input/Highlight.h"
+#include "input/Highlight.h"
 
 namespace zhelvin {
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "app/input/Fonts.h"
+#include "input/Fonts.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
 

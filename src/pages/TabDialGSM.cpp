@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/input/Colors.h"
-#include "app/input/Controls.h"
+#include "input/Colors.h"
+#include "input/Controls.h"
 #include "format/TakeBackForms.h"
 #include "model/Cp1251.h"
 #include "pages/CheckList.h"

@@ -6,7 +6,7 @@
 #include <QScopedValueRollback>
 #include <string>
 
-#include "app/input/Colors.h"
+#include "input/Colors.h"
 #include "format/ShownForms.h"
 #include "model/Cp1251.h"
 #include "pages/AddressRows.h"

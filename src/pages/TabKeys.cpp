@@ -15,11 +15,11 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/input/Colors.h"
-#include "app/input/Controls.h"
-#include "app/input/Fonts.h"
-#include "app/input/Highlight.h"
-#include "app/input/LabelClick.h"
+#include "input/Colors.h"
+#include "input/Controls.h"
+#include "input/Fonts.h"
+#include "input/Highlight.h"
+#include "input/LabelClick.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
 

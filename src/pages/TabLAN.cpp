@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "app/input/Colors.h"
+#include "input/Colors.h"
 #include "format/ShownForms.h"
 #include "model/Cp1251.h"
 #include "pages/AddressRows.h"

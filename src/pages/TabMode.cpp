@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "app/input/Colors.h"
-#include "app/input/Controls.h"
+#include "input/Colors.h"
+#include "input/Controls.h"
 #include "model/Cp1251.h"
 
 namespace zhelvin {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 
-#include "app/input/GlyphButton.h"
+#include "input/GlyphButton.h"
 #include "format/ShownForms.h"
 #include "model/Cp1251.h"
 

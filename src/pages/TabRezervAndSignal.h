@@ -1,7 +1,7 @@
 #pragma once
 // The page "TabRezervAndSignal" ("Индикация"): the duty message, the remote
 // indicator with its partition, and the buzzers.
-#include "app/input/Controls.h"
+#include "input/Controls.h"
 #include "pages/ParamPage.h"
 
 class QCheckBox;

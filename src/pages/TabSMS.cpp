@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/input/Controls.h"
+#include "input/Controls.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
 

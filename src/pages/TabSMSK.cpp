@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/input/Controls.h"
-#include "app/input/Fonts.h"
+#include "input/Controls.h"
+#include "input/Fonts.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/input/Colors.h"
+#include "input/Colors.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
 

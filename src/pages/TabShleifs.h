@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "pages/ModePicture.h"
-#include "app/input/Controls.h"
+#include "input/Controls.h"
 #include "pages/ParamPage.h"
 #include "pages/RecordList.h"
 

@@ -5,7 +5,7 @@
 
 #include <jpeglib.h>
 
-#include "platform/Files.h"
+#include "format/FileRead.h"
 
 namespace zhelvin::platform {
 

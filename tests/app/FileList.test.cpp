@@ -11,8 +11,8 @@
 #include <sys/stat.h>
 
 #include "app/FileListPanel.h"
-#include "app/input/Colors.h"
-#include "app/input/GlyphPictures.h"
+#include "input/Colors.h"
+#include "input/GlyphPictures.h"
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
 #include "model/Cp1251.h"

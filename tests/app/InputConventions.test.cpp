@@ -15,16 +15,16 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/input/Colors.h"
-#include "app/input/GlyphButton.h"
-#include "app/input/GlyphPictures.h"
+#include "input/Colors.h"
+#include "input/GlyphButton.h"
+#include "input/GlyphPictures.h"
 #include "app/GuiTestSupport.h"
-#include "app/input/Highlight.h"
-#include "app/input/KeyFilters.h"
-#include "app/input/LabelClick.h"
-#include "app/input/StaticText.h"
+#include "input/Highlight.h"
+#include "input/KeyFilters.h"
+#include "input/LabelClick.h"
+#include "input/StaticText.h"
 #include "app/Startup.h"
-#include "app/input/UpDown.h"
+#include "input/UpDown.h"
 #include "model/Cp1251.h"
 
 using namespace zhelvin;

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/input/Colors.h"
+#include "input/Colors.h"
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
 #include "dialogs/FormError.h"

@@ -14,7 +14,7 @@
 
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
-#include "app/input/Controls.h"
+#include "input/Controls.h"
 #include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
 #include "platform/ParamWork.h"

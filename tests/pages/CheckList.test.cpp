@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "app/Startup.h"
-#include "app/input/Highlight.h"
+#include "input/Highlight.h"
 #include "pages/CheckList.h"
 
 using namespace zhelvin;

@@ -7,10 +7,10 @@
 #include <random>
 
 #include "PageTestSupport.h"
-#include "app/input/Colors.h"
-#include "app/input/UpDown.h"
+#include "input/Colors.h"
+#include "input/UpDown.h"
 #include "format/TextBuffer.h"
-#include "app/input/Controls.h"
+#include "input/Controls.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
 

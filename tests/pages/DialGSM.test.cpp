@@ -15,7 +15,7 @@
 
 #include "PageTestSupport.h"
 #include "app/GuiTestSupport.h"
-#include "app/input/Colors.h"
+#include "input/Colors.h"
 #include "pages/CheckList.h"
 #include "support/TestSupport.h"
 

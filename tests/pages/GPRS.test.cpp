@@ -8,8 +8,8 @@
 
 #include "NormalisedText.h"
 #include "PageTestSupport.h"
-#include "app/input/Colors.h"
-#include "app/input/Controls.h"
+#include "input/Colors.h"
+#include "input/Controls.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "PageTestSupport.h"
-#include "app/input/Colors.h"
+#include "input/Colors.h"
 #include "pages/TabRezervAndSignal.h"
 #include "support/TestSupport.h"
 

@@ -13,7 +13,7 @@
 
 #include "PageLayout.h"
 #include "PageTestSupport.h"
-#include "app/input/Colors.h"
+#include "input/Colors.h"
 #include "format/TextBuffer.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"

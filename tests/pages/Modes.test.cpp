@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "PageTestSupport.h"
-#include "app/input/Colors.h"
+#include "input/Colors.h"
 #include "pages/TabMode.h"
 #include "support/TestSupport.h"
 

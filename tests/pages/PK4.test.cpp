@@ -8,9 +8,9 @@
 
 #include "NormalisedText.h"
 #include "PageTestSupport.h"
-#include "app/input/Colors.h"
-#include "app/input/GlyphButton.h"
-#include "app/input/UpDown.h"
+#include "input/Colors.h"
+#include "input/GlyphButton.h"
+#include "input/UpDown.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
 

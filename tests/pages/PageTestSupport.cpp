@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/Startup.h"
-#include "app/input/UpDown.h"
+#include "input/UpDown.h"
 
 namespace zhelvin::test {
 

@@ -12,7 +12,7 @@
 
 #include "PageTestSupport.h"
 #include "PictureFolder.h"
-#include "app/input/UpDown.h"
+#include "input/UpDown.h"
 #include "format/TextBuffer.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"

@@ -13,9 +13,9 @@
 
 #include "PageTestSupport.h"
 #include "PictureFolder.h"
-#include "app/input/UpDown.h"
+#include "input/UpDown.h"
 #include "format/TextBuffer.h"
-#include "app/input/Controls.h"
+#include "input/Controls.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
 

@@ -12,8 +12,8 @@
 
 #include "PageLayout.h"
 #include "PageTestSupport.h"
-#include "app/input/Colors.h"
-#include "app/input/Controls.h"
+#include "input/Colors.h"
+#include "input/Controls.h"
 #include "format/TextBuffer.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"

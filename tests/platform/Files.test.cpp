@@ -1,4 +1,4 @@
-#include "platform/Files.h"
+#include "format/FileRead.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

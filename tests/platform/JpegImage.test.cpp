@@ -13,7 +13,7 @@
 #include <jpeglib.h>
 
 #include "model/CommandDevice.h"
-#include "platform/Files.h"
+#include "format/FileRead.h"
 #include "platform/ImageFolder.h"
 #include "support/TempDir.h"
 

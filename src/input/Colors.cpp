@@ -1,4 +1,4 @@
-#include "app/input/Colors.h"
+#include "input/Colors.h"
 
 #include <QApplication>
 #include <QPalette>

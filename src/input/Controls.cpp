@@ -1,4 +1,4 @@
-#include "app/input/Controls.h"
+#include "input/Controls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/input/Colors.h"
-#include "app/input/Highlight.h"
-#include "app/input/LabelClick.h"
+#include "input/Colors.h"
+#include "input/Highlight.h"
+#include "input/LabelClick.h"
 #include "platform/Win1251.h"
 
 namespace zhelvin {

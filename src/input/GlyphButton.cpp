@@ -1,4 +1,4 @@
-#include "app/input/GlyphButton.h"
+#include "input/GlyphButton.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QStylePainter>
 #include <cstdlib>
 
-#include "app/input/Colors.h"
+#include "input/Colors.h"
 #include "platform/Win1251.h"
 
 namespace zhelvin {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace zhelvin::platform {
+namespace zhelvin {
 
 enum class FileReadStatus {
   Read,            // bytes holds what was read
@@ -32,4 +32,4 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes);
 // The bytes ReadFileStart reads, or nothing when it reads none.
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes = std::string::npos);
 
-}  // namespace zhelvin::platform
+}  // namespace zhelvin

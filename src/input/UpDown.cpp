@@ -1,4 +1,4 @@
-#include "app/input/UpDown.h"
+#include "input/UpDown.h"
 
 #include <QLineEdit>
 #include <QToolButton>

@@ -1,4 +1,4 @@
-#include "app/input/Highlight.h"
+#include "input/Highlight.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -10,9 +10,9 @@
 #include <QSlider>
 #include <QVariant>
 
-#include "app/input/Colors.h"
-#include "app/input/GlyphButton.h"
-#include "app/input/StaticText.h"
+#include "input/Colors.h"
+#include "input/GlyphButton.h"
+#include "input/StaticText.h"
 
 namespace zhelvin {
 

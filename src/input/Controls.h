@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/input/KeyFilters.h"
-#include "app/input/UpDown.h"
+#include "input/KeyFilters.h"
+#include "input/UpDown.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "platform/Files.h"
+#include "format/FileRead.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <utility>
 
-namespace zhelvin::platform {
+namespace zhelvin {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t ma
   return std::move(read.bytes);
 }
 
-}  // namespace zhelvin::platform
+}  // namespace zhelvin

@@ -1,4 +1,4 @@
-#include "app/input/Fonts.h"
+#include "input/Fonts.h"
 
 namespace zhelvin {
 

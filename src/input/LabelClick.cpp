@@ -1,4 +1,4 @@
-#include "app/input/LabelClick.h"
+#include "input/LabelClick.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/input/KeyFilters.h"
+#include "input/KeyFilters.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

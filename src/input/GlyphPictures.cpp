@@ -1,10 +1,10 @@
-#include "app/input/GlyphPictures.h"
+#include "input/GlyphPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
 
-#include "app/input/Colors.h"
+#include "input/Colors.h"
 
 namespace zhelvin {
 
