@@ -9,6 +9,7 @@
 
 #include "cli/Utf8.h"
 #include "support/CryptoFixtures.h"
+#include "RunTool.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -16,22 +17,6 @@ namespace zhelvin::cli {
 namespace {
 
 using namespace literals;
-
-struct Result {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-// Runs the tool with `input` on standard input and, when given, ZHELVINCFG_KEY.
-Result RunTool(const std::vector<std::string>& args, const std::string& input = {},
-               std::optional<std::string> environmentKey = std::nullopt) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = RunCli(args, {in, out, err, std::move(environmentKey)});
-  return {code, out.str(), err.str()};
-}
 
 // The lines of a written configuration without their padding, in UTF-8.
 std::vector<std::string> Lines(const std::string& written) {

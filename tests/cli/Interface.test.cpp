@@ -10,6 +10,7 @@
 #include "cli/Utf8.h"
 #include "support/CryptoFixtures.h"
 #include "support/PdfFiles.h"
+#include "RunTool.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -17,21 +18,6 @@ namespace zhelvin::cli {
 namespace {
 
 using namespace literals;
-
-struct Result {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Result RunTool(const std::vector<std::string>& args, const std::string& input = {},
-               std::optional<std::string> environmentKey = std::nullopt) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = RunCli(args, {in, out, err, std::move(environmentKey)});
-  return {code, out.str(), err.str()};
-}
 
 std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "RunTool.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -14,20 +15,6 @@ namespace zhelvin::cli {
 namespace {
 
 using namespace literals;
-
-struct Result {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Result RunTool(const std::vector<std::string>& args, const std::string& input = {}) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = RunCli(args, {in, out, err, std::nullopt});
-  return {code, out.str(), err.str()};
-}
 
 std::string GoldenFile(const std::string& name) {
   std::ifstream in(std::string(ZHELVIN_CLI_GOLDEN) + "/" + name, std::ios::binary);
