@@ -257,7 +257,7 @@ std::string_view TForm2::VersionText() const { return mainConfig_.Text(R_Zhelvin
 RulesUi& TForm2::Rules() { return *rulesAdapter_; }
 
 void TForm2::B_PrintClick() {
-  UnLoad_All();
+  TakeBackAll();
   PrintConfigurationSheet(mainConfig_, *runner_, this);
 }
 

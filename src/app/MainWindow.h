@@ -81,6 +81,12 @@ class TForm2 final : public QWidget {
   // The rules' way into the window, for the checks before saving and writing.
   RulesUi& Rules();
 
+  // What saving, writing to the device and printing start with: every page
+  // taken back into MainConfig, MainConfig put in its saved form, and every
+  // page drawn again from it, so that each page shows what the model holds.
+  // Answers the text saving writes.
+  std::string TakeBackAll();
+
   // "Сохранить": every page taken back, the rules checked, the text written
   // to the file chosen in the save dialog. Yes when it was written.
   bool B_SaveClick();
@@ -119,8 +125,6 @@ class TForm2 final : public QWidget {
   // The factory defaults with an empty text buffer, as when no file is loaded.
   void LoadDefaults();
 
-  // The text saving would write now: every page taken back, the model left as it was.
-  std::string TextToSave();
   // When saving would now write another text than right after the last load
   // or save, asks whether to save it first. Yes when the caller may go on
   // (saved, or the edits given up); no to keep the window and the edits.

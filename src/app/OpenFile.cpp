@@ -29,7 +29,7 @@ bool IsEncipheredName(const QString& fileName) { return fileName.endsWith(QLatin
 std::optional<std::size_t> TForm2::LoadFormFromFile(const std::string& key) {
   const std::optional<std::size_t> endingNul = LoadConfigText(lexer_, textBuffer_, mainConfig_, key);
   Redraw_All();
-  savedText_ = TextToSave();
+  savedText_ = TakeBackAll();
   return endingNul;
 }
 

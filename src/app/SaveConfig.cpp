@@ -13,6 +13,7 @@
 #include "dialogs/FormOk.h"
 #include "dialogs/ModalRunner.h"
 #include "format/MaskFileName.h"
+#include "format/TakeBackForms.h"
 #include "format/TextBuffer.h"
 #include "model/Cp1251.h"
 #include "platform/FileSystem.h"
@@ -58,8 +59,9 @@ void TForm2::CreateSaveDialogs() {
 }
 
 bool TForm2::B_SaveClick() {
-  UnLoad_All();
+  TakeBackAll();
   if (!Check_All(mainConfig_, Rules())) return false;
+  // After the rules: a default taken in their dialog is saved too.
   const std::string text = WriteConfigText(mainConfig_);
   // The first save in list mode starts in the list folder; the dialog keeps its folder for the rest of the run.
   if (paramWork_.ListModeOpenSave && !saveFolderSet_) {
@@ -79,7 +81,7 @@ bool TForm2::B_SaveClick() {
 }
 
 void TForm2::B_SaveToDeviceClick() {
-  UnLoad_All();
+  TakeBackAll();
   if (!Check_All(mainConfig_, Rules())) return;
   if (runner_->ShowModal(*FormLogicalDisks) != ModalOk) return;
   const QString disk = FormLogicalDisks->SelectedDiskLetter();
@@ -109,16 +111,15 @@ void TForm2::ShowNotice(std::string_view message, std::string_view secondLine) {
   runner_->ShowModal(*FormOkMessage);
 }
 
-std::string TForm2::TextToSave() {
-  const T_Command_DEVICE before = mainConfig_;
+std::string TForm2::TakeBackAll() {
   UnLoad_All();
-  std::string text = WriteConfigText(mainConfig_);
-  mainConfig_ = before;
-  return text;
+  NormaliseAsSaved(mainConfig_);
+  Redraw_All();
+  return WriteConfigText(mainConfig_);
 }
 
 bool TForm2::ConfirmLosingEdits() {
-  if (TextToSave() == savedText_) return true;
+  if (TakeBackAll() == savedText_) return true;
   switch (runner_->ShowModal(*MessageSaveEdits)) {
     case QMessageBox::Save:
       return B_SaveClick();

@@ -30,6 +30,24 @@ int DialPhoneSortRank(int kind) {
   return kind >= 0 && kind <= 7 ? ranks[kind] : ranks[freeKind];
 }
 
+int HighestDialSet(int dataMode) {
+  constexpr int highest[] = {4, 2, 1};
+  return dataMode >= 0 && dataMode <= 2 ? highest[dataMode] : highest[0];
+}
+
+bool LowerDialSets(T_Command_DEVICE& config) {
+  constexpr int alarmsOnly = 1;
+  const int highest = HighestDialSet(config.Value(R_ds, 0, 1));
+  bool lowered = false;
+  for (T_Command& phone : config.Instances(R_dn)) {
+    const int set = phone.GetValue(1);
+    if (set <= highest || set > 4) continue;
+    phone.SetValue(1, alarmsOnly);
+    lowered = true;
+  }
+  return lowered;
+}
+
 void NormaliseAsSaved(T_Command_DEVICE& config) {
   const auto address = [](const std::string& stored) { return StoredAddress(ShownAddress(stored)); };
   TakeBackTexts(config, R_gs, 1, address);
@@ -38,6 +56,12 @@ void NormaliseAsSaved(T_Command_DEVICE& config) {
   TakeBackTexts(config, R_gi, 1,
                 [](const std::string& stored) { return UpperCase(StoredIdentifier(ShownIdentifier(stored))); });
   TakeBackTexts(config, R_gk, 1, [](const std::string& stored) { return UpperCase(StoredKeyPart(ShownKeyPart(stored))); });
+  // GPRS is on or off: any use of it is stored as 1. Arming can be forbidden
+  // without a GPRS link only while GPRS is on.
+  const bool gprs = config.Value(R_sm, 0, 1) > 0;
+  config.SetValue(R_sm, 0, 1, gprs ? 1 : 0);
+  if (!gprs) config.SetValue(R_ci, 0, 1, 0);
+  LowerDialSets(config);
   config.SortInstances(R_dn, [](const T_Command& phone) { return DialPhoneSortRank(phone.GetValue(1)); });
 }
 

@@ -12,10 +12,21 @@ namespace zhelvin {
 // connection, then the free phones (a kind out of range counts as free).
 int DialPhoneSortRank(int kind);
 
+// The highest message set ("dn" value 1 of 1..4) a phone called with a
+// connection may have under the data mode ("ds"): all four in mode 0, sets 1
+// and 2 in mode 1, set 1 in mode 2 (a mode out of range counts as 0).
+int HighestDialSet(int dataMode);
+
+// Every phone called with a connection whose set is above the data mode's
+// highest becomes set 1, as the GSM page shows it. Yes when one changed.
+bool LowerDialSets(T_Command_DEVICE& config);
+
 // Station and own addresses ("gs", "ip") with commas and three digits a
 // group, access points ("ga") with commas, the identifier ("gi") and the key
-// parts ("gk") as bare upper-case digits of their full width, the dialling
-// phones ("dn") sorted. Doing it again changes nothing.
+// parts ("gk") as bare upper-case digits of their full width, GPRS ("sm") as
+// 1 or 0 and the ban on arming without GPRS ("ci") only while GPRS is on, the
+// dialling phones ("dn") within the sets of the data mode and sorted. Doing it
+// again changes nothing.
 void NormaliseAsSaved(T_Command_DEVICE& config);
 
 }  // namespace zhelvin

@@ -118,13 +118,12 @@ struct DataMode {
   bool full;        // the message-set controls of the sets 3 and 4
   bool service;     // the one of set 2
   bool protocol;    // the protocol group
-  int highestSet;   // higher sets of connected phones become set 1 when the mode is chosen
 };
 
 const DataMode DataModes[] = {
-    {"Звонок с соединением при событии"_w, true, true, true, 4},
-    {"Звонок без соединения, затем с соединением"_w, false, true, false, 2},
-    {"Только звонок без соединения"_w, false, false, false, 1},
+    {"Звонок с соединением при событии"_w, true, true, true},
+    {"Звонок без соединения, затем с соединением"_w, false, true, false},
+    {"Только звонок без соединения"_w, false, false, false},
 };
 constexpr int DataModeCount = static_cast<int>(std::size(DataModes));
 
@@ -246,9 +245,9 @@ void TTabDialGSM::Redraw_GSM() {
   GSM_ListRebuld();
   GSM_RedrawPhones(0);
   GSM_Redraw_DataMode();
-  // Drawing stores nothing: a set above the data mode's highest, which only a
-  // file made elsewhere holds, is shown as stored; choosing a mode lowers it.
-  GSM_EnableProtocol(DataModes[ChosenDataMode()].protocol);
+  // A set above the data mode's highest, which only a file made elsewhere
+  // holds, is lowered here: the page shows, and saving writes, what the panel can use.
+  GSM_PhoneMode_Rebuld();
   GSM_SetModeAndPhone();
 }
 
@@ -280,14 +279,9 @@ void TTabDialGSM::GSM_PhoneMode_Rebuld() {
   GSM_EnableProtocol(mode.protocol);
   const int current = GSM_FindTempPhone();
   if (current != 0) GSM_EnableMode(true, mode.full, mode.service);
-  T_Command_DEVICE& config = Context().MainConfig;
-  for (int phone = 1; phone <= Phones; ++phone) {
-    const int kind = Kind(phone);
-    if (ListOfKind(kind) != ListConnect || kind <= mode.highestSet) continue;
-    config.SetValue(R_dn, phone, 1, ConnectKind);
-    GSM_RedrawPhones(phone);
-    if (phone == current) GSM_Redraw_Mode(phone);
-  }
+  if (!LowerDialSets(Context().MainConfig)) return;
+  GSM_RedrawPhones(0);
+  GSM_Redraw_Mode(current);
 }
 
 void TTabDialGSM::GSM_ListRebuld() {

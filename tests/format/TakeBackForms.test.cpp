@@ -42,6 +42,36 @@ TEST(TakeBackForms, DiallingPhonesStandInTheOrderOfTheGsmPage) {
   EXPECT_EQ(numbers, (std::vector<int>{3, 5, 2, 4, 8, 9, 6, 1, 7}));
 }
 
+TEST(TakeBackForms, ConnectedPhonesKeepOnlyTheSetsTheDataModeAllows) {
+  const int sets[] = {1, 2, 3, 4};  // phones 1..4, called with a connection; phone 5 without one (kind 7)
+  const std::vector<int> saved[] = {{7, 1, 2, 3, 4}, {7, 1, 2, 1, 1}, {7, 1, 1, 1, 1}};
+  for (int mode = 0; mode <= 2; ++mode) {
+    SCOPED_TRACE(mode);
+    T_Command_DEVICE config = test::Defaults();
+    config.SetValue(R_ds, 0, 1, mode);
+    for (int phone = 1; phone <= 4; ++phone) config.SetValue(R_dn, phone, 1, sets[phone - 1]);
+    config.SetValue(R_dn, 5, 1, 7);
+    NormaliseAsSaved(config);
+    std::vector<int> kinds;
+    for (int place = 1; place <= 5; ++place) kinds.push_back(config.Value(R_dn, place, 1));
+    EXPECT_EQ(kinds, saved[mode]);
+  }
+}
+
+TEST(TakeBackForms, GprsIsOnOrOffAndTheBanOnArmingWithoutItFollows) {
+  const struct {
+    int sm, ci, savedSm, savedCi;
+  } cases[] = {{0, 1, 0, 0}, {1, 1, 1, 1}, {3, 1, 1, 1}, {4, 0, 1, 0}, {0, 0, 0, 0}};
+  for (const auto& c : cases) {
+    T_Command_DEVICE config = test::Defaults();
+    config.SetValue(R_sm, 0, 1, c.sm);
+    config.SetValue(R_ci, 0, 1, c.ci);
+    NormaliseAsSaved(config);
+    EXPECT_EQ(config.Value(R_sm, 0, 1), c.savedSm) << c.sm << ' ' << c.ci;
+    EXPECT_EQ(config.Value(R_ci, 0, 1), c.savedCi) << c.sm << ' ' << c.ci;
+  }
+}
+
 TEST(TakeBackForms, SecondTimeChangesNothing) {
   T_Command_DEVICE config = test::ReadText(
       "gs1-192.168.001.010.10001\r\nga1-a.b.c\r\ngi-1f\r\ngk2-abc\r\nip3-1,2,3\r\ndn1-0.\r\ndn2-7.\r\n");

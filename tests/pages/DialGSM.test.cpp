@@ -16,6 +16,7 @@
 #include "PageTestSupport.h"
 #include "app/GuiTestSupport.h"
 #include "input/Colors.h"
+#include "format/TakeBackForms.h"
 #include "pages/CheckList.h"
 #include "support/TestSupport.h"
 
@@ -358,7 +359,7 @@ class DialGsmPageTest : public QObject {
     QVERIFY(Find<QAbstractButton>("RadioButtonDialLock")->isChecked());
   }
 
-  // Choosing a data mode lowers the sets it does not allow to set 1, rewrites
+  // Choosing a data mode, or drawing one, lowers the sets it does not allow to set 1, rewrites
   // their rows, and enables what it allows; choosing the first mode again
   // restores nothing. The protocol belongs to the first mode only.
   void data_modes_lower_the_sets_data() {
@@ -402,6 +403,15 @@ class DialGsmPageTest : public QObject {
     stored.resize(kinds.size());
     QCOMPARE(stored, kinds);
     QVERIFY(Find<QWidget>("GroupGSM_TypeProt")->isEnabled());
+
+    // A file that already holds the mode with higher sets is drawn with them
+    // lowered: the page shows, and saving writes, what the panel can use.
+    Draw(WithKinds({1, 2, 3, 4, 5}, mode));
+    stored = Kinds();
+    stored.resize(kinds.size());
+    QCOMPARE(stored, kinds);
+    ClickRow(Connect, 3);
+    QCOMPARE(Find<QAbstractButton>("CheckBoxConnectAll")->isChecked(), kinds[3] == 4);
   }
 
   // The protocol and the data mode as drawn and as taken back.
@@ -472,7 +482,8 @@ class DialGsmPageTest : public QObject {
   }
 
   // Drawing any configuration, with rows of any list selected, and taking it
-  // back without edits changes nothing but the order of the phones.
+  // back without edits changes nothing but the order of the phones (once
+  // their sets are within the data mode's, as drawing leaves them).
   void draw_then_take_back_changes_nothing_but_the_order_data() {
     QTest::addColumn<unsigned>("seed");
     for (unsigned seed = 1; seed <= 30; ++seed) QTest::newRow(qPrintable(QString::number(seed))) << seed;
@@ -481,7 +492,8 @@ class DialGsmPageTest : public QObject {
   void draw_then_take_back_changes_nothing_but_the_order() {
     QFETCH(unsigned, seed);
     std::mt19937 random(seed);
-    const T_Command_DEVICE config = RandomPhones(random);
+    T_Command_DEVICE config = RandomPhones(random);
+    LowerDialSets(config);
     const std::vector<std::string> before = WrittenLines(config);
     Draw(config);
     for (int clicks = 3; clicks > 0; --clicks) {
