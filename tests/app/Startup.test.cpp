@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -265,6 +266,8 @@ class StartupTest : public QObject {
 
     QCOMPARE(asked, QStringLiteral("FormOkMessage"));
     QCOMPARE(Alias(*window), QString());
+    // The pages show the defaults too (the SMS page shows the device's alias).
+    QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("E_SMS_Name"))->text(), QString());
     QCOMPARE(StatusText(*window), DefaultsStatus);
     QCOMPARE(window->windowTitle(), TitlePrefix);
     QVERIFY(window->findChild<QWidget*>(QStringLiteral("PagesParam"))->isVisible());
