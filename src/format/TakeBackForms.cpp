@@ -24,9 +24,10 @@ void TakeBackTexts(T_Command_DEVICE& config, int row, int slot, TakeBack takeBac
 
 }  // namespace
 
-int DialPhoneSortRank(int kind) {
+int DialPhoneSortRank(const T_Command& phone) {
   constexpr int ranks[] = {9, 4, 5, 6, 7, 3, 2, 1};
   constexpr int freeKind = 0;
+  const int kind = phone.GetText(2).empty() ? freeKind : phone.GetValue(1);
   return kind >= 0 && kind <= 7 ? ranks[kind] : ranks[freeKind];
 }
 
@@ -38,7 +39,7 @@ void NormaliseAsSaved(T_Command_DEVICE& config) {
   TakeBackTexts(config, R_gi, 1,
                 [](const std::string& stored) { return UpperCase(StoredIdentifier(ShownIdentifier(stored))); });
   TakeBackTexts(config, R_gk, 1, [](const std::string& stored) { return UpperCase(StoredKeyPart(ShownKeyPart(stored))); });
-  config.SortInstances(R_dn, [](const T_Command& phone) { return DialPhoneSortRank(phone.GetValue(1)); });
+  config.SortInstances(R_dn, DialPhoneSortRank);
 }
 
 }  // namespace zhelvin

@@ -35,11 +35,24 @@ TEST(TakeBackForms, TextsComeBackInTheirStoredForm) {
 TEST(TakeBackForms, DiallingPhonesStandInTheOrderOfTheGsmPage) {
   T_Command_DEVICE config = test::Defaults();
   const int kinds[] = {0, 5, 7, 1, 6, 4, 0, 2, 3};  // the kinds of phones 1..9
-  for (int phone = 1; phone <= 9; ++phone) config.SetValue(R_dn, phone, 1, kinds[phone - 1]);
+  for (int phone = 1; phone <= 9; ++phone) {
+    config.SetValue(R_dn, phone, 1, kinds[phone - 1]);
+    if (kinds[phone - 1] != 0) config.SetText(R_dn, phone, 2, "+7900" + std::to_string(phone));
+  }
   NormaliseAsSaved(config);
   std::vector<int> numbers;
   for (const T_Command& phone : config.Instances(R_dn)) numbers.push_back(phone.GetNumber());
   EXPECT_EQ(numbers, (std::vector<int>{3, 5, 2, 4, 8, 9, 6, 1, 7}));
+}
+
+TEST(TakeBackForms, DiallingPhoneWithoutNumberStandsWithTheFreeOnes) {
+  // Saved without its kind ("dn2-."), it reads back free: sorted by its kind
+  // it would move at every save.
+  T_Command_DEVICE config = test::ReadText("dn1-0.\r\ndn2-7.\r\ndn3-0.\r\ndn4-3.+7900\r\n");
+  NormaliseAsSaved(config);
+  std::vector<int> numbers;
+  for (const T_Command& phone : config.Instances(R_dn)) numbers.push_back(phone.GetNumber());
+  EXPECT_EQ(numbers, (std::vector<int>{4, 1, 2, 3, 5, 6, 7, 8, 9}));
 }
 
 TEST(TakeBackForms, SecondTimeChangesNothing) {
