@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -113,6 +114,8 @@ class EntryWaysTest : public QObject {
         {"E_Mode_ExitDelay", PageMode, R_xo, 0, 1, "7 5", "75", "75", "75", "0", false},
         {"E_Common_PhoneNumber1", PageCommon, R_ph, 1, 11, "+7916 1234", "+79161234", "+79161234", "+79161234", "",
          false},
+        {"EditSMSPhoneNumber", PageSMS, R_sn, 1, 12, "+79161234567+7 9", "+79161234567+79", "+79161234567+79",
+         "+79161234567+79", "", false},
         {"E_Common_BalancePhone1", PageCommon, R_cb, 1, 12, "*100,#", "*100#", "*100#", "*100#", "", false},
         {"E_Common_Password", PageCommon, R_Password, 0, 11, "Ab-1Я", "Ab1Я", "Ab1Я", "Ab1Я", "", false},
         {"E_Common_KEY", PageCommon, R_ks, 1, 11, "Ключ.1 2", "Ключ1 2", "Ключ1 2", "Ключ1 2", "", false},
@@ -207,13 +210,19 @@ class EntryWaysTest : public QObject {
   }
 
  private:
-  // The page drawn from the factory defaults with GPRS on, and its edit
-  // emptied by the user, the cursor at its start.
+  // The page drawn from the factory defaults with GPRS and the first SMS
+  // phone on, and its edit emptied by the user, the cursor at its start.
   QLineEdit* Start(PageId id, const QString& name) {
     T_Command_DEVICE config = Defaults();
     config.SetValue(R_sm, 0, 1, 1);
+    config.SetValue(R_sn, 1, 1, 4);
+    config.SetText(R_sn, 1, 2, "+7900");
     page_->Draw(config, {id});
     page_->Show(id);
+    if (id == PageSMS) {  // the number edit belongs to the phone whose line the user clicked
+      auto* phones = page_->Find<QListWidget>("ListSMSPhones");
+      QTest::mouseClick(phones->viewport(), Qt::LeftButton, {}, phones->visualItemRect(phones->item(0)).center());
+    }
     auto* box = page_->Find<QLineEdit>(name.toLatin1().constData());
     if (box == nullptr) return nullptr;
     box->setFocus();
