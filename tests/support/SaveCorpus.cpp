@@ -128,8 +128,12 @@ std::string Configuration(std::mt19937& rng) {
 std::vector<CorpusFile> StoredCorpus() {
   std::vector<CorpusFile> files;
   AddFolder(ZHELVIN_EXAMPLES, std::string("Ключ 1"_w), files);
-  AddFolder(std::string(ZHELVIN_FUZZ_CORPUS) + "/read_config", {}, files);
-  AddFolder(std::string(ZHELVIN_FUZZ_CORPUS) + "/decipher_container", "fuzz key", files);
+  // The seeds of every fuzz target; whatever their bytes, saving them twice must agree.
+  std::vector<std::filesystem::path> folders;
+  for (const auto& entry : std::filesystem::directory_iterator(ZHELVIN_FUZZ_CORPUS))
+    if (entry.is_directory()) folders.push_back(entry.path());
+  std::sort(folders.begin(), folders.end());
+  for (const auto& folder : folders) AddFolder(folder, "fuzz key", files);
   return files;
 }
 

@@ -12,8 +12,8 @@ struct CorpusFile {
   std::string key;    // Windows-1251 key of a ".cry" file; empty for plain text
 };
 
-// Every example and every file of the fuzz corpora that holds configuration
-// text, plain or enciphered.
+// Every example and every seed of the fuzz corpora, a ".cry" file with the
+// key that opens it (the guide's key for the examples, "fuzz key" for the seeds).
 std::vector<CorpusFile> StoredCorpus();
 
 // Configuration texts built from the command table: each row's parameters at
