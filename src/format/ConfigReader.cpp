@@ -104,14 +104,18 @@ class CommandReader {
     return true;
   }
 
-  // The rest of the line, rebuilt from its words (joined by one blank) and dots.
+  // The rest of the line, rebuilt from its words and dots. The blank that
+  // ended a word is put back between it and the next word; a word right after
+  // a dot had no blank before it (a blank that stood there starts the word
+  // itself), so it is appended as it is and "v.3.0" and "v. 3. 0" both read
+  // back as they were written.
   bool ReadLine1() {
     if (!NeedDash()) return false;
     std::string text;
     for (;;) {
       Next(true);
       if (Is(LK_Word)) {
-        text += ' ';
+        if (text.empty() || text.back() != '.') text += ' ';
         text += lexeme_.text;
       } else if (Is(LK_Dot)) {
         text += '.';
@@ -187,7 +191,7 @@ class CommandReader {
 class HeaderCollector {
  public:
   bool Done() const { return done_; }
-  std::string& Text() { return text_; }
+  const std::string& Text() const { return text_; }
 
   void Take(TLexema& lexeme) {
     switch (lexeme.kind) {
@@ -287,8 +291,10 @@ void ReadConfig(TLexPipe& lexer, T_Command_DEVICE& target) {
     scratch.SetDefault();
     if (reader.ReadParameters()) StoreCommand(scratch, target);
   }
-  if (header.Text().empty()) header.Text() = kNoHeader;
-  if (target.Text(R_Zhelvin, 0, 1).empty()) target.SetText(R_Zhelvin, 0, 1, std::move(header.Text()));
+  // Trimmed as the version line is, so that the version written from it reads back the same.
+  std::string headerText(TrimBlanks(header.Text()));
+  if (headerText.empty()) headerText = kNoHeader;
+  if (target.Text(R_Zhelvin, 0, 1).empty()) target.SetText(R_Zhelvin, 0, 1, std::move(headerText));
 }
 
 }  // namespace zhelvin

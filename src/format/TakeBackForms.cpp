@@ -24,9 +24,10 @@ void TakeBackTexts(T_Command_DEVICE& config, int row, int slot, TakeBack takeBac
 
 }  // namespace
 
-int DialPhoneSortRank(int kind) {
+int DialPhoneSortRank(const T_Command& phone) {
   constexpr int ranks[] = {9, 4, 5, 6, 7, 3, 2, 1};
   constexpr int freeKind = 0;
+  const int kind = phone.GetText(2).empty() ? freeKind : phone.GetValue(1);
   return kind >= 0 && kind <= 7 ? ranks[kind] : ranks[freeKind];
 }
 
@@ -62,7 +63,7 @@ void NormaliseAsSaved(T_Command_DEVICE& config) {
   config.SetValue(R_sm, 0, 1, gprs ? 1 : 0);
   if (!gprs) config.SetValue(R_ci, 0, 1, 0);
   LowerDialSets(config);
-  config.SortInstances(R_dn, [](const T_Command& phone) { return DialPhoneSortRank(phone.GetValue(1)); });
+  config.SortInstances(R_dn, DialPhoneSortRank);
 }
 
 }  // namespace zhelvin

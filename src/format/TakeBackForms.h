@@ -7,10 +7,12 @@
 
 namespace zhelvin {
 
-// Where the GSM page puts a dialling phone of the given kind ("dn" value 1)
-// when it takes its values back: duty, disarming, arming, the sets 1..4 with
-// connection, then the free phones (a kind out of range counts as free).
-int DialPhoneSortRank(int kind);
+// Where the GSM page puts a dialling phone when it takes its values back, by
+// its kind ("dn" value 1): duty, disarming, arming, the sets 1..4 with
+// connection, then the free phones. A kind out of range counts as free, and
+// so does a phone without a number: it is written without its kind and reads
+// back free, so sorting it by its kind would move it again at the next save.
+int DialPhoneSortRank(const T_Command& phone);
 
 // The highest message set ("dn" value 1 of 1..4) a phone called with a
 // connection may have under the data mode ("ds"): all four in mode 0, sets 1

@@ -9,10 +9,10 @@
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyleOptionGroupBox>
-#include <QValidator>
 #include <algorithm>
 #include <functional>
 
+#include "input/CharacterRule.h"
 #include "input/Colors.h"
 #include "input/Highlight.h"
 #include "input/LabelClick.h"
@@ -50,24 +50,6 @@ class EventHook : public QObject {
 
 // The characters that end a text value of the configuration besides the dot.
 constexpr std::string_view TokenEnds = " ;$";
-
-// Refuses any text that holds one of the refused characters.
-class RefusingValidator : public QValidator {
- public:
-  RefusingValidator(QObject* parent, std::string refused) : QValidator(parent), refused_(std::move(refused)) {}
-
-  State validate(QString& input, int& /*position*/) const override {
-    for (const char32_t character : input.toUcs4()) {
-      const int code = platform::Win1251Code(character);
-      const bool control = QChar::category(character) == QChar::Other_Control;
-      if (control || code < 0 || refused_.find(static_cast<char>(code)) != std::string::npos) return Invalid;
-    }
-    return Acceptable;
-  }
-
- private:
-  std::string refused_;
-};
 
 class AsteriskStyle : public QProxyStyle {
  public:
@@ -124,7 +106,11 @@ QLineEdit* MakeTokenEdit(QWidget* parent, const char* objectName, int maxLength,
   auto* edit = new QLineEdit(parent);
   Place(edit, objectName, geometry);
   edit->setMaxLength(maxLength);
-  edit->setValidator(new RefusingValidator(edit, std::string(TokenEnds) + std::string(refused)));
+  AttachCharacterRule(edit, [refused = std::string(TokenEnds) + std::string(refused)](char32_t character) {
+    const int code = platform::Win1251Code(character);
+    return QChar::category(character) != QChar::Other_Control && code >= 0 &&
+           refused.find(static_cast<char>(code)) == std::string::npos;
+  });
   return edit;
 }
 

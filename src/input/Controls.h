@@ -55,9 +55,9 @@ QLineEdit* MakeTextEdit(QWidget* parent, const char* objectName, int maxLength, 
 
 // A text edit of at most maxLength characters for a value the configuration
 // holds as one text token. The characters that would end the token early (a
-// blank, ";", "$") and the ones given are refused, typed or pasted, and so are
-// control characters and characters without a Windows-1251 code; a text
-// drawn into the edit is shown as it is.
+// blank, ";", "$") and the ones given are refused, however they enter
+// (AttachCharacterRule), and so are control characters and characters without
+// a Windows-1251 code; a text drawn into the edit is shown as it is.
 QLineEdit* MakeTokenEdit(QWidget* parent, const char* objectName, int maxLength, std::string_view refused,
                          const QRect& geometry);
 
@@ -86,9 +86,8 @@ struct TNumberBox {
   // The up-down (if any) takes the range, the edit the value exactly as
   // stored, even outside the range, so that taking the page back changes nothing.
   void Show(int value, int min, int max) const;
-  // The number to store. Only digits can be typed; a text that arrived some
-  // other way (pasted) and is not a whole number is stored as 0, like an
-  // empty box.
+  // The number to store. Only digits can enter the edit; a text that is not
+  // a whole number (an empty box) is stored as 0.
   int Value() const { return NumberInEdit(*edit); }
   void SetEnabled(bool enabled) const;
 };

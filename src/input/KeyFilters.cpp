@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "input/CharacterRule.h"
 #include "platform/Win1251.h"
 
 namespace zhelvin {
@@ -52,15 +53,20 @@ bool TypesNothing(const QKeyEvent& event) {
   }
 }
 
-// Every character the key types is in the filter's set: no Ctrl combination,
-// no control character but backspace, no character without a Windows-1251 code.
+// A character that may stand in the edit: in the filter's set, not a control
+// character, and with a Windows-1251 code.
+bool CharacterAccepted(KeyFilter filter, char32_t character) {
+  return QChar::category(character) != QChar::Other_Control &&
+         KeyFilterAccepts(filter, platform::Win1251Code(character));
+}
+
+// Every character the key types is accepted, and the key is no Ctrl
+// combination; backspace is the one control character let through.
 bool AllAccepted(KeyFilter filter, const QKeyEvent& event) {
   if ((event.modifiers() & Qt::ControlModifier) != 0) return false;
   if (event.key() == Qt::Key_Backspace) return KeyFilterAccepts(filter, Backspace);
-  for (const char32_t character : event.text().toUcs4()) {
-    const bool control = QChar::category(character) == QChar::Other_Control;
-    if (control || !KeyFilterAccepts(filter, platform::Win1251Code(character))) return false;
-  }
+  for (const char32_t character : event.text().toUcs4())
+    if (!CharacterAccepted(filter, character)) return false;
   return true;
 }
 
@@ -87,6 +93,9 @@ bool KeyFilterAccepts(KeyFilter filter, int code) {
   return false;
 }
 
-void AttachKeyFilter(QLineEdit* edit, KeyFilter filter) { edit->installEventFilter(new KeyFilterObject(edit, filter)); }
+void AttachKeyFilter(QLineEdit* edit, KeyFilter filter) {
+  edit->installEventFilter(new KeyFilterObject(edit, filter));
+  AttachCharacterRule(edit, [filter](char32_t character) { return CharacterAccepted(filter, character); });
+}
 
 }  // namespace zhelvin

@@ -1,6 +1,7 @@
 #pragma once
-// The key filters of the edit boxes: each keeps a typed character only when
-// its Windows-1251 code is in the filter's set.
+// The key filters of the edit boxes: each keeps a character that is typed,
+// pasted, dropped or committed by an input method only when its
+// Windows-1251 code is in the filter's set.
 class QLineEdit;
 
 namespace zhelvin {
@@ -18,9 +19,14 @@ enum class KeyFilter {
 // and -1 (a character without a Windows-1251 code), are refused.
 bool KeyFilterAccepts(KeyFilter filter, int code);
 
-// Puts the filter on the edit's key presses. Keys that type nothing (arrows,
-// Delete, Enter, Esc, Tab) pass; Ctrl combinations, the clipboard shortcuts
-// among them, are refused like every control character but backspace.
+// Puts the filter on every way text enters the edit. Its key presses: keys
+// that type nothing (arrows, Delete, Enter, Esc, Tab) pass; Ctrl combinations,
+// the clipboard shortcuts among them, are refused like every control
+// character but backspace. Everything else that brings text in (a paste by
+// Shift+Insert, the context menu or the middle button, a drop, an input
+// method) meets the same set through the edit's validator
+// (AttachCharacterRule), which refuses such a change whole when it holds a
+// character outside the set. An edit with an input mask keeps to its mask.
 void AttachKeyFilter(QLineEdit* edit, KeyFilter filter);
 
 }  // namespace zhelvin

@@ -406,7 +406,7 @@ void TTabDialGSM::GSM_SetModeAndPhone() {
 }
 
 void TTabDialGSM::GSM_SortPhones() {
-  Context().MainConfig.SortInstances(R_dn, [](const T_Command& phone) { return DialPhoneSortRank(phone.GetValue(1)); });
+  Context().MainConfig.SortInstances(R_dn, DialPhoneSortRank);
 }
 
 void TTabDialGSM::SetTemp_Dial(int kind) { SetTempPhone(kind, ListDial); }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -232,7 +233,7 @@ class FileListTest : public QObject {
     QVERIFY(InPagesState(*window_));
     QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "One");
 
-    window_->MainConfig().SetDefaults();
+    Control<QLineEdit>(*window_, "E_SMS_Name")->setText(QStringLiteral("Two"));  // the device's name edited
     runner_->Then(Press("B_DiscardEdits"));  // the edit above would be lost
     Click(*window_, "B_Open");
     Click(*window_, "B_OpenLIst");

@@ -94,7 +94,8 @@ class OpenDirectTest : public QObject {
     runner_->Then(Press("BitBtnContinue"));
     Open();
     QCOMPARE(Alias(), QStringLiteral("Cut"));
-    QCOMPARE(platform::FromWin1251(window_->MainConfig().Text(R_gi, 0, 1)), QString());
+    // The identifier after the NUL byte is not read: the default, in its saved form.
+    QCOMPARE(platform::FromWin1251(window_->MainConfig().Text(R_gi, 0, 1)), QStringLiteral("000000000000"));
     QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormOkMessage"));
     QVERIFY(runner_->Shown().back().texts.contains(QStringLiteral("обрывается на нулевом байте")));
   }

@@ -56,7 +56,7 @@ TEST(Reader, ValuesRangesAndInstances) {
       {"dn4-5.+7123\r\n", R_dn, 4, 12, "+7123"},
       {"sn2-.\r\n", R_sn, 2, 1, "0"},
       {"cb1-12.*100#\r\n", R_cb, 1, 12, "*100#"},
-      {"ks1-my secret key.2\r\n", R_ks, 1, 11, "my secret key. 2"},
+      {"ks1-my secret key.2\r\n", R_ks, 1, 11, "my secret key.2"},
       {"xo-80\r\nxo-70\r\n", R_xo, 0, 1, "70"},  // the last occurrence wins
       {"fe-x\r\nxo-60\r\n", R_xo, 0, 1, "60"},
   };
@@ -90,7 +90,10 @@ TEST(Reader, Lists) {
 
 TEST(Reader, HeaderBecomesTheVersionText) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"Zhelvin-Config ZV4 soft v.3.0\r\n", "Config ZV4 soft v. 3. 0"},
+      {"Zhelvin-Config ZV4 soft v.3.0\r\n", "Config ZV4 soft v.3.0"},
+      {"Zhelvin-Config ZV4 soft v. 3. 0\r\n", "Config ZV4 soft v. 3. 0"},  // as older programs saved it
+      {"Zhelvin-a.  b..c. d\r\n", "a.  b..c. d"},
+      {"\x01" "free\x02 text\x03\r\nxo-90\r\n", "free\x02 text"},  // trimmed as the version line is
       {"Test file 2\r\nxo-90\r\n", "test file 2"},
       {"\r\n\r\nMy, config-1.0\r\n", "my,config-1.0"},
       {"", "??????"},

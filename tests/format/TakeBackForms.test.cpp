@@ -35,7 +35,10 @@ TEST(TakeBackForms, TextsComeBackInTheirStoredForm) {
 TEST(TakeBackForms, DiallingPhonesStandInTheOrderOfTheGsmPage) {
   T_Command_DEVICE config = test::Defaults();
   const int kinds[] = {0, 5, 7, 1, 6, 4, 0, 2, 3};  // the kinds of phones 1..9
-  for (int phone = 1; phone <= 9; ++phone) config.SetValue(R_dn, phone, 1, kinds[phone - 1]);
+  for (int phone = 1; phone <= 9; ++phone) {
+    config.SetValue(R_dn, phone, 1, kinds[phone - 1]);
+    if (kinds[phone - 1] != 0) config.SetText(R_dn, phone, 2, "+7900" + std::to_string(phone));
+  }
   NormaliseAsSaved(config);
   std::vector<int> numbers;
   for (const T_Command& phone : config.Instances(R_dn)) numbers.push_back(phone.GetNumber());
@@ -43,14 +46,17 @@ TEST(TakeBackForms, DiallingPhonesStandInTheOrderOfTheGsmPage) {
 }
 
 TEST(TakeBackForms, ConnectedPhonesKeepOnlyTheSetsTheDataModeAllows) {
-  const int sets[] = {1, 2, 3, 4};  // phones 1..4, called with a connection; phone 5 without one (kind 7)
-  const std::vector<int> saved[] = {{7, 1, 2, 3, 4}, {7, 1, 2, 1, 1}, {7, 1, 1, 1, 1}};
+  // Phones 1..4 called with a connection, phone 5 without one (kind 7); saved in the GSM page's order.
+  const int sets[] = {1, 2, 3, 4};
+  const std::vector<int> saved[] = {{7, 1, 2, 3, 4}, {7, 1, 1, 1, 2}, {7, 1, 1, 1, 1}};
   for (int mode = 0; mode <= 2; ++mode) {
     SCOPED_TRACE(mode);
     T_Command_DEVICE config = test::Defaults();
     config.SetValue(R_ds, 0, 1, mode);
-    for (int phone = 1; phone <= 4; ++phone) config.SetValue(R_dn, phone, 1, sets[phone - 1]);
-    config.SetValue(R_dn, 5, 1, 7);
+    for (int phone = 1; phone <= 5; ++phone) {
+      config.SetValue(R_dn, phone, 1, phone <= 4 ? sets[phone - 1] : 7);
+      config.SetText(R_dn, phone, 2, "+7900" + std::to_string(phone));
+    }
     NormaliseAsSaved(config);
     std::vector<int> kinds;
     for (int place = 1; place <= 5; ++place) kinds.push_back(config.Value(R_dn, place, 1));
@@ -70,6 +76,16 @@ TEST(TakeBackForms, GprsIsOnOrOffAndTheBanOnArmingWithoutItFollows) {
     EXPECT_EQ(config.Value(R_sm, 0, 1), c.savedSm) << c.sm << ' ' << c.ci;
     EXPECT_EQ(config.Value(R_ci, 0, 1), c.savedCi) << c.sm << ' ' << c.ci;
   }
+}
+
+TEST(TakeBackForms, DiallingPhoneWithoutNumberStandsWithTheFreeOnes) {
+  // Saved without its kind ("dn2-."), it reads back free: sorted by its kind
+  // it would move at every save.
+  T_Command_DEVICE config = test::ReadText("dn1-0.\r\ndn2-7.\r\ndn3-0.\r\ndn4-3.+7900\r\n");
+  NormaliseAsSaved(config);
+  std::vector<int> numbers;
+  for (const T_Command& phone : config.Instances(R_dn)) numbers.push_back(phone.GetNumber());
+  EXPECT_EQ(numbers, (std::vector<int>{4, 1, 2, 3, 5, 6, 7, 8, 9}));
 }
 
 TEST(TakeBackForms, SecondTimeChangesNothing) {

@@ -51,9 +51,12 @@ T_Command_DEVICE WithKinds(const std::vector<int>& kinds, int dataMode = 0) {
   return config;
 }
 
-// The order of the phones after taking the page back, as the written lines show it.
-int Rank(int kind) {
+// The order of the phones after taking the page back, as the written lines
+// show it: a phone without a number is written without its kind and stands
+// with the free ones.
+int Rank(const T_Command& phone) {
   constexpr int ranks[] = {9, 4, 5, 6, 7, 3, 2, 1};
+  const int kind = phone.GetText(2).empty() ? 0 : phone.GetValue(1);
   return kind >= 0 && kind <= 7 ? ranks[kind] : 9;
 }
 
@@ -511,7 +514,7 @@ class DialGsmPageTest : public QObject {
     std::vector<int> order(Phones);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&config](int a, int b) {
-      return Rank(config.Value(R_dn, a + 1, 1)) < Rank(config.Value(R_dn, b + 1, 1));
+      return Rank(config.At(R_dn, a + 1)) < Rank(config.At(R_dn, b + 1));
     });
     std::vector<std::string> sorted;
     for (const int index : order) sorted.push_back(lines[index]);
