@@ -1,0 +1,101 @@
+// What the window saves is what `zhelvincfg-cli normalize` writes, and it
+// stays put: every file of a corpus (the examples, the fuzz seeds and
+// generated configurations with values in and out of range)
+// is opened in the real window; the pages' own take-back already gives the
+// core's saved form of the file, saving writes exactly that, and opening it
+// and saving again gives the same bytes.
+#include <QTest>
+
+#include "app/GuiTestSupport.h"
+#include "app/Startup.h"
+#include "format/CryptoContainer.h"
+#include "format/TakeBackForms.h"
+#include "format/TextBuffer.h"
+#include "format/TextHelpers.h"
+#include "support/SaveCorpus.h"
+
+using namespace zhelvin;
+using namespace zhelvin::test;
+
+Q_DECLARE_METATYPE(CorpusFile)
+
+namespace {
+
+// The file as the window reads it (an enciphered one with its key); false when it cannot be read.
+bool Read(const CorpusFile& file, T_Command_DEVICE& config) {
+  std::string text = file.bytes;
+  if (!file.key.empty() && DecipherContainer(file.bytes, MakeCipherKey(file.key), text) != CryLoaded) return false;
+  TLexPipe lexer;
+  LoadConfigText(lexer, ToTextBuffer(text), config, std::string(TrimBlanks(file.key)));
+  return true;
+}
+
+QByteArray Written(const T_Command_DEVICE& config) { return QByteArray::fromStdString(WriteConfigText(config)); }
+
+// The lines where two texts part, for a message that shows the fault.
+QByteArray FirstDifference(const QByteArray& a, const QByteArray& b) {
+  const QList<QByteArray> left = a.split('\n'), right = b.split('\n');
+  for (qsizetype i = 0; i < std::max(left.size(), right.size()); ++i)
+    if (left.value(i) != right.value(i)) return left.value(i).trimmed() + " <> " + right.value(i).trimmed();
+  return {};
+}
+
+}  // namespace
+
+class SavedFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    ApplyProgramStyle();
+    UseTestSettings(settings_.path());
+    window_ = StartWindow({}, &runner_, work_.Path());
+  }
+
+  void window_saves_what_normalize_writes_data() {
+    QTest::addColumn<CorpusFile>("file");
+    std::vector<CorpusFile> files = StoredCorpus();
+    for (CorpusFile& file : GeneratedCorpus(20261216, 100)) files.push_back(std::move(file));
+    T_Command_DEVICE config;
+    for (const CorpusFile& file : files)
+      if (Read(file, config)) QTest::newRow(file.name.c_str()) << file;
+  }
+
+  void window_saves_what_normalize_writes() {
+    QFETCH(CorpusFile, file);
+    T_Command_DEVICE read;
+    QVERIFY(Read(file, read));
+    T_Command_DEVICE normalized = read;
+    NormaliseAsSaved(normalized);
+    const QByteArray expected = Written(normalized);
+    // The pages draw the file as read and take it back without an edit.
+    window_->MainConfig() = read;
+    window_->Redraw_All();
+    window_->UnLoad_All();
+    const QByteArray takenBack = Written(window_->MainConfig());
+    QVERIFY2(takenBack == expected, FirstDifference(takenBack, expected).constData());
+    // Opened and saved as the installer does.
+    QVERIFY(Open(file.bytes, file.key));
+    const QByteArray saved = QByteArray::fromStdString(window_->TakeBackAll());
+    QCOMPARE(saved, expected);
+    QVERIFY(Open(saved.toStdString(), {}));
+    const QByteArray again = QByteArray::fromStdString(window_->TakeBackAll());
+    QVERIFY2(again == saved, FirstDifference(again, saved).constData());
+  }
+
+ private:
+  // The bytes opened in the window as a file, an enciphered one with the key.
+  bool Open(const std::string& bytes, const std::string& key) {
+    const QString fileName = work_.Path(key.empty() ? QStringLiteral("opened.ini") : QStringLiteral("opened.cry"));
+    WriteBytes(fileName, bytes);
+    return window_->OpenConfigFile(fileName, StatusFile, key);
+  }
+
+  QTemporaryDir settings_;
+  WorkFolder work_;
+  ScriptedRunner runner_;
+  std::unique_ptr<TForm2> window_;
+};
+
+QTEST_MAIN(SavedFormTest)
+#include "SavedForm.test.moc"
