@@ -199,6 +199,13 @@ void TForm2::FormShow() {
   if (started_) return;
   started_ = true;
   paramWork_ = platform::ReadParamWork(paramWork_.ProgramPath);
+  if (!platform::ParamWorkStoreUsable()) {
+    FormErrorMessage->SetMessages("Файл настроек программы не является обычным файлом: настройки не прочитаны"_w,
+                                  std::string("Программа работает с настройками по умолчанию и не изменяет файл\n"_w) +
+                                      platform::ToWin1251(platform::ParamWorkStoreName()),
+                                  true, false);
+    runner_->ShowModal(*FormErrorMessage);
+  }
   mainConfig_.SetDefaults();
   FormatStaticTextStatus(QString(), StatusDefaults, {}, QString());
 

@@ -9,6 +9,7 @@
 #include "dialogs/FormOk.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "dialogs/ModalRunner.h"
+#include "format/CryptoContainer.h"
 #include "format/PlainFile.h"
 #include "format/TextBuffer.h"
 #include "model/Cp1251.h"
@@ -22,7 +23,7 @@ using namespace literals;
 
 namespace {
 
-bool IsEncipheredName(const QString& fileName) { return fileName.endsWith(QLatin1String(".cry"), Qt::CaseInsensitive); }
+bool IsEncipheredName(const QString& fileName) { return IsEncipheredFileName(platform::NativePath(fileName)); }
 
 }  // namespace
 

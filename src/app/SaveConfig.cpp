@@ -12,6 +12,7 @@
 #include "dialogs/FormLogicalDisks.h"
 #include "dialogs/FormOk.h"
 #include "dialogs/ModalRunner.h"
+#include "format/CryptoContainer.h"
 #include "format/MaskFileName.h"
 #include "format/TakeBackForms.h"
 #include "format/TextBuffer.h"
@@ -28,6 +29,35 @@ using platform::FromWin1251;
 namespace {
 
 constexpr std::string_view ClockText = "PPKOP 4ZV clock file";
+
+// The three answers of the unsaved-edits question, in our own words.
+struct EditsAnswer {
+  QMessageBox::StandardButton button;
+  const char* name;
+  std::string_view text;
+};
+constexpr EditsAnswer EditsAnswers[] = {
+    {QMessageBox::Save, "B_SaveEdits", "Сохранить"_w},
+    {QMessageBox::Discard, "B_DiscardEdits", "Не сохранять"_w},
+    {QMessageBox::Cancel, "B_KeepEdits", "Отмена"_w},
+};
+
+// The file chosen in the save dialog for a plain configuration text. A name
+// that would open as enciphered is refused, and the dialog asks again with
+// ".ini" added to it (so that replacing a file is still asked about). Empty
+// when the user cancels.
+QString ChoosePlainFile(QFileDialog& dialog, ModalRunner& runner, TFormErrorMessage& refusal, QString proposed) {
+  for (;;) {
+    dialog.selectFile(proposed);
+    if (runner.ShowModal(dialog) != QDialog::Accepted) return {};
+    const QString chosen = dialog.selectedFiles().value(0);
+    if (!IsEncipheredFileName(platform::NativePath(chosen))) return chosen;
+    refusal.SetMessages("Файл *.cry открывается как шифрованный: сохранить в него конфигурацию нельзя"_w,
+                        "Выберите имя файла с расширением .ini или .gsm"_w, false, true);
+    runner.ShowModal(refusal);
+    proposed = chosen + QStringLiteral(".ini");
+  }
+}
 
 }  // namespace
 
@@ -53,9 +83,11 @@ void TForm2::CreateSaveDialogs() {
   MessageSaveEdits->setObjectName(QStringLiteral("MessageSaveEdits"));
   MessageSaveEdits->setInformativeText(FromWin1251("Несохраненные изменения будут потеряны"_w));
   MessageSaveEdits->setDefaultButton(QMessageBox::Save);
-  MessageSaveEdits->button(QMessageBox::Save)->setObjectName(QStringLiteral("B_SaveEdits"));
-  MessageSaveEdits->button(QMessageBox::Discard)->setObjectName(QStringLiteral("B_DiscardEdits"));
-  MessageSaveEdits->button(QMessageBox::Cancel)->setObjectName(QStringLiteral("B_KeepEdits"));
+  for (const EditsAnswer& answer : EditsAnswers) {
+    QAbstractButton* button = MessageSaveEdits->button(answer.button);
+    button->setObjectName(QString::fromLatin1(answer.name));
+    button->setText(FromWin1251(answer.text));
+  }
 }
 
 bool TForm2::B_SaveClick() {
@@ -72,9 +104,8 @@ bool TForm2::B_SaveClick() {
       paramWork_.MaskMode ? FromWin1251(MakeMaskFileName(platform::FileNameMaskOf(paramWork_),
                                                          mainConfig_.Text(R_oa, 0, 1), mainConfig_.Text(R_gi, 0, 1)))
                           : QStringLiteral("config.ini");
-  SaveDialog1->selectFile(proposed);
-  if (runner_->ShowModal(*SaveDialog1) != QDialog::Accepted) return false;
-  if (!WriteConfigFile(SaveDialog1->selectedFiles().value(0), text)) return false;
+  const QString fileName = ChoosePlainFile(*SaveDialog1, *runner_, *FormErrorMessage, proposed);
+  if (fileName.isEmpty() || !WriteConfigFile(fileName, text)) return false;
   savedText_ = text;
   ShowNotice("Операция выполнена"_w, "Конфигурация сохранена"_w);
   return true;

@@ -54,15 +54,7 @@ FileRead ReadStandardInput(std::istream& in) {
 
 }  // namespace
 
-bool IsCryptoFileName(std::string_view file) {
-  constexpr std::string_view extension = ".cry";
-  if (file.size() < extension.size()) return false;
-  const std::string_view tail = file.substr(file.size() - extension.size());
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (std::size_t i = 0; i < extension.size(); ++i)
-    if (lower(tail[i]) != extension[i]) return false;
-  return true;
-}
+bool IsCryptoFileName(std::string_view file) { return IsEncipheredFileName(file); }
 
 int OpenConfigFile(const std::string& file, const std::string& key, std::istream& in, OpenedConfig& opened,
                    std::ostream& err) {

@@ -85,6 +85,17 @@ CryLoadResult TakeText(std::string& buffer, std::string& text) {
 
 }  // namespace
 
+bool IsEncipheredFileName(std::string_view fileName) {
+  constexpr std::string_view extension = ".cry";
+  if (fileName.size() < extension.size()) return false;
+  const std::string_view tail = fileName.substr(fileName.size() - extension.size());
+  // Only the ASCII letters fold: the name's other bytes may be of any encoding.
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < extension.size(); ++i)
+    if (lower(tail[i]) != extension[i]) return false;
+  return true;
+}
+
 std::string MakeCipherKey(std::string_view keyText) {
   const std::string_view trimmed = TrimBlanks(keyText);
   std::string key(trimmed);

@@ -17,6 +17,10 @@ enum CryLoadResult {
   CryCheckSum = 4,     // wrong key or damaged file
 };
 
+// A name ending in ".cry", in any letter case, names a container, and the
+// program opens it as one; every other name opens as plain configuration text.
+bool IsEncipheredFileName(std::string_view fileName);
+
 // Only this many bytes of a container are ever read.
 inline constexpr std::size_t CryptoReadLimit = 64001;
 // The file list reads only this many bytes for the clear header.

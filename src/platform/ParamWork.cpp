@@ -1,6 +1,9 @@
 #include "platform/ParamWork.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include "platform/FileSystem.h"
 #include "platform/Win1251.h"
@@ -11,7 +14,13 @@ namespace {
 
 QString Name(const char* name) { return QString::fromLatin1(name); }
 
-QSettings Store() { return QSettings(QStringLiteral("Varnel"), QStringLiteral("ZhelvinCfg")); }
+// One file, the per-user store QSettings keeps for "Varnel"/"ZhelvinCfg", and
+// nothing besides it: so that what is read and written can be checked first.
+QSettings Store() { return QSettings(ParamWorkStoreName(), QSettings::IniFormat); }
+
+// Nothing there yet, or a regular file (links followed): anything else (a
+// FIFO, say) would keep QSettings waiting forever.
+bool NothingOrRegularFile(const QString& fileName) { return FileExists(fileName) || !QFileInfo::exists(fileName); }
 
 // A value that is no single text (a list, say) counts as missing.
 QString ReadText(const QSettings& store, const char* name, const QString& fallback) {
@@ -28,27 +37,56 @@ int ReadInteger(const QSettings& store, const QString& name, int fallback) {
 
 QString MaskIdentName(int element) { return QStringLiteral("MaskIdent%1").arg(element); }
 
+// Two names of one folder, links followed.
+bool SameFolder(const QString& one, const QString& other) {
+  auto identity = [](const QString& folder) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+  };
+  return identity(one) == identity(other);
+}
+
+// The program's own folder is no place for the user's files when the user
+// cannot write there (a program installed for all users): the user's
+// documents folder then, or the home folder where there is none.
+QString ListFolderToUse(const QString& folder, const QString& programPath) {
+  if (!SameFolder(folder, programPath) || QFileInfo(folder).isWritable()) return folder;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return WithTrailingSeparator(!documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath());
+}
+
 }  // namespace
 
 TParamWork ReadParamWork(const QString& programPath) {
-  const QSettings store = Store();
   TParamWork settings;
   settings.ProgramPath = programPath;
-  settings.ListPathSave = WithTrailingSeparator(ReadText(store, "ListPathSave", programPath));
-  settings.ListModeOpenSave = ReadInteger(store, Name("ListModeOpenSave"), 0) != 0;
-  settings.MaskMode = ReadInteger(store, Name("MaskMode"), 1) != 0;
-  settings.MaskPref = ReadText(store, "MaskPref", settings.MaskPref);
-  settings.MaskDelim1 = ReadText(store, "MaskDelim1", settings.MaskDelim1);
-  settings.MaskDelim2 = ReadText(store, "MaskDelim2", settings.MaskDelim2);
-  settings.MaskDelim3 = ReadText(store, "MaskDelim3", settings.MaskDelim3);
-  settings.MaskSuff = ReadText(store, "MaskSuff", settings.MaskSuff);
-  for (int element = 1; element <= MaskElementCount; ++element)
-    settings.MaskIdent[element - 1] =
-        UsableMaskKind(element, ReadInteger(store, MaskIdentName(element), DefaultMaskKind(element)));
+  settings.ListPathSave = programPath;
+  if (NothingOrRegularFile(ParamWorkStoreName())) {
+    const QSettings store = Store();
+    settings.ListPathSave = ReadText(store, "ListPathSave", settings.ListPathSave);
+    settings.ListModeOpenSave = ReadInteger(store, Name("ListModeOpenSave"), 0) != 0;
+    settings.MaskMode = ReadInteger(store, Name("MaskMode"), 1) != 0;
+    settings.MaskPref = ReadText(store, "MaskPref", settings.MaskPref);
+    settings.MaskDelim1 = ReadText(store, "MaskDelim1", settings.MaskDelim1);
+    settings.MaskDelim2 = ReadText(store, "MaskDelim2", settings.MaskDelim2);
+    settings.MaskDelim3 = ReadText(store, "MaskDelim3", settings.MaskDelim3);
+    settings.MaskSuff = ReadText(store, "MaskSuff", settings.MaskSuff);
+    for (int element = 1; element <= MaskElementCount; ++element)
+      settings.MaskIdent[element - 1] =
+          UsableMaskKind(element, ReadInteger(store, MaskIdentName(element), DefaultMaskKind(element)));
+  }
+  settings.ListPathSave = WithTrailingSeparator(ListFolderToUse(settings.ListPathSave, programPath));
   return settings;
 }
 
+bool ParamWorkStoreUsable() {
+  // Writing takes QSettings' lock file beside the store, which it reads when it is there.
+  const QString store = ParamWorkStoreName();
+  return NothingOrRegularFile(store) && NothingOrRegularFile(store + QStringLiteral(".lock"));
+}
+
 bool WriteParamWork(const TParamWork& settings) {
+  if (!ParamWorkStoreUsable()) return false;
   QSettings store = Store();
   store.setValue(Name("ListPathSave"), settings.ListPathSave);
   store.setValue(Name("ListModeOpenSave"), settings.ListModeOpenSave ? 1 : 0);
@@ -64,7 +102,10 @@ bool WriteParamWork(const TParamWork& settings) {
   return store.status() == QSettings::NoError;
 }
 
-QString ParamWorkStoreName() { return Store().fileName(); }
+QString ParamWorkStoreName() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Varnel/ZhelvinCfg.conf");
+}
 
 TFileNameMask FileNameMaskOf(const TParamWork& settings) {
   TFileNameMask mask;

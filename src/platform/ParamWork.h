@@ -23,15 +23,22 @@ struct TParamWork {
 };
 
 // The settings as stored, each missing or unusable value (another type, a
-// kind outside 0..4) replaced by its default; the list folder defaults to the
-// program folder. Nothing is written.
+// kind outside 0..4) replaced by its default; all of them defaults when the
+// store is not a regular file. The list folder defaults to the program
+// folder; where that is the program folder and cannot be written, the user's
+// documents folder stands in for it. Nothing is written.
 TParamWork ReadParamWork(const QString& programPath);
 
+// The store is a regular file (links followed) or not there yet, and so can
+// be read and written without waiting: a FIFO there is never opened.
+bool ParamWorkStoreUsable();
+
 // Stores every value but the program folder; false when the store could not
-// be written.
+// be written or is not usable (then nothing is written over it).
 bool WriteParamWork(const TParamWork& settings);
 
-// Where the settings are kept, for telling the user.
+// The store's file ("Varnel/ZhelvinCfg.conf" in the user's configuration
+// folder), for telling the user.
 QString ParamWorkStoreName();
 
 // The mask as the core builds names with (Windows-1251 texts).

@@ -6,11 +6,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTest>
 
 #include "app/Startup.h"
 #include "format/TextBuffer.h"
+#include "platform/ParamWork.h"
 #include "platform/Win1251.h"
 #include "support/CryptoFixtures.h"
 
@@ -91,8 +91,8 @@ int ScriptedRunner::ShowModal(QDialog& dialog) {
 }
 
 void UseTestSettings(const QString& folder) {
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-  QSettings(QStringLiteral("Varnel"), QStringLiteral("ZhelvinCfg")).clear();
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+  QFile::remove(platform::ParamWorkStoreName());
 }
 
 std::string PlainConfigText(std::string_view alias, std::string_view identifier) {

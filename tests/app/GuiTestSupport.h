@@ -54,7 +54,8 @@ class ScriptedRunner final : public ModalRunner {
   int unanswered_ = 0;
 };
 
-// Points the per-user settings store into a folder of the test and empties it.
+// Points the per-user settings store into a folder of the test (as the
+// user's configuration folder) and empties it.
 void UseTestSettings(const QString& folder);
 
 // A plain configuration file: the factory defaults with the alias and identifier set.

@@ -161,6 +161,56 @@ class SavingTest : public QObject {
     }
   }
 
+  // A plain text is saved only under a name that opens as plain text: a
+  // ".cry" name is refused and the dialog asks again, proposing ".ini" after it.
+  void a_name_that_opens_enciphered_is_asked_again_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("saved");  // empty when the dialog is asked again
+    QTest::newRow("cry") << "saved.cry" << "";
+    QTest::newRow("CRY") << "SAVED.CRY" << "";
+    QTest::newRow("Cry") << "Склад.Cry" << "";
+    QTest::newRow("ini after cry") << "saved.cry.ini" << "saved.cry.ini";
+    QTest::newRow("crypt") << "saved.crypt" << "saved.crypt";
+    QTest::newRow("gsm") << "saved.gsm" << "saved.gsm";
+  }
+
+  void a_name_that_opens_enciphered_is_asked_again() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, saved);
+    const bool refused = saved.isEmpty();
+    QString proposedAgain;
+    runner_->Then(SaveAs(work_->Path(chosen)));
+    if (refused) {
+      runner_->Then(Press("B_Cancel"));
+      runner_->Then(SaveAs(work_->Path(chosen + ".ini"), &proposedAgain));
+      saved = chosen + ".ini";
+    }
+    runner_->Then(Press("BitBtnContinue"));
+    QVERIFY(window_->B_SaveClick());
+
+    QVERIFY(!QFile::exists(work_->Path(chosen)) || !refused);
+    QCOMPARE(Bytes(work_->Path(saved)), Bytes(WriteConfigText(opened_)));
+    if (refused) {
+      QCOMPARE(proposedAgain, chosen + ".ini");
+      QCOMPARE(runner_->Shown()[1].name, QStringLiteral("FormErrorMessage"));
+      QVERIFY2(runner_->Shown()[1].texts.contains(QStringLiteral("открывается как шифрованный")),
+               qPrintable(runner_->Shown()[1].texts));
+    }
+    // What was saved opens again, as plain text.
+    runner_->Clear();
+    QVERIFY(window_->OpenConfigFile(work_->Path(saved), StatusFile, {}));
+    QCOMPARE(runner_->Shown().size(), std::size_t{0});
+    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), std::string("Склад"_w));
+  }
+
+  void cancelling_the_second_asking_writes_nothing() {
+    runner_->Then(SaveAs(work_->Path("saved.cry")));
+    runner_->Then(Press("B_Cancel"));
+    runner_->Then([](QDialog&) { return int{QDialog::Rejected}; });
+    QVERIFY(!window_->B_SaveClick());
+    QCOMPARE(QDir(work_->Path()).entryList(QDir::Files), QStringList{"config.ini"});
+  }
+
   // The device write replaces both files on the chosen disk; the clock file holds its text alone.
   void device_write_replaces_config_and_clock() {
     QVERIFY(QDir().mkdir(work_->Path("disk")));
@@ -206,6 +256,22 @@ class SavingTest : public QObject {
     QCOMPARE(password->text(), QStringLiteral("12345"));
     runner_->Then(Press("B_DiscardEdits"));
     QVERIFY(window_->close());
+  }
+
+  // The question's answers in our own words, not the toolkit's.
+  void the_edits_question_answers_in_our_words() {
+    window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("12345"));
+    QStringList answers;
+    runner_->Then([&answers](QDialog& dialog) {
+      dialog.show();
+      for (const char* name : {"B_SaveEdits", "B_DiscardEdits", "B_KeepEdits"}) {
+        const auto* button = dialog.findChild<QAbstractButton*>(QString::fromLatin1(name));
+        answers << (button != nullptr && button->isVisible() ? button->text() : QStringLiteral("<none>"));
+      }
+      return Press("B_KeepEdits")(dialog);
+    });
+    QVERIFY(!window_->close());
+    QCOMPARE(answers, QStringList({"Сохранить", "Не сохранять", "Отмена"}));
   }
 
   // Saving from the question goes on closing only when the file was written.

@@ -2,11 +2,14 @@
 // line with its read-only state, the title, and the reset to defaults.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <sys/stat.h>
 
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
@@ -308,6 +311,57 @@ class StartupTest : public QObject {
     QVERIFY(window->ParamWork().ListModeOpenSave);
     QCOMPARE(window->ParamWork().ListPathSave, folder.Path());
     UseTestSettings(settings_.path());
+  }
+
+  // A settings store that is a FIFO: the window starts with the default
+  // settings, says so, loads the start-up file and shows its pages, and the
+  // FIFO stays as it was. Reading it would wait forever, so the start runs in
+  // a child process (this program, running the test below) with a deadline.
+  void settings_store_that_is_a_fifo_gives_the_defaults_with_a_notice() {
+    const QTemporaryDir config;
+    QVERIFY(QDir(config.path()).mkdir(QStringLiteral("Varnel")));
+    const QByteArray fifo = QFile::encodeName(config.filePath(QStringLiteral("Varnel/ZhelvinCfg.conf")));
+    QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZHELVIN_TEST_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("start_with_the_settings_store_prepared")});
+    const bool ended = child.waitForFinished(30000);
+    if (!ended) {
+      child.kill();
+      child.waitForFinished();
+    }
+    const QByteArray output = child.readAll();
+    QVERIFY2(ended, "the start-up waited on the settings store");
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains("PASS   : StartupTest::start_with_the_settings_store_prepared()"), output.constData());
+    struct stat after {};
+    QVERIFY(::lstat(fifo.constData(), &after) == 0 && S_ISFIFO(after.st_mode));
+  }
+
+  void start_with_the_settings_store_prepared() {
+    const QString configHome = qEnvironmentVariable("ZHELVIN_TEST_CONFIG_HOME");
+    if (configHome.isEmpty()) QSKIP("run in a child process by the test above");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
+    WorkFolder folder;
+    WritePlainConfig(folder.Path("config.ini"), "loaded", "1");
+    ScriptedRunner runner;
+    runner.Then(Press("B_Continue"));
+    auto window = StartWindow({}, &runner, folder.Path());
+
+    QCOMPARE(runner.Shown().size(), std::size_t{1});
+    QCOMPARE(runner.Shown()[0].name, QStringLiteral("FormErrorMessage"));
+    QVERIFY2(runner.Shown()[0].texts.contains(QStringLiteral("Файл настроек программы не является обычным файлом")) &&
+                 runner.Shown()[0].texts.contains(configHome + QStringLiteral("/Varnel/ZhelvinCfg.conf")),
+             qPrintable(runner.Shown()[0].texts));
+    QCOMPARE(window->ParamWork().ListModeOpenSave, false);
+    QCOMPARE(window->ParamWork().ListPathSave, folder.Path());
+    QCOMPARE(Alias(*window), QStringLiteral("loaded"));
+    QVERIFY(window->findChild<QWidget*>(QStringLiteral("PagesParam"))->isVisible());
+    QVERIFY(!window->grab().isNull());
   }
 
   // The program names the desktop entry we ship, and has its icon even where no icon theme holds it.

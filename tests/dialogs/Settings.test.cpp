@@ -33,9 +33,9 @@ T* Control(const QWidget& dialog, const QString& name) {
 
 QString ExampleText(const QWidget& dialog) { return Control<QLabel>(dialog, "StaticTextExample")->text(); }
 
-QVariant Stored(const char* name) {
-  return QSettings(QStringLiteral("Varnel"), QStringLiteral("ZhelvinCfg")).value(QString::fromLatin1(name));
-}
+QSettings Store() { return QSettings(platform::ParamWorkStoreName(), QSettings::IniFormat); }
+
+QVariant Stored(const char* name) { return Store().value(QString::fromLatin1(name)); }
 
 // Steps of a user, in pairs: a control's name and what is typed into it
 // ("<BS>" first presses backspace), or nothing to click it.
@@ -103,14 +103,14 @@ class SettingsTest : public QObject {
   void example_follows_the_controls() {
     QFETCH(QStringList, steps);
     QFETCH(QString, example);
-    TDialogConfig& dialog = Shown(platform::ReadParamWork(QStringLiteral("/opt/zhelvin/")));
+    TDialogConfig& dialog = Shown(platform::ReadParamWork(ProgramPath()));
     Perform(dialog, steps);
     QCOMPARE(ExampleText(dialog), example);
   }
 
   void stored_kind_out_of_range_shown_as_default_and_written_back_corrected() {
-    QSettings(QStringLiteral("Varnel"), QStringLiteral("ZhelvinCfg")).setValue(QStringLiteral("MaskIdent2"), 7);
-    TDialogConfig& dialog = Shown(platform::ReadParamWork(QStringLiteral("/opt/zhelvin/")));
+    Store().setValue(QStringLiteral("MaskIdent2"), 7);
+    TDialogConfig& dialog = Shown(platform::ReadParamWork(ProgramPath()));
     QVERIFY(Control<QRadioButton>(dialog, "RadioButtonMaskName2")->isChecked());
     Control<QAbstractButton>(dialog, "BtnOK")->click();
     QCOMPARE(dialog.result(), int(ModalOk));
@@ -119,8 +119,8 @@ class SettingsTest : public QObject {
   }
 
   void apply_stores_what_the_controls_show() {
-    TDialogConfig& dialog = Shown(platform::ReadParamWork(QStringLiteral("/opt/zhelvin/")));
-    QCOMPARE(Control<QLineEdit>(dialog, "Edit_PathSave")->text(), QStringLiteral("/opt/zhelvin/"));
+    TDialogConfig& dialog = Shown(platform::ReadParamWork(ProgramPath()));
+    QCOMPARE(Control<QLineEdit>(dialog, "Edit_PathSave")->text(), ProgramPath());
     QVERIFY(Control<QRadioButton>(dialog, "RadioButtonNormal")->isChecked());
     auto* folder = Control<QLineEdit>(dialog, "Edit_PathSave");
     Perform(dialog, {"RadioButtonList", "", "RadioButtonMaskSuff1", "", "RadioButtonMaskEmpty3", "", "EditMaskSuff",
@@ -140,14 +140,14 @@ class SettingsTest : public QObject {
     QCOMPARE((QList<int>{Stored("MaskIdent1").toInt(), Stored("MaskIdent2").toInt(), Stored("MaskIdent3").toInt(),
                          Stored("MaskIdent4").toInt()}),
              (QList<int>{4, 2, 0, 4}));
-    const platform::TParamWork read = platform::ReadParamWork(QStringLiteral("/opt/zhelvin/"));
+    const platform::TParamWork read = platform::ReadParamWork(ProgramPath());
     QCOMPARE(dialog.ParamWork().ListPathSave, read.ListPathSave);
     QCOMPARE(dialog.ParamWork().MaskIdent, read.MaskIdent);
-    QCOMPARE(dialog.ParamWork().ProgramPath, QStringLiteral("/opt/zhelvin/"));
+    QCOMPARE(dialog.ParamWork().ProgramPath, ProgramPath());
   }
 
   void empty_folder_is_stored_as_the_root() {
-    TDialogConfig& dialog = Shown(platform::ReadParamWork(QStringLiteral("/opt/zhelvin/")));
+    TDialogConfig& dialog = Shown(platform::ReadParamWork(ProgramPath()));
     Control<QLineEdit>(dialog, "Edit_PathSave")->clear();
     Control<QAbstractButton>(dialog, "BtnOK")->click();
     QCOMPARE(Stored("ListPathSave").toString(), QStringLiteral("/"));
@@ -162,7 +162,7 @@ class SettingsTest : public QObject {
 
   void cancel_changes_nothing_and_the_next_showing_reloads_the_controls() {
     QFETCH(int, how);
-    platform::TParamWork settings = platform::ReadParamWork(QStringLiteral("/opt/zhelvin/"));
+    platform::TParamWork settings = platform::ReadParamWork(ProgramPath());
     TDialogConfig& dialog = Shown(settings);
     Perform(dialog, {"RadioButtonList", "", "EditMaskPref", "<BS>X", "RadioButtonMaskEmpty1", "", "CheckBoxMask", ""});
     if (how == 0) Control<QAbstractButton>(dialog, "BtnCancel")->click();
@@ -171,7 +171,7 @@ class SettingsTest : public QObject {
 
     QCOMPARE(dialog.result(), int(ModalCancel));
     QVERIFY(!dialog.isVisible());
-    QVERIFY(QSettings(QStringLiteral("Varnel"), QStringLiteral("ZhelvinCfg")).allKeys().isEmpty());
+    QVERIFY(Store().allKeys().isEmpty());
     QCOMPARE(dialog.ParamWork().MaskPref, QStringLiteral("DO16"));
     dialog.show();
     QVERIFY(Control<QRadioButton>(dialog, "RadioButtonNormal")->isChecked());
@@ -278,10 +278,10 @@ class SettingsTest : public QObject {
     Perform(dialog, {"RadioButtonList", ""});
     QFile blocker(settings_.filePath(QStringLiteral("blocker")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName());
+    UseTestSettings(blocker.fileName());
     runner_.Then(Press("B_Cancel"));
     Control<QAbstractButton>(dialog, "BtnOK")->click();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    UseTestSettings(settings_.path());
 
     QCOMPARE(runner_.Shown().size(), std::size_t{1});
     QCOMPARE(runner_.Shown()[0].name, QStringLiteral("FormErrorMessage"));
@@ -311,7 +311,11 @@ class SettingsTest : public QObject {
     return *dialog_;
   }
 
+  // A program folder the user can write: the list folder then defaults to it.
+  QString ProgramPath() const { return program_.path() + QLatin1Char('/'); }
+
   QTemporaryDir settings_;
+  QTemporaryDir program_;
   QTemporaryDir tree_;
   ScriptedRunner runner_;
   TFormErrorMessage errorDialog_{nullptr};

@@ -157,6 +157,19 @@ TEST(LoadCryptoFile, UnreadableFileIsNoContainer) {
   EXPECT_EQ(LoadCryptoFile((dir.Path() / "missing.cry").string(), "short", text), CryKeyTooShort);
 }
 
+// Saving refuses every name that opening would take for a container.
+TEST(IsEncipheredFileName, ByTheLastExtensionInAnyLetterCase) {
+  const struct {
+    std::string_view name;
+    bool enciphered;
+  } cases[] = {
+      {"config.cry", true},        {"CONFIG.CRY", true},   {"a.Cry", true},       {"/media/disk/.cry", true},
+      {"\xD1\xEA\xEB\xE0\xE4.cRy", true}, {"config.ini", false},  {"config.cry.ini", false}, {"config.crypt", false},
+      {"config_cry", false},       {"cry", false},         {"", false},           {"config.cry ", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsEncipheredFileName(c.name), c.enciphered) << c.name;
+}
+
 TEST(ReadCryptoHeader, ClearNameAndIdentifier) {
   const std::string signature(test::ContainerSignature());
   const std::string fields = "Device 01 0123456789AB";

@@ -8,7 +8,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "model/Cp1251.h"
 #include "platform/FileSystem.h"
@@ -18,12 +26,60 @@
 using namespace zhelvin;
 using namespace zhelvin::platform;
 
+namespace {
+
+// What the check answers, run in a child process that must end within ten
+// seconds: a store read that waits on a FIFO fails the test instead of
+// hanging it. "<stopped>" when the child had to be stopped.
+QString InBoundedChild(const std::function<QString()>& check) {
+  int ends[2];
+  if (::pipe(ends) != 0) return QStringLiteral("<no pipe>");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ends[0]);
+    const QByteArray answer = check().toUtf8();
+    const bool whole = ::write(ends[1], answer.constData(), static_cast<size_t>(answer.size())) == answer.size();
+    ::_exit(whole ? 0 : 1);
+  }
+  ::close(ends[1]);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  int status = 0;
+  bool stopped = false;
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      stopped = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  QByteArray answer;
+  char buffer[256];
+  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, got);
+  ::close(ends[0]);
+  return stopped ? QStringLiteral("<stopped>") : QString::fromUtf8(answer);
+}
+
+// Forbids (or allows again) creating files in the folder, even for the
+// superuser where the file system lets a folder be made immutable.
+bool ProtectFolder(const QString& folder, bool on) {
+  if (::geteuid() == 0)
+    return std::system(QStringLiteral("chattr %1i '%2' 2>/dev/null").arg(on ? '+' : '-').arg(folder).toUtf8().constData()) == 0;
+  const auto write = on ? QFile::Permissions() : QFile::WriteOwner;
+  return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | write);
+}
+
+void SetEnvironment(const char* name, const QString& value) { qputenv(name, QFile::encodeName(value)); }
+
+}  // namespace
+
 class PlatformQtTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path()); }
-  void init() { Store().clear(); }
+  void initTestCase() { SetEnvironment("XDG_CONFIG_HOME", settings_.path()); }
+  void init() { QFile::remove(ParamWorkStoreName()); }
 
   void every_byte_survives_the_round_trip() {
     std::string all;
@@ -68,9 +124,11 @@ class PlatformQtTest : public QObject {
   }
 
   void settings_missing_give_the_defaults() {
-    const TParamWork settings = ReadParamWork(QStringLiteral("/opt/zhelvin/"));
-    QCOMPARE(settings.ProgramPath, QStringLiteral("/opt/zhelvin/"));
-    QCOMPARE(settings.ListPathSave, QStringLiteral("/opt/zhelvin/"));
+    const QTemporaryDir program;
+    const QString programPath = program.path() + QLatin1Char('/');
+    const TParamWork settings = ReadParamWork(programPath);
+    QCOMPARE(settings.ProgramPath, programPath);
+    QCOMPARE(settings.ListPathSave, programPath);
     QCOMPARE(settings.ListModeOpenSave, false);
     QCOMPARE(settings.MaskMode, true);
     QCOMPARE(settings.MaskPref, QStringLiteral("DO16"));
@@ -148,11 +206,124 @@ class PlatformQtTest : public QObject {
     QTemporaryDir blocked;
     QFile file(blocked.filePath(QStringLiteral("file")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, file.fileName());
+    SetEnvironment("XDG_CONFIG_HOME", file.fileName());
     const bool written = WriteParamWork(stored);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    SetEnvironment("XDG_CONFIG_HOME", settings_.path());
     QVERIFY(!written);
     QVERIFY(ParamWorkStoreName().startsWith(settings_.path()));
+  }
+
+  // The store is the one file in the user's configuration folder that
+  // QSettings uses for the program, so that settings stored before are kept.
+  void store_in_the_users_configuration_folder() {
+    QCOMPARE(ParamWorkStoreName(), settings_.path() + QStringLiteral("/Varnel/ZhelvinCfg.conf"));
+    QCOMPARE(ParamWorkStoreName(), QSettings(QStringLiteral("Varnel"), QStringLiteral("ZhelvinCfg")).fileName());
+  }
+
+  // A store that is no regular file is never opened: the defaults are read,
+  // nothing is written over it, and it is told to be unusable. Reading a FIFO
+  // would wait forever, so each case runs in a child process.
+  void store_that_is_no_regular_file_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("answer");  // the prefix read, whether usable, whether written
+    QTest::newRow("nothing yet") << "nothing" << "DO16 usable written";
+    QTest::newRow("regular file") << "file" << "Pr usable written";
+    QTest::newRow("link to a regular file") << "link to file" << "Pr usable written";
+    QTest::newRow("FIFO") << "fifo" << "DO16 unusable refused";
+    QTest::newRow("link to a FIFO") << "link to fifo" << "DO16 unusable refused";
+    QTest::newRow("folder") << "folder" << "DO16 unusable refused";
+    QTest::newRow("FIFO as the lock file") << "fifo lock" << "Pr unusable refused";
+  }
+
+  void store_that_is_no_regular_file() {
+    QFETCH(QString, kind);
+    QFETCH(QString, answer);
+    const QTemporaryDir config;
+    const QString store = config.path() + QStringLiteral("/Varnel/ZhelvinCfg.conf");
+    const QString target = config.filePath(QStringLiteral("target"));
+    QVERIFY(QDir(config.path()).mkdir(QStringLiteral("Varnel")));
+    const QByteArray stored = "[General]\nMaskPref=Pr\n";
+    auto makeFifo = [](const QString& name) { return ::mkfifo(QFile::encodeName(name).constData(), 0600) == 0; };
+    auto writeStored = [&stored](const QString& name) {
+      QFile file(name);
+      return file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size();
+    };
+    if (kind == "file" || kind == "fifo lock") QVERIFY(writeStored(store));
+    if (kind == "link to file") QVERIFY(writeStored(target) && QFile::link(target, store));
+    if (kind == "fifo") QVERIFY(makeFifo(store));
+    if (kind == "link to fifo") QVERIFY(makeFifo(target) && QFile::link(target, store));
+    if (kind == "folder") QVERIFY(QDir(config.path()).mkdir(QStringLiteral("Varnel/ZhelvinCfg.conf")));
+    if (kind == "fifo lock") QVERIFY(makeFifo(store + QStringLiteral(".lock")));
+    struct stat before {};
+    QCOMPARE(::lstat(QFile::encodeName(store).constData(), &before) == 0, kind != "nothing");
+
+    const QString read = InBoundedChild([&config] {
+      SetEnvironment("XDG_CONFIG_HOME", config.path());
+      const TParamWork settings = ReadParamWork(config.path() + QLatin1Char('/'));
+      const bool usable = ParamWorkStoreUsable();
+      const bool written = WriteParamWork(TParamWork{});
+      return settings.MaskPref + (usable ? " usable" : " unusable") + (written ? " written" : " refused");
+    });
+    QCOMPARE(read, answer);
+
+    // What is there stays what it is (a link still leads to its file), and
+    // what is refused is not even replaced.
+    struct stat after {};
+    if (kind != "nothing") {
+      QVERIFY(::lstat(QFile::encodeName(store).constData(), &after) == 0);
+      QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+      if (answer.endsWith("refused")) QCOMPARE(after.st_ino, before.st_ino);
+    }
+  }
+
+  // The program's own folder is the list folder only where the user can
+  // write; elsewhere the user's documents folder (or home) stands in for it.
+  void list_folder_in_the_program_folder_data() {
+    QTest::addColumn<bool>("protectedProgram");
+    QTest::addColumn<QString>("stored");     // "" none, "program", "program link" or "other"
+    QTest::addColumn<bool>("documents");     // the home folder has a documents folder
+    QTest::addColumn<QString>("listFolder");  // "program", "documents", "home" or "other"
+    QTest::newRow("default, writable") << false << "" << true << "program";
+    QTest::newRow("default, protected") << true << "" << true << "documents";
+    QTest::newRow("default, protected, no documents") << true << "" << false << "home";
+    QTest::newRow("stored program folder, protected") << true << "program" << true << "documents";
+    QTest::newRow("stored link to it, protected") << true << "program link" << true << "documents";
+    QTest::newRow("stored program folder, writable") << false << "program" << true << "program";
+    QTest::newRow("another stored folder") << true << "other" << true << "other";
+  }
+
+  void list_folder_in_the_program_folder() {
+    QFETCH(bool, protectedProgram);
+    QFETCH(QString, stored);
+    QFETCH(bool, documents);
+    QFETCH(QString, listFolder);
+    const QTemporaryDir home;
+    const struct HomeFolder {
+      explicit HomeFolder(const QString& folder) { SetEnvironment("HOME", folder); }
+      ~HomeFolder() { qputenv("HOME", previous); }
+      QByteArray previous = qgetenv("HOME");
+    } homeFolder(home.path());
+    const QString program = home.filePath(QStringLiteral("program"));
+    const QMap<QString, QString> folders = {
+        {"program", program + "/"},
+        {"program link", home.filePath(QStringLiteral("link")) + "/"},
+        {"documents", home.filePath(QStringLiteral("Documents")) + "/"},
+        {"home", home.path() + "/"},
+        {"other", home.filePath(QStringLiteral("other")) + "/"},
+    };
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("program")) && QDir(home.path()).mkdir(QStringLiteral("other")));
+    QVERIFY(QFile::link(program, home.filePath(QStringLiteral("link"))));
+    if (documents) QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    if (!stored.isEmpty()) {
+      TParamWork settings;
+      settings.ListPathSave = folders[stored];
+      QVERIFY(WriteParamWork(settings));
+    }
+    if (protectedProgram && !ProtectFolder(program, true))
+      QSKIP("this file system cannot protect a folder from the superuser");
+    const TParamWork read = ReadParamWork(folders["program"]);
+    if (protectedProgram) QVERIFY(ProtectFolder(program, false));
+    QCOMPARE(read.ListPathSave, folders[listFolder]);
   }
 
   void mask_for_the_core_in_windows_1251() {
@@ -240,11 +411,7 @@ class PlatformQtTest : public QObject {
   }
 
  private:
-  static QSettings& Store() {
-    static QSettings store(QStringLiteral("Varnel"), QStringLiteral("ZhelvinCfg"));
-    store.sync();
-    return store;
-  }
+  static QSettings Store() { return QSettings(ParamWorkStoreName(), QSettings::IniFormat); }
 
   QTemporaryDir settings_;
 };
