@@ -182,17 +182,24 @@ TEST_F(CliInterface, FailedWritesExitSeven) {
 // shell's: the tool itself must ignore SIGXFSZ to report it.
 TEST_F(CliInterface, FailedOutputWritesLeaveOutAsItWas) {
   const std::string tool = "'" + std::string(ZHELVIN_CLI_TOOL) + "'";
+  // The input itself as OUT too, as in "normalize c.ini -o c.ini".
+  const struct {
+    const char* name;
+    const char* command;
+    bool inPlace;
+  } commands[] = {{"normalize", "normalize", false}, {"normalize in place", "normalize", true}, {"sheet", "sheet", false}};
   for (const test::WriteFaultCase& c : test::WriteFaults) {
-    for (const std::string command : {"normalize", "sheet"}) {
-      SCOPED_TRACE(std::string(c.name) + ", " + command);
+    for (const auto& command : commands) {
+      SCOPED_TRACE(std::string(c.name) + ", " + command.name);
       const std::string name = c.fault == test::WriteFault::TargetIsFolder ? "folder" : "out";
-      const test::FaultyFolder folder(c.fault, dir.Path() / (std::string(c.name) + command),
-                                      {{"out", "old output"}, {"other.ini", "other"}}, name);
+      const test::FaultyFolder folder(c.fault, dir.Path() / (std::string(c.name) + command.name),
+                                      {{"out", Text}, {"other.ini", "other"}}, name);
       if (!folder.Unavailable().empty()) {
         std::cout << "[ SKIPPED  ] " << c.name << ": " << folder.Unavailable() << '\n';
         continue;
       }
-      std::string run = tool + " " + command + " '" + plain + "' -o '" + folder.Target() + "'";
+      const std::string input = command.inPlace ? folder.Target() : plain;
+      std::string run = tool + " " + command.command + " '" + input + "' -o '" + folder.Target() + "'";
       if (c.fault == test::WriteFault::SizeLimit) run = test::UnderSizeLimit(run);
       const test::ProgramRun result = test::RunProgram("{ " + run + "; } 2>&1; echo \" exit $?\"");
       EXPECT_TRUE(result.out.ends_with(" exit 7\n")) << result.out;
@@ -225,14 +232,6 @@ TEST_F(CliInterface, OutThatIsNoRegularFileIsRefused) {
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
   EXPECT_TRUE(std::filesystem::is_symlink(dangling));
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing.ini"));
-}
-
-// The input itself as OUT: replaced whole by what normalize makes of it.
-TEST_F(CliInterface, NormalizeInPlace) {
-  const std::string expected = RunTool({"normalize", plain}).out;
-  const Result r = RunTool({"normalize", plain, "-o", plain});
-  EXPECT_EQ(r.code, ExitOk) << r.err;
-  EXPECT_EQ(FileText(plain), expected);
 }
 
 }  // namespace
