@@ -32,10 +32,11 @@ CLI::Option* AddSingleOption(CLI::App& app, const std::string& name, const std::
 constexpr std::pair<std::string_view, std::string_view> MissingValues[] = {
     {"--key-file", "--key-file needs a file name"}, {"--key", "--key needs a value"}, {"-o", "-o needs a file name"}};
 
+// Empty for a name that is none of the options.
 std::string MissingValueOf(std::string_view option) {
   for (const auto& [name, missing] : MissingValues)
     if (option == name) return std::string(missing);
-  return std::string(option) + " needs a value";
+  return {};
 }
 
 // The value of an option given at most once, or the error; an empty value
@@ -60,8 +61,9 @@ std::string MissingValue(const std::string& what) {
 std::string EmptyJoinedValue(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (arg == "--") break;
-    for (const auto& [name, missing] : MissingValues)
-      if (arg.size() == name.size() + 1 && arg.starts_with(name) && arg.ends_with('=')) return std::string(missing);
+    if (arg.ends_with('='))
+      if (std::string missing = MissingValueOf(std::string_view(arg).substr(0, arg.size() - 1)); !missing.empty())
+        return missing;
   }
   return {};
 }

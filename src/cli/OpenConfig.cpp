@@ -109,7 +109,8 @@ std::string EndingNulText(std::size_t offset) {
 }
 
 void ReportEndingNul(const std::string& file, const OpenedConfig& opened, std::ostream& err) {
-  if (opened.endingNul) err << "zhelvincfg-cli: " << file << ": " << EndingNulText(*opened.endingNul) << '\n' << EndingNulAdvice << '\n';
+  if (opened.endingNul)
+    err << "zhelvincfg-cli: " << file << ": " << EndingNulText(*opened.endingNul) << '\n' << EndingNulAdvice << '\n';
 }
 
 }  // namespace zhelvin::cli
