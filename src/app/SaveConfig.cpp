@@ -117,10 +117,15 @@ void TForm2::B_SaveToDeviceClick() {
   if (runner_->ShowModal(*FormLogicalDisks) != ModalOk) return;
   const QString disk = FormLogicalDisks->SelectedDiskLetter();
   if (disk.isEmpty()) return;
+  // The clock file only once config.ini is wholly in place.
   if (!WriteConfigFile(disk + QStringLiteral("config.ini"), WriteConfigText(mainConfig_))) return;
-  // The panel sets its clock from the file's time; a clock file that cannot be written is not reported.
-  platform::WriteFileSafely(disk + QStringLiteral("clock.txt"), std::string(ClockText));
-  ShowNotice("Операция выполнена"_w, "Файлы успешно записаны в устройство"_w);
+  // The panel sets its clock from the clock file's time: without it the panel
+  // keeps a wrong clock, which the installer must know.
+  if (platform::WriteFileSafely(disk + QStringLiteral("clock.txt"), std::string(ClockText)))
+    ShowNotice("Операция выполнена"_w, "Файлы успешно записаны в устройство"_w);
+  else
+    ShowNotice("Конфигурация записана в устройство"_w,
+               "Файл часов clock.txt не записан - часы прибора не будут установлены"_w);
 }
 
 bool TForm2::WriteConfigFile(const QString& fileName, const std::string& text) {

@@ -1,5 +1,6 @@
 // zhelvincfg: the configurator's window.
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 
 #include "app/MainWindow.h"
@@ -7,6 +8,9 @@
 #include "platform/FileSystem.h"
 
 int main(int argc, char** argv) {
+  // A write over the file-size limit then fails with EFBIG and is reported,
+  // instead of the signal ending the program with the file half written.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (const std::optional<std::string> text = zhelvin::InformationText(argc, argv)) {
     std::fputs(text->c_str(), stdout);
     return 0;

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace zhelvin::cli {
 
@@ -26,20 +28,44 @@ CLI::Option* AddSingleOption(CLI::App& app, const std::string& name, const std::
       ->allow_extra_args(false);
 }
 
-// The value of an option given at most once, or the error.
+// What an option left without its value is told, by option.
+constexpr std::pair<std::string_view, std::string_view> MissingValues[] = {
+    {"--key-file", "--key-file needs a file name"}, {"--key", "--key needs a value"}, {"-o", "-o needs a file name"}};
+
+// Empty for a name that is none of the options.
+std::string MissingValueOf(std::string_view option) {
+  for (const auto& [name, missing] : MissingValues)
+    if (option == name) return std::string(missing);
+  return {};
+}
+
+// The value of an option given at most once, or the error; an empty value
+// is no value.
 std::optional<std::string> Single(const std::vector<std::string>& values, const std::string& name,
                                   std::string& error) {
   if (values.size() > 1 && error.empty()) error = name + " given twice";
   if (values.empty()) return std::nullopt;
+  if (values.front().empty() && error.empty()) error = MissingValueOf(name);
   return values.front();
 }
 
 // What CLI11 reports of a value left out, in the tool's words.
 std::string MissingValue(const std::string& what) {
-  for (const auto& [name, missing] : {std::pair{"--key-file:", "--key-file needs a file name"},
-                                      std::pair{"--key:", "--key needs a value"}, std::pair{"-o:", "-o needs a file name"}})
-    if (what.starts_with(name)) return missing;
+  for (const auto& [name, missing] : MissingValues)
+    if (what.starts_with(std::string(name) + ":")) return std::string(missing);
   return what;
+}
+
+// "--key=" with nothing after the sign, before any "--": CLI11 would take the
+// next argument as its value.
+std::string EmptyJoinedValue(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg.ends_with('='))
+      if (std::string missing = MissingValueOf(std::string_view(arg).substr(0, arg.size() - 1)); !missing.empty())
+        return missing;
+  }
+  return {};
 }
 
 }  // namespace
@@ -76,6 +102,8 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   app.add_option(shape->files == 1 ? "FILE" : "FILE_A FILE_B", parsed.files,
                  "A configuration file; \"-\": standard input.")
       ->type_name("");
+  parsed.error = EmptyJoinedValue(args);
+  if (!parsed.error.empty()) return parsed;
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend() - 1);
     app.parse(reversed);
@@ -102,6 +130,8 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   if (parsed.error.empty() && parsed.key && parsed.keyFile) parsed.error = "give the key once: --key or --key-file";
   if (parsed.error.empty() && parsed.keyFile == "-" && std::count(parsed.files.begin(), parsed.files.end(), "-") > 0)
     parsed.error = "standard input cannot hold both the key and the file";
+  if (parsed.error.empty() && std::count(parsed.files.begin(), parsed.files.end(), "-") > 1)
+    parsed.error = "standard input can be read only once: give \"-\" as one FILE at most";
   return parsed;
 }
 

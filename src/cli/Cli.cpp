@@ -1,7 +1,5 @@
 #include "cli/Cli.h"
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -10,6 +8,7 @@
 #include "cli/Invocation.h"
 #include "cli/KeySource.h"
 #include "cli/OpenConfig.h"
+#include "cli/OutputFile.h"
 #include "cli/SheetCommand.h"
 #include "cli/Utf8.h"
 #include "format/CryptoContainer.h"
@@ -31,7 +30,9 @@ constexpr const char* kUsage =
     "its name ends in \".cry\" (in any case), an enciphered configuration that is\n"
     "opened with KEY. \"-\" reads a plain text from standard input. Only regular\n"
     "files are read (links followed). A plain FILE of more than 1048576 bytes\n"
-    "(1 MiB) is refused: a real configuration has under 10 KB.\n"
+    "(1 MiB) is refused: a real configuration has under 10 KB. A text that ends\n"
+    "at a NUL byte is read only up to it, as the configurator and the panel\n"
+    "read it; normalize, sheet and diff then say so on standard error and go on.\n"
     "\n"
     "Commands:\n"
     "  normalize [--key KEY] FILE [-o OUT]\n"
@@ -87,19 +88,30 @@ constexpr const char* kUsage =
     "                   around it are dropped. The tool never asks for a key. A\n"
     "                   plain file is read without a key; the key is then ignored.\n"
     "                   Other users can see a key on the command line: prefer\n"
-    "  --key-file FILE  the first line of FILE (\"-\": standard input), or\n"
+    "  --key-file FILE  the first line of FILE, a regular file (\"-\": standard\n"
+    "                   input), of at most 4096 bytes, or\n"
     "  ZHELVINCFG_KEY   the environment variable, used when neither option is given.\n"
-    "  -o OUT           The file normalize or sheet writes (replaced if it exists).\n"
+    "  -o OUT           The file normalize or sheet writes, new or replaced whole:\n"
+    "                   the output goes into a temporary file beside OUT that then\n"
+    "                   takes its place, so a failed write leaves OUT as it was.\n"
+    "                   An OUT that is a folder, FIFO, socket, device, dangling\n"
+    "                   link or write-protected file, or in a folder that cannot\n"
+    "                   be written, is refused with exit code 7 before any work.\n"
     "  --               Everything after it is a FILE, even when it starts with \"-\".\n"
+    "\n"
+    "An option without its value (\"--key=\", an empty OUT) and \"-\" as both files\n"
+    "of diff are usage errors.\n"
     "\n"
     "Exit codes: 0 success; 1 (check) a rule is broken or the text ends at a NUL\n"
     "byte, (diff) the configurations differ; 2 usage error; 3 a file (or the key\n"
     "file) cannot be read or is not a regular file (a folder, FIFO, socket or\n"
     "device); 4 an enciphered file without the signature line; 5 an enciphered\n"
     "file of a wrong size, or a plain file over 1048576 bytes; 6 an enciphered\n"
-    "file without a key, with a wrong key, or damaged; 7 the output (standard\n"
-    "output or OUT) cannot be written: OUT cannot be written, a full disk, a\n"
-    "closed pipe.\n"
+    "file without a key, with a wrong key, or damaged; 7 the output cannot be\n"
+    "written: standard output (a full disk, a closed pipe) or OUT (not a regular\n"
+    "file, write-protected, a full disk, a file-size limit), OUT then left as it\n"
+    "was. A key file that is not a regular file or has a longer first line than\n"
+    "4096 bytes exits 3.\n"
     "Errors are written to standard error in UTF-8.\n";
 
 int RunNormalize(const Invocation& invocation, const Console& console, std::ostream& out) {
@@ -107,6 +119,7 @@ int RunNormalize(const Invocation& invocation, const Console& console, std::ostr
   if (const int code = OpenConfigFile(invocation.files[0], invocation.key, console.in, opened, console.err);
       code != ExitOk)
     return code;
+  ReportEndingNul(invocation.files[0], opened, console.err);
   NormaliseAsSaved(opened.config);
   out << WriteConfigText(opened.config);
   return ExitOk;
@@ -135,8 +148,7 @@ int RunCheck(const Invocation& invocation, const Console& console, std::ostream&
     return code;
   // The text cut short at a NUL byte comes first: the rules below judge only what was read.
   if (const auto offset = opened.endingNul)
-    out << "Текст\toffset " << *offset << "\tthe text ends at a NUL byte at offset " << *offset
-        << "; the rest is not read\tthe panel stops there too: remove the NUL byte or check the source of the file\n";
+    out << "Текст\toffset " << *offset << '\t' << EndingNulText(*offset) << '\t' << EndingNulAdvice << '\n';
   const std::vector<BrokenRule> broken = ListBrokenRules(opened.config);
   for (const BrokenRule& rule : broken)
     out << Cp1251ToUtf8(rule.page) << '\t' << rule.item << '\t' << Cp1251ToUtf8(rule.error) << '\t'
@@ -165,14 +177,7 @@ int Deliver(const std::string& text, const std::string& output, int code, const 
     return ExitUnwritable;
   }
   if (code != ExitOk) return code;
-  std::ofstream file(output, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (file) return code;
-  std::error_code ignored;
-  std::filesystem::remove(output, ignored);
-  console.err << "zhelvincfg-cli: cannot write file '" << output << "'\n";
-  return ExitUnwritable;
+  return WriteOutputFile(output, text, console.err);
 }
 
 }  // namespace
@@ -193,6 +198,9 @@ int RunCli(const std::vector<std::string>& args, const Console& console) {
   if (arguments.request != Arguments::Run) return Deliver(help, {}, ExitOk, console);
 
   Invocation invocation{arguments.files, {}, arguments.output};
+  // An OUT that is no regular file, or write-protected, is refused before any work.
+  if (!invocation.output.empty())
+    if (const int code = CheckOutputFile(invocation.output, console.err); code != ExitOk) return code;
   if (const int code = ResolveKey(arguments, console, invocation.key); code != ExitOk) return code;
   // The sheet writes its PDF itself; the other commands' output goes through Deliver.
   std::ostringstream text;

@@ -71,6 +71,7 @@ int RunDiff(const Invocation& invocation, const Console& console, std::ostream& 
     if (const int code = OpenConfigFile(invocation.files[i], invocation.key, console.in, opened[i], console.err);
         code != ExitOk)
       return code;
+    ReportEndingNul(invocation.files[i], opened[i], console.err);
     NormaliseAsSaved(opened[i].config);
   }
   return WriteDifferences(opened[0].config, opened[1].config, out) ? ExitRulesBroken : ExitOk;

@@ -1,31 +1,57 @@
 #include "cli/KeySource.h"
 
-#include <fstream>
 #include <istream>
-#include <optional>
 #include <ostream>
+#include <string_view>
 
 #include "cli/OpenConfig.h"
 #include "cli/Utf8.h"
+#include "format/FileRead.h"
 
 namespace zhelvin::cli {
 
 namespace {
 
-// The first line without its line end; nothing when it cannot be read.
-std::optional<std::string> FirstLine(std::istream& in) {
-  std::string line;
-  if (!std::getline(in, line) && !in.eof()) return std::nullopt;
-  if (in.bad()) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+// A key is a few dozen characters; a longer first line is no key file.
+constexpr std::size_t KeyLineLimit = 4096;
+
+// The first line of the bytes without its line end, or TooLarge when it is
+// longer than the limit.
+FileRead FirstLine(std::string_view bytes) {
+  std::string_view line = bytes.substr(0, bytes.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.size() > KeyLineLimit) return {FileReadStatus::TooLarge, {}};
+  return {FileReadStatus::Read, std::string(line)};
 }
 
-std::optional<std::string> ReadKeyFile(const std::string& file, std::istream& in) {
-  if (file == StandardInput) return FirstLine(in);
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  return FirstLine(stream);
+// Standard input is read up to the first line end only: a key typed at the
+// terminal is taken at Enter.
+FileRead FirstLineOf(std::istream& in) {
+  std::string bytes;
+  char c = 0;
+  while (bytes.size() <= KeyLineLimit && in.get(c)) {
+    if (c == '\n') break;
+    bytes += c;
+  }
+  if (in.bad()) return {};
+  return FirstLine(bytes);
+}
+
+// Read as every other file: a regular file only, never more than the limit.
+FileRead ReadKeyFile(const std::string& file, std::istream& in) {
+  if (file == StandardInput) return FirstLineOf(in);
+  const FileRead read = ReadFileStart(file, KeyLineLimit + 2);  // room for CR LF after the longest key line
+  if (read.status != FileReadStatus::Read) return read;
+  return FirstLine(read.bytes);
+}
+
+int ReportKeyFile(const std::string& file, FileReadStatus status, std::ostream& err) {
+  err << "zhelvincfg-cli: cannot read key file '" << file << "'";
+  if (status == FileReadStatus::NotRegularFile) err << ": not a regular file (a folder, FIFO, socket or device)";
+  if (status == FileReadStatus::TooLarge)
+    err << ": its first line has more than " << KeyLineLimit << " bytes; the key stands alone on the first line";
+  err << '\n';
+  return ExitUnreadable;
 }
 
 }  // namespace
@@ -35,11 +61,9 @@ int ResolveKey(const Arguments& arguments, const Console& console, std::string& 
   if (!arguments.command->takesKey) return ExitOk;
   std::optional<std::string> typed = arguments.key;
   if (!typed && arguments.keyFile) {
-    typed = ReadKeyFile(*arguments.keyFile, console.in);
-    if (!typed) {
-      console.err << "zhelvincfg-cli: cannot read key file '" << *arguments.keyFile << "'\n";
-      return ExitUnreadable;
-    }
+    FileRead read = ReadKeyFile(*arguments.keyFile, console.in);
+    if (read.status != FileReadStatus::Read) return ReportKeyFile(*arguments.keyFile, read.status, console.err);
+    typed = std::move(read.bytes);
   }
   if (!typed) typed = console.environmentKey;
   if (!typed) return ExitOk;

@@ -96,4 +96,13 @@ int ExitOfRead(const std::string& file, FileReadStatus status, std::ostream& err
   return ExitUnreadable;
 }
 
+std::string EndingNulText(std::size_t offset) {
+  return "the text ends at a NUL byte at offset " + std::to_string(offset) + "; the rest is not read";
+}
+
+void ReportEndingNul(const std::string& file, const OpenedConfig& opened, std::ostream& err) {
+  if (opened.endingNul)
+    err << "zhelvincfg-cli: " << file << ": " << EndingNulText(*opened.endingNul) << '\n' << EndingNulAdvice << '\n';
+}
+
 }  // namespace zhelvin::cli

@@ -31,6 +31,17 @@ struct OpenedConfig {
 int OpenConfigFile(const std::string& file, const std::string& key, std::istream& in, OpenedConfig& opened,
                    std::ostream& err);
 
+// What the tool says of a text that ends at a NUL byte: the text, read only
+// up to the byte at the offset, and the recommendation.
+std::string EndingNulText(std::size_t offset);
+inline constexpr std::string_view EndingNulAdvice =
+    "the panel stops there too: remove the NUL byte or check the source of the file";
+
+// Says on err, when the text of the file ended at a NUL byte, that the rest
+// was not read. The exit code stays as it is: the configuration read is what
+// the window and the panel read too.
+void ReportEndingNul(const std::string& file, const OpenedConfig& opened, std::ostream& err);
+
 // The name that stands for standard input.
 inline constexpr std::string_view StandardInput = "-";
 

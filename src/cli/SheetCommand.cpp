@@ -1,6 +1,6 @@
 #include "cli/SheetCommand.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <cstdio>
 #include <optional>
@@ -8,6 +8,7 @@
 
 #include "cli/Cli.h"
 #include "cli/OpenConfig.h"
+#include "cli/OutputFile.h"
 #include "print/PrintJob.h"
 #include "print/SheetOnDevice.h"
 
@@ -39,27 +40,26 @@ int RunSheet(const Invocation& invocation, const Console& console, std::ostream&
   OpenedConfig opened;
   if (const int code = OpenConfigFile(invocation.files[0], invocation.key, console.in, opened, err); code != ExitOk)
     return code;
+  ReportEndingNul(invocation.files[0], opened, err);
   T_Command_DEVICE& config = opened.config;
   GroupIdentifierForPrint(config);
 
-  QFile pdf(QFile::decodeName(invocation.output.c_str()));
-  auto cannotWrite = [&] {
-    err << "zhelvincfg-cli: cannot write file '" << invocation.output << "'\n";
-    return ExitUnwritable;
-  };
-  if (!pdf.open(QIODevice::WriteOnly | QIODevice::Truncate)) return cannotWrite();
+  // The PDF is drawn in memory and written whole, so that a failure leaves OUT as it was.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
   const QtMessageHandler previousHandler = qInstallMessageHandler(CriticalQtMessagesOnly);
   std::optional<QGuiApplication> gui;
   StartGui(gui);
-  const bool written = WriteSheetPdf(config, pdf) && pdf.flush();
+  const bool drawn = WriteSheetPdf(config, pdf);
   gui.reset();
   qInstallMessageHandler(previousHandler);
-  pdf.close();
-  if (!written || pdf.error() != QFileDevice::NoError) {
-    pdf.remove();
-    return cannotWrite();
+  if (!drawn) {
+    err << "zhelvincfg-cli: cannot draw the sheet of '" << invocation.files[0] << "'\n";
+    return ExitUnwritable;
   }
-  return ExitOk;
+  const QByteArray& bytes = pdf.data();
+  return WriteOutputFile(invocation.output, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                         err);
 }
 
 }  // namespace zhelvin::cli

@@ -5,6 +5,9 @@
 #include "cli/Cli.h"
 
 int main(int argc, char** argv) {
+  // A write over the file-size limit then fails with EFBIG and is reported,
+  // instead of the signal ending the program with the file half written.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::ios::sync_with_stdio(false);
   // A reader that closes the pipe makes the write fail, which the tool reports, instead of ending it silently.
   std::signal(SIGPIPE, SIG_IGN);

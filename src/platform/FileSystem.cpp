@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
+
+#include "format/FileWrite.h"
 
 namespace zhelvin::platform {
 
@@ -56,10 +57,7 @@ QStringList FilesWithExtension(const QString& folder, const QString& ext) {
 }
 
 bool WriteFileSafely(const QString& fileName, const std::string& bytes) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const auto size = static_cast<qint64>(bytes.size());
-  return file.write(bytes.data(), size) == size && file.commit();  // commit flushes to the disk, then renames
+  return zhelvin::WriteFileSafely(NativePath(fileName), bytes).status == FileWriteStatus::Written;
 }
 
 }  // namespace zhelvin::platform

@@ -40,9 +40,10 @@ QString WithTrailingSeparator(const QString& folder);
 std::string NativePath(const QString& fileName);
 
 // Writes the bytes as the file's whole content without ever leaving it half
-// written: into a temporary file in the same folder, flushed to the disk,
-// then put in the old file's place in one step. No when that failed; an old
-// file is then untouched.
+// written (the core's WriteFileSafely): into a temporary file in the same
+// folder, flushed to the disk, then put in the old file's place in one step.
+// No when that failed, or the name is no regular file; an old file is then
+// untouched and no temporary file is left.
 bool WriteFileSafely(const QString& fileName, const std::string& bytes);
 
 // The names (without folder) of the files in the folder whose extension is

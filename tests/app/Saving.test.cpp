@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QTest>
+#include <optional>
 #include <unistd.h>
 
 #include "app/GuiTestSupport.h"
@@ -19,10 +20,16 @@
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
+#include "support/WriteFaults.h"
 
 using namespace zhelvin;
 using namespace zhelvin::test;
 using namespace zhelvin::literals;
+using test::FaultyFolder;
+using test::FileSizeLimit;
+using test::WriteFault;
+using test::WriteFaultCase;
+using test::WriteFaults;
 
 namespace {
 
@@ -48,6 +55,37 @@ bool ProtectFolder(const QString& folder, bool on) {
   if (geteuid() == 0) return QProcess::execute(QStringLiteral("chattr"), {on ? "+i" : "-i", folder}) == 0;
   const auto write = on ? QFile::Permissions() : QFile::WriteOwner;
   return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | write);
+}
+
+// A write into the disk folder of the work folder that fails the row's way.
+struct FailingWrite {
+  FailingWrite(const QString& folder, const std::vector<FaultyFolder::OldFile>& oldFiles, const std::string& name) {
+    QFETCH(int, fault);
+    how = WriteFault(fault);
+    std::vector<FaultyFolder::OldFile> kept = oldFiles;
+    if (how == WriteFault::TargetIsFolder) std::erase_if(kept, [&](const auto& old) { return old.name == name; });
+    disk.emplace(how, folder.toStdString(), kept, name);
+  }
+  // Runs the write as it fails: under the size limit for that fault.
+  template <typename Write>
+  auto Run(Write write) {
+    std::optional<FileSizeLimit> limit;
+    if (how == WriteFault::SizeLimit) limit.emplace();
+    return write();
+  }
+  WriteFault how;
+  std::optional<FaultyFolder> disk;
+};
+
+void WriteFaultRows() {
+  QTest::addColumn<int>("fault");
+  for (const WriteFaultCase& c : WriteFaults) QTest::newRow(c.name) << int(c.fault);
+}
+
+bool AnyShownContains(const ScriptedRunner& runner, const QString& text) {
+  for (const ShownDialog& shown : runner.Shown())
+    if (shown.texts.contains(text)) return true;
+  return false;
 }
 
 // Answers the save dialog: remembers the proposed name, then chooses the file.
@@ -209,6 +247,61 @@ class SavingTest : public QObject {
     runner_->Then([](QDialog&) { return int{QDialog::Rejected}; });
     QVERIFY(!window_->B_SaveClick());
     QCOMPARE(QDir(work_->Path()).entryList(QDir::Files), QStringList{"config.ini"});
+  }
+
+  // A write that fails for real keeps the old file byte for byte, leaves no
+  // temporary file, shows the error and no success, and the edit still counts
+  // as unsaved: closing asks about it.
+  void failed_saves_keep_the_old_file_and_the_edits_data() { WriteFaultRows(); }
+
+  void failed_saves_keep_the_old_file_and_the_edits() {
+    window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("12345"));
+    FailingWrite write(work_->Path("disk"), {{"saved.ini", "old"}}, "saved.ini");
+    if (!write.disk->Unavailable().empty()) QSKIP(write.disk->Unavailable().c_str());
+    runner_->Then(SaveAs(QString::fromStdString(write.disk->Target())));
+    runner_->Then(Press("B_Cancel"));
+    QVERIFY(!write.Run([&] { return window_->B_SaveClick(); }));
+    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormErrorMessage"));
+    QVERIFY(runner_->Shown().back().texts.contains(QStringLiteral("Ошибка записи в файл")));
+    QVERIFY(!AnyShownContains(*runner_, QStringLiteral("Конфигурация сохранена")));
+    QCOMPARE(QString::fromStdString(write.disk->Changes()), QString());
+    runner_->Then(Press("B_KeepEdits"));
+    QVERIFY(!window_->close());
+    QCOMPARE(runner_->Shown().back().name, QStringLiteral("MessageSaveEdits"));
+  }
+
+  // A device write whose config.ini fails keeps both old files: no clock
+  // file follows a configuration that is not wholly in place.
+  void failed_device_writes_keep_both_files_data() { WriteFaultRows(); }
+
+  void failed_device_writes_keep_both_files() {
+    FailingWrite write(work_->Path("disk"), {{"config.ini", "old config"}, {"clock.txt", "old clock\r\n"}},
+                       "config.ini");
+    if (!write.disk->Unavailable().empty()) QSKIP(write.disk->Unavailable().c_str());
+    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(work_->Path("disk")));
+    runner_->Then(Press("BtnOK"));
+    runner_->Then(Press("B_Cancel"));
+    write.Run([&] { window_->B_SaveToDeviceClick(); });
+    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormErrorMessage"));
+    QVERIFY(runner_->Shown().back().texts.contains(QStringLiteral("Ошибка записи в файл")));
+    QVERIFY(!AnyShownContains(*runner_, QStringLiteral("Файлы успешно записаны в устройство")));
+    QCOMPARE(QString::fromStdString(write.disk->Changes()), QString());
+  }
+
+  // The configuration is on the disk but the clock file is not: the installer
+  // is told, since the panel then keeps a wrong clock.
+  void a_clock_file_not_written_is_told() {
+    QVERIFY(QDir().mkpath(work_->Path("disk/clock.txt")));
+    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(work_->Path("disk")));
+    runner_->Then(Press("BtnOK"));
+    runner_->Then(Press("BitBtnContinue"));
+    window_->B_SaveToDeviceClick();
+    QCOMPARE(Bytes(work_->Path("disk/config.ini")), Bytes(WriteConfigText(opened_)));
+    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormOkMessage"));
+    QVERIFY(runner_->Shown().back().texts.startsWith(
+        QStringLiteral("Конфигурация записана в устройство|"
+                       "Файл часов clock.txt не записан - часы прибора не будут установлены")));
+    QVERIFY(QDir(work_->Path("disk/clock.txt")).isEmpty());
   }
 
   // The device write replaces both files on the chosen disk; the clock file holds its text alone.

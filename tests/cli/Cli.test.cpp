@@ -117,6 +117,13 @@ TEST_F(CliFiles, ExitCodesAndMessages) {
        "*the key has a character without a Windows-1251 code"},
       {"key given twice", {"normalize", "--key", Key, "--key", Key, container}, ExitUsage, "*--key given twice"},
       {"key without value", {"normalize", container, "--key"}, ExitUsage, "*--key needs a value"},
+      // Joined to an empty value the option must not take the next argument as its value.
+      {"--key= without value", {"diff", "--key=", container, container}, ExitUsage, "*--key needs a value"},
+      {"--key-file= without value", {"normalize", "--key-file=", container}, ExitUsage,
+       "*--key-file needs a file name"},
+      {"empty key", {"normalize", "--key", "", container}, ExitUsage, "*--key needs a value"},
+      {"empty output name", {"normalize", container, "-o", ""}, ExitUsage, "*-o needs a file name"},
+      {"standard input twice", {"diff", "-", "-"}, ExitUsage, "*standard input can be read only once"},
       {"info takes no key", {"info", "--key", Key, container}, ExitUsage, "*unexpected argument '--key'"},
       {"unknown option", {"normalize", "--quiet", container}, ExitUsage, "*unexpected argument '--quiet'"},
       {"two files", {"normalize", container, container}, ExitUsage, "*unexpected argument"},
@@ -127,7 +134,7 @@ TEST_F(CliFiles, ExitCodesAndMessages) {
       {"-o without name", {"sheet", "--key", Key, container, "-o"}, ExitUsage, "*-o needs a file name"},
       {"-o given twice", {"sheet", container, "-o", "a.pdf", "-o", "b.pdf"}, ExitUsage, "*-o given twice"},
       {"sheet into a missing folder", {"sheet", "--key", Key, container, "-o", missing + "/sheet.pdf"},
-       ExitUnwritable, "zhelvincfg-cli: cannot write file '" + missing + "/sheet.pdf'\n"},
+       ExitUnwritable, "zhelvincfg-cli: cannot write file '" + missing + "/sheet.pdf': No such file or directory\n"},
       {"sheet of a missing file", {"sheet", missing, "-o", "a.pdf"}, ExitUnreadable, "*cannot read file"},
   };
   for (const auto& c : cases) {
@@ -169,7 +176,8 @@ TEST(Cli, HelpDescribesCommandsKeyAndExitCodes) {
   EXPECT_EQ(r.code, ExitOk);
   for (const char* part : {"normalize [--key KEY] FILE", "info FILE", ".cry", "--key KEY", "4 an enciphered",
                            "5 an enciphered", "6 an enciphered", "not a regular file", "plain file over 1048576",
-                           "the rest is not read", "sheet [--key KEY] FILE -o OUT.pdf", "OUT cannot be written"})
+                           "the rest is not read", "sheet [--key KEY] FILE -o OUT.pdf", "OUT then left as it\nwas",
+                           "refused with exit code 7"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 

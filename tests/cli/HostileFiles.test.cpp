@@ -111,5 +111,34 @@ TEST_F(HostileFiles, EachEndsAtOnceWithItsExitCodeAndMessage) {
   }
 }
 
+// normalize, sheet and diff go on with the text up to a NUL byte, as the
+// window does, but say so on standard error; their exit code is unchanged.
+TEST_F(HostileFiles, TheOtherCommandsTellOfANulByteOnStandardError) {
+  const std::string nul = dir.Write("nul.ini", std::string_view("xo-33\nla1-Door\n\0la2-Gate\n", 25));
+  const std::string told = "zhelvincfg-cli: " + nul + ": " + NulLine + "15; the rest is not read\n" +
+                           "the panel stops there too: remove the NUL byte or check the source of the file\n";
+  const std::string clean = dir.Write("clean.ini", "xo-33\nla1-Door\n");
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {"normalize", {"normalize", nul}, told},
+      {"normalize into a file", {"normalize", nul, "-o", Path("out.ini")}, told},
+      {"diff, first file", {"diff", nul, clean}, told},
+      {"diff, both files", {"diff", nul, nul}, told + told},
+      {"no NUL byte", {"diff", clean, clean}, ""},
+      {"sheet", {"sheet", nul, "-o", Path("out.pdf")}, told},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(c.args, {in, out, err, std::nullopt}), ExitOk);
+    EXPECT_EQ(err.str(), c.err);
+  }
+}
+
 }  // namespace
 }  // namespace zhelvin::cli

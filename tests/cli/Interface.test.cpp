@@ -1,7 +1,10 @@
 // The tool as scripts use it: the key kept off the command line, standard
 // input and output, and failed writes reported.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -13,6 +16,7 @@
 #include "RunTool.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
+#include "support/WriteFaults.h"
 
 namespace zhelvin::cli {
 namespace {
@@ -56,6 +60,8 @@ TEST_F(CliInterface, KeyComesFromTheOptionTheKeyFileOrTheEnvironment) {
       {"--key=KEY", {"normalize", "--key=" + Key, container}, "", std::nullopt},
       {"key file", {"normalize", "--key-file", keyFile, container}, "", std::nullopt},
       {"key file on standard input", {"normalize", "--key-file", "-", container}, Key + "\n", std::nullopt},
+      {"key typed at the terminal, nothing after it read", {"normalize", "--key-file", "-", container},
+       Key + "\r\n" + std::string(10000, 'x'), std::nullopt},
       {"environment", {"normalize", container}, "", Key},
       {"the option before the environment", {"normalize", "--key", Key, container}, "", "Ключ 2"},
       {"the key file before the environment", {"normalize", "--key-file=" + keyFile, container}, "", "Ключ 2"},
@@ -71,6 +77,13 @@ TEST_F(CliInterface, KeyComesFromTheOptionTheKeyFileOrTheEnvironment) {
 TEST_F(CliInterface, KeyFaultsNeverShowTheKey) {
   const std::string missing = (dir.Path() / "missing-key").string();
   const std::string keyFile = dir.Write("key.txt", "Ключ ☃\n");
+  const std::string fifo = (dir.Path() / "key.fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = (dir.Path() / "zero").string();
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const std::string longLine = dir.Write("long.txt", Key + std::string(4096, 'x') + "\n");
+  const std::string longest = dir.Write("longest.txt", std::string(4096, 'x') + "\r\n");
+  const std::string notRegular = "': not a regular file (a folder, FIFO, socket or device)\n";
   const struct {
     const char* name;
     std::vector<std::string> args;
@@ -80,6 +93,18 @@ TEST_F(CliInterface, KeyFaultsNeverShowTheKey) {
   } cases[] = {
       {"unreadable key file", {"normalize", "--key-file", missing, container}, std::nullopt, ExitUnreadable,
        "zhelvincfg-cli: cannot read key file '" + missing + "'\n"},
+      {"key file is a FIFO without a writer", {"normalize", "--key-file", fifo, container}, std::nullopt,
+       ExitUnreadable, "zhelvincfg-cli: cannot read key file '" + fifo + notRegular},
+      {"key file links to an endless device", {"normalize", "--key-file", zero, container}, std::nullopt,
+       ExitUnreadable, "zhelvincfg-cli: cannot read key file '" + zero + notRegular},
+      {"key file is a folder", {"normalize", "--key-file", dir.Path().string(), container}, std::nullopt,
+       ExitUnreadable, "zhelvincfg-cli: cannot read key file '" + dir.Path().string() + notRegular},
+      {"key file's first line too long", {"normalize", "--key-file", longLine, container}, std::nullopt,
+       ExitUnreadable,
+       "zhelvincfg-cli: cannot read key file '" + longLine +
+           "': its first line has more than 4096 bytes; the key stands alone on the first line\n"},
+      {"key file's first line at the limit is read", {"normalize", "--key-file", longest, container}, std::nullopt,
+       ExitKey, "*wrong key or damaged file"},
       {"key file without Windows-1251 code", {"normalize", "--key-file", keyFile, container}, std::nullopt, ExitUsage,
        "zhelvincfg-cli: the key has a character without a Windows-1251 code\n"},
       {"environment without Windows-1251 code", {"check", container}, "Ключ ☃", ExitUsage,
@@ -92,7 +117,9 @@ TEST_F(CliInterface, KeyFaultsNeverShowTheKey) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    const auto start = std::chrono::steady_clock::now();
     const Result r = RunTool(c.args, {}, c.environment);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(r.code, c.code);
     if (c.err.starts_with("*"))
       EXPECT_NE(r.err.find(c.err.substr(1)), std::string::npos) << r.err;
@@ -148,6 +175,63 @@ TEST_F(CliInterface, FailedWritesExitSeven) {
     EXPECT_EQ(code, "7\n") << run.out;
     EXPECT_NE(run.out.find(c.err), std::string::npos) << run.out;
   }
+}
+
+// -o OUT, run as a shell runs the tool: a write that fails for real leaves
+// OUT byte for byte and no temporary file, and exits 7. The size limit is the
+// shell's: the tool itself must ignore SIGXFSZ to report it.
+TEST_F(CliInterface, FailedOutputWritesLeaveOutAsItWas) {
+  const std::string tool = "'" + std::string(ZHELVIN_CLI_TOOL) + "'";
+  // The input itself as OUT too, as in "normalize c.ini -o c.ini".
+  const struct {
+    const char* name;
+    const char* command;
+    bool inPlace;
+  } commands[] = {{"normalize", "normalize", false}, {"normalize in place", "normalize", true}, {"sheet", "sheet", false}};
+  for (const test::WriteFaultCase& c : test::WriteFaults) {
+    for (const auto& command : commands) {
+      SCOPED_TRACE(std::string(c.name) + ", " + command.name);
+      const std::string name = c.fault == test::WriteFault::TargetIsFolder ? "folder" : "out";
+      const test::FaultyFolder folder(c.fault, dir.Path() / (std::string(c.name) + command.name),
+                                      {{"out", Text}, {"other.ini", "other"}}, name);
+      if (!folder.Unavailable().empty()) {
+        std::cout << "[ SKIPPED  ] " << c.name << ": " << folder.Unavailable() << '\n';
+        continue;
+      }
+      const std::string input = command.inPlace ? folder.Target() : plain;
+      std::string run = tool + " " + command.command + " '" + input + "' -o '" + folder.Target() + "'";
+      if (c.fault == test::WriteFault::SizeLimit) run = test::UnderSizeLimit(run);
+      const test::ProgramRun result = test::RunProgram("{ " + run + "; } 2>&1; echo \" exit $?\"");
+      EXPECT_TRUE(result.out.ends_with(" exit 7\n")) << result.out;
+      EXPECT_NE(result.out.find("cannot write file '" + folder.Target() + "'"), std::string::npos) << result.out;
+      EXPECT_EQ(folder.Changes(), "");
+    }
+  }
+}
+
+// An OUT that is no regular file is refused before any work, and left as it
+// was: a device, even for the superuser, a FIFO without a reader (which would
+// make the write wait), a dangling link.
+TEST_F(CliInterface, OutThatIsNoRegularFileIsRefused) {
+  const std::string fifo = (dir.Path() / "out.fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string dangling = (dir.Path() / "dangling.ini").string();
+  std::filesystem::create_symlink("missing.ini", dangling);
+  for (const std::string& out : {std::string("/dev/full"), std::string("/dev/null"), fifo, dangling}) {
+    for (const std::string command : {"normalize", "sheet"}) {
+      SCOPED_TRACE(out + ", " + command);
+      const auto start = std::chrono::steady_clock::now();
+      const Result r = RunTool({command, plain, "-o", out});
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+      EXPECT_EQ(r.code, ExitUnwritable);
+      EXPECT_EQ(r.err, "zhelvincfg-cli: cannot write file '" + out +
+                           "': not a regular file (a folder, FIFO, socket, device or dangling link)\n");
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing.ini"));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "cli/OutputFile.h"
+
+#include <cstring>
+#include <ostream>
+
+#include "cli/Cli.h"
+#include "format/FileWrite.h"
+
+namespace zhelvin::cli {
+
+namespace {
+
+int Report(const std::string& output, const FileWrite& write, std::ostream& err) {
+  if (write.status == FileWriteStatus::Written) return ExitOk;
+  err << "zhelvincfg-cli: cannot write file '" << output << "': ";
+  if (write.status == FileWriteStatus::NotRegularFile)
+    err << "not a regular file (a folder, FIFO, socket, device or dangling link)";
+  else
+    err << std::strerror(write.error);
+  err << '\n';
+  return ExitUnwritable;
+}
+
+}  // namespace
+
+int CheckOutputFile(const std::string& output, std::ostream& err) {
+  return Report(output, CheckWritableFile(output), err);
+}
+
+int WriteOutputFile(const std::string& output, std::string_view bytes, std::ostream& err) {
+  return Report(output, WriteFileSafely(output, bytes), err);
+}
+
+}  // namespace zhelvin::cli

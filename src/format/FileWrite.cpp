@@ -1,0 +1,166 @@
+#include "format/FileWrite.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace zhelvin {
+
+namespace {
+
+FileWrite Failed(int error) { return {FileWriteStatus::Unwritable, error}; }
+FileWrite NotRegular() { return {FileWriteStatus::NotRegularFile, 0}; }
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a write of the name replaces: the name itself, or the file a link
+// names; whether it exists, and its status when it does.
+struct Target {
+  FileWrite check{FileWriteStatus::Written, 0};
+  std::string path;
+  bool exists = false;
+  struct stat info {};
+};
+
+Target FindTarget(const std::string& path) {
+  Target target;
+  target.path = path;
+  if (::lstat(path.c_str(), &target.info) != 0) {
+    if (errno != ENOENT) target.check = Failed(errno);
+    return target;
+  }
+  if (S_ISLNK(target.info.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::stat(path.c_str(), &target.info) != 0)
+      target.check = errno == ENOENT ? NotRegular() : Failed(errno);
+    else if (::realpath(path.c_str(), resolved) == nullptr)
+      target.check = Failed(errno);
+    else
+      target.path = resolved;
+  }
+  if (target.check.status != FileWriteStatus::Written) return target;
+  target.exists = true;
+  if (!S_ISREG(target.info.st_mode)) target.check = NotRegular();
+  // A file its owner has protected from writing stays protected: renaming
+  // over it would get round that.
+  else if (::access(target.path.c_str(), W_OK) != 0)
+    target.check = Failed(errno);
+  return target;
+}
+
+// The folder must let a file be created in it and renamed.
+FileWrite CheckFolder(const std::string& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return Failed(errno);
+  if (!S_ISDIR(info.st_mode)) return Failed(ENOTDIR);
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return Failed(errno);
+  return {FileWriteStatus::Written, 0};
+}
+
+Target FindWritableTarget(const std::string& path) {
+  Target target = FindTarget(path);
+  if (target.check.status == FileWriteStatus::Written) target.check = CheckFolder(FolderOf(target.path));
+  return target;
+}
+
+// A hidden name beside the target that no other file has; the descriptor is
+// open for writing, or negative with errno set.
+int CreateTemporary(const std::string& target, bool keepsOldMode, std::string& name) {
+  static std::atomic<unsigned> counter{0};
+  const std::string folder = FolderOf(target);
+  const std::string prefix = (folder == "/" ? "" : folder) + "/." + NameOf(target) + ".";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, "%x%x%lx", static_cast<unsigned>(::getpid()), counter++,
+                  static_cast<unsigned long>(std::time(nullptr)));
+    name = prefix + suffix + ".tmp";
+    // A new file takes the permissions the umask gives; a replacing one starts
+    // private and is given the old file's below.
+    const int fd =
+        ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, keepsOldMode ? 0600 : 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// The old file's permissions, and its owner where the process may give it.
+bool TakeOverMode(int fd, const struct stat& old) {
+  if (::fchmod(fd, old.st_mode & 07777) != 0) return false;
+  // Only the superuser can hand a file to another owner; a file system
+  // without owners (the panel's FAT disk) refuses, which costs the file nothing.
+  if (::geteuid() == 0 && (old.st_uid != 0 || old.st_gid != 0)) {
+    [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
+  }
+  return true;
+}
+
+// The renaming reaches the disk only with the folder; a file system that
+// cannot sync a folder answers EINVAL, and has then nothing to sync.
+bool SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return synced;
+}
+
+}  // namespace
+
+FileWrite CheckWritableFile(const std::string& path) { return FindWritableTarget(path).check; }
+
+FileWrite WriteFileSafely(const std::string& path, std::string_view bytes) {
+  const Target target = FindWritableTarget(path);
+  if (target.check.status != FileWriteStatus::Written) return target.check;
+  std::string temporary;
+  const int fd = CreateTemporary(target.path, target.exists, temporary);
+  if (fd < 0) return Failed(errno);
+  const bool written = (!target.exists || TakeOverMode(fd, target.info)) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const int writeError = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    const int error = written ? errno : writeError;
+    ::unlink(temporary.c_str());
+    return Failed(error);
+  }
+  if (::rename(temporary.c_str(), target.path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    return Failed(error);
+  }
+  // The content is in place; not knowing it on the disk is still a failure.
+  if (!SyncFolder(FolderOf(target.path))) return Failed(errno);
+  return {FileWriteStatus::Written, 0};
+}
+
+}  // namespace zhelvin

@@ -1,0 +1,37 @@
+#pragma once
+// Writing a whole file so that a failure never costs the old one: the bytes
+// go into a temporary file beside it, are flushed to the disk, and only then
+// take the old file's place in one step.
+#include <string>
+#include <string_view>
+
+namespace zhelvin {
+
+enum class FileWriteStatus {
+  Written,         // the file holds the bytes, on the disk
+  NotRegularFile,  // the name is a folder, FIFO, socket, device or dangling link
+  Unwritable,      // not permitted, a write-protected file, a full disk, a size limit, an I/O error
+};
+
+struct FileWrite {
+  FileWriteStatus status = FileWriteStatus::Unwritable;
+  int error = 0;  // the errno of the step that failed; 0 when written
+};
+
+// Whether the name may be written: missing, or a regular file (links
+// followed) that the process may write, in a folder where it may create
+// files. Nothing is created or opened.
+FileWrite CheckWritableFile(const std::string& path);
+
+// Replaces the file's whole content with the bytes, or creates it. Every
+// write, the flush to the disk and the renaming are checked; when one fails
+// the old file is as it was, byte for byte, and the temporary file is gone.
+// Through a link, the file the link names is replaced. A replaced file keeps
+// its permissions (and, where allowed, its owner); a new one gets those the
+// process's umask gives. A process under a file-size limit should ignore
+// SIGXFSZ, so that the write over the limit fails instead of ending it.
+// Should the folder fail to reach the disk after the renaming, the new
+// content is in place but the write is still reported as failed.
+FileWrite WriteFileSafely(const std::string& path, std::string_view bytes);
+
+}  // namespace zhelvin

@@ -1,0 +1,149 @@
+// The one safe write of the window, the device write and the tool: a write
+// that fails for real leaves the old file byte for byte and no temporary file.
+#include "format/FileWrite.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "support/TempDir.h"
+#include "support/WriteFaults.h"
+
+namespace zhelvin {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FaultyFolder;
+using test::WriteFault;
+
+// Longer than the size limit; the old files are shorter.
+const std::string NewText = std::string(3000, 'n') + "\r\n";
+const std::string OldText = "xo-33\r\n";
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+enum class Child { AsIs, UnderSizeLimit, AsOtherUser };
+
+// The write's status in a child process, so that a limit or another user
+// stays the child's; nothing when the child was ended by a signal.
+std::optional<FileWriteStatus> WriteInChild(const std::string& path, const std::string& bytes, Child how) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::optional<test::FileSizeLimit> limit;
+    if (how == Child::UnderSizeLimit) limit.emplace();
+    if (how == Child::AsOtherUser && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+    ::_exit(static_cast<int>(WriteFileSafely(path, bytes).status));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 100) return std::nullopt;
+  return static_cast<FileWriteStatus>(WEXITSTATUS(status));
+}
+
+TEST(SafeWrite, ReplacesTheWholeFileKeepingItsPermissionsAndLinks) {
+  const test::TempDir dir;
+  const std::string old = dir.Write("config.ini", std::string(10000, 'o'));
+  ::chmod(old.c_str(), 0640);
+  fs::create_symlink("config.ini", dir.Path() / "link.ini");
+  EXPECT_EQ(WriteFileSafely(old, NewText).status, FileWriteStatus::Written);
+  EXPECT_EQ(ReadFile(old), NewText);
+  EXPECT_EQ(fs::status(old).permissions() & fs::perms::mask, fs::perms(0640));
+
+  // Through a link the file it names is replaced; the link stays.
+  EXPECT_EQ(WriteFileSafely((dir.Path() / "link.ini").string(), OldText).status, FileWriteStatus::Written);
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.ini"));
+  EXPECT_EQ(ReadFile(old), OldText);
+
+  // A new file gets the permissions the umask leaves.
+  const mode_t umask = ::umask(022);
+  const std::string created = (dir.Path() / "new.ini").string();
+  EXPECT_EQ(WriteFileSafely(created, "").status, FileWriteStatus::Written);
+  ::umask(umask);
+  EXPECT_EQ(fs::status(created).permissions() & fs::perms::mask, fs::perms(0644));
+  EXPECT_EQ(ReadFile(created), "");
+  EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"config.ini", "link.ini", "new.ini"}));
+}
+
+TEST(SafeWrite, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+  for (const test::WriteFaultCase& c : test::WriteFaults) {
+    SCOPED_TRACE(c.name);
+    const test::TempDir dir;
+    const FaultyFolder folder(c.fault, dir.Path() / "disk", {{"config.ini", OldText}, {"other.ini", "other"}},
+                              c.fault == WriteFault::TargetIsFolder ? "folder.ini" : "config.ini");
+    if (!folder.Unavailable().empty()) {
+      std::cout << "[ SKIPPED  ] " << c.name << ": " << folder.Unavailable() << '\n';
+      continue;
+    }
+    const std::optional<FileWriteStatus> status = WriteInChild(
+        folder.Target(), NewText, c.fault == WriteFault::SizeLimit ? Child::UnderSizeLimit : Child::AsIs);
+    ASSERT_TRUE(status.has_value()) << "the writer was ended by a signal";
+    EXPECT_EQ(*status, c.fault == WriteFault::TargetIsFolder ? FileWriteStatus::NotRegularFile
+                                                              : FileWriteStatus::Unwritable);
+    EXPECT_EQ(folder.Changes(), "");
+  }
+}
+
+// What is no regular file is refused before anything is opened or written:
+// a FIFO without a reader would make the write wait.
+TEST(SafeWrite, RefusesWhatIsNoRegularFile) {
+  const test::TempDir dir;
+  ASSERT_EQ(::mkfifo((dir.Path() / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/full", dir.Path() / "full");
+  fs::create_symlink("missing.ini", dir.Path() / "dangling.ini");
+  fs::create_directory(dir.Path() / "folder.ini");
+  for (const char* name : {"fifo", "full", "dangling.ini", "folder.ini"}) {
+    SCOPED_TRACE(name);
+    const std::string path = (dir.Path() / name).string();
+    EXPECT_EQ(CheckWritableFile(path).status, FileWriteStatus::NotRegularFile);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(WriteFileSafely(path, NewText).status, FileWriteStatus::NotRegularFile);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  }
+  EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"dangling.ini", "fifo", "folder.ini", "full"}));
+  EXPECT_TRUE(fs::is_empty(dir.Path() / "folder.ini"));
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// Renaming over a write-protected file would replace it in a folder the user
+// may write; the protection holds. The superuser tries as another user.
+TEST(SafeWrite, AWriteProtectedFileStaysAsItWas) {
+  const test::TempDir dir;
+  const std::string old = dir.Write("config.ini", OldText);
+  ::chmod(old.c_str(), 0444);
+  ::chmod(dir.Path().c_str(), 0777);
+  EXPECT_EQ(CheckWritableFile(old).status, ::geteuid() == 0 ? FileWriteStatus::Written : FileWriteStatus::Unwritable);
+  EXPECT_EQ(WriteInChild(old, NewText, Child::AsOtherUser), FileWriteStatus::Unwritable);
+  EXPECT_EQ(ReadFile(old), OldText);
+  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"config.ini"});
+}
+
+TEST(SafeWrite, AMissingFolderIsRefused) {
+  const test::TempDir dir;
+  const FileWrite write = WriteFileSafely((dir.Path() / "missing" / "config.ini").string(), NewText);
+  EXPECT_EQ(write.status, FileWriteStatus::Unwritable);
+  EXPECT_EQ(write.error, ENOENT);
+  EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+}  // namespace
+}  // namespace zhelvin
