@@ -8,11 +8,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QTabWidget>
 #include <QTest>
 #include <optional>
-#include <unistd.h>
 
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
@@ -48,14 +46,6 @@ QByteArray Bytes(const QString& fileName) {
 }
 
 QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
-
-// Forbids (or allows again) creating and replacing files in the folder, even
-// for the superuser where the file system lets a folder be made immutable.
-bool ProtectFolder(const QString& folder, bool on) {
-  if (geteuid() == 0) return QProcess::execute(QStringLiteral("chattr"), {on ? "+i" : "-i", folder}) == 0;
-  const auto write = on ? QFile::Permissions() : QFile::WriteOwner;
-  return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | write);
-}
 
 // A write into the disk folder of the work folder that fails the row's way.
 struct FailingWrite {
@@ -186,14 +176,15 @@ class SavingTest : public QObject {
       QVERIFY(QDir().mkdir(locked));
       target = work_->Path("locked/saved.ini");
       if (how == "protected old") WriteBytes(target, "old");
-      if (!ProtectFolder(locked, true)) QSKIP("this file system cannot protect a folder from the superuser");
+      if (!ProtectFolder(locked.toStdString(), true))
+        QSKIP("this file system cannot protect a folder from the superuser");
     }
     runner_->Then(SaveAs(target));
     runner_->Then(Press("B_Cancel"));
     QVERIFY(!window_->B_SaveClick());
     QVERIFY(runner_->Shown().back().texts.contains(message));
     if (how.startsWith("protected")) {
-      QVERIFY(ProtectFolder(locked, false));
+      QVERIFY(ProtectFolder(locked.toStdString(), false));
       QCOMPARE(QDir(locked).entryList(QDir::Files), how == "protected old" ? QStringList{"saved.ini"} : QStringList{});
       if (how == "protected old") QCOMPARE(Bytes(target), QByteArray("old"));
     }

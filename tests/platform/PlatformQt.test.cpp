@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -22,6 +21,7 @@
 #include "platform/FileSystem.h"
 #include "platform/ParamWork.h"
 #include "platform/Win1251.h"
+#include "support/WriteFaults.h"
 
 using namespace zhelvin;
 using namespace zhelvin::platform;
@@ -59,15 +59,6 @@ QString InBoundedChild(const std::function<QString()>& check) {
   for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, got);
   ::close(ends[0]);
   return stopped ? QStringLiteral("<stopped>") : QString::fromUtf8(answer);
-}
-
-// Forbids (or allows again) creating files in the folder, even for the
-// superuser where the file system lets a folder be made immutable.
-bool ProtectFolder(const QString& folder, bool on) {
-  if (::geteuid() == 0)
-    return std::system(QStringLiteral("chattr %1i '%2' 2>/dev/null").arg(on ? '+' : '-').arg(folder).toUtf8().constData()) == 0;
-  const auto write = on ? QFile::Permissions() : QFile::WriteOwner;
-  return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | write);
 }
 
 void SetEnvironment(const char* name, const QString& value) { qputenv(name, QFile::encodeName(value)); }
@@ -319,10 +310,10 @@ class PlatformQtTest : public QObject {
       settings.ListPathSave = folders[stored];
       QVERIFY(WriteParamWork(settings));
     }
-    if (protectedProgram && !ProtectFolder(program, true))
+    if (protectedProgram && !test::ProtectFolder(program.toStdString(), true))
       QSKIP("this file system cannot protect a folder from the superuser");
     const TParamWork read = ReadParamWork(folders["program"]);
-    if (protectedProgram) QVERIFY(ProtectFolder(program, false));
+    if (protectedProgram) QVERIFY(test::ProtectFolder(program.toStdString(), false));
     QCOMPARE(read.ListPathSave, folders[listFolder]);
   }
 

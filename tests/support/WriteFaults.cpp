@@ -40,8 +40,10 @@ void FillDisk(const fs::path& file) {
   ::close(fd);
 }
 
+}  // namespace
+
 // The superuser is stopped only by the immutable flag; others by the permissions.
-bool SetProtection(const fs::path& folder, bool on) {
+bool ProtectFolder(const fs::path& folder, bool on) {
   if (::geteuid() != 0) return ::chmod(folder.c_str(), on ? 0555 : 0755) == 0;
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -52,8 +54,6 @@ bool SetProtection(const fs::path& folder, bool on) {
   ::close(fd);
   return set;
 }
-
-}  // namespace
 
 FaultyFolder::FaultyFolder(WriteFault fault, fs::path folder, const std::vector<OldFile>& oldFiles,
                            const std::string& name)
@@ -73,13 +73,13 @@ FaultyFolder::FaultyFolder(WriteFault fault, fs::path folder, const std::vector<
     oldFiles_.push_back({"filler", ReadFile(folder_ / "filler")});
   }
   if (fault_ == WriteFault::ReadOnlyFolder) {
-    protected_ = SetProtection(folder_, true);
+    protected_ = ProtectFolder(folder_, true);
     if (!protected_) unavailable_ = "this file system cannot protect a folder from the superuser";
   }
 }
 
 FaultyFolder::~FaultyFolder() {
-  if (protected_) SetProtection(folder_, false);
+  if (protected_) ProtectFolder(folder_, false);
   if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
 }
 

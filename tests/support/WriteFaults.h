@@ -78,6 +78,11 @@ class FileSizeLimit {
   void (*previousHandler_)(int) = nullptr;
 };
 
+// Forbids (or allows again) creating, replacing and deleting files in the
+// folder: for the superuser with the immutable flag, where the file system
+// has one, for others with the permissions. No when it could not be set.
+bool ProtectFolder(const std::filesystem::path& folder, bool on);
+
 // The shell's line that runs a command under the size limit, in 512-byte blocks.
 std::string UnderSizeLimit(const std::string& command);
 
