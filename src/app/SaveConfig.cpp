@@ -131,13 +131,11 @@ void TForm2::B_SaveToDeviceClick() {
 bool TForm2::WriteConfigFile(const QString& fileName, const std::string& text) {
   const bool replacing = QFileInfo::exists(fileName);
   if (platform::WriteFileSafely(fileName, text)) return true;
-  // The old file, if there is one, is as it was.
-  if (replacing)
-    FormErrorMessage->SetMessages("Ошибка записи в файл - файл не может быть записан"_w,
-                                  "Проверьте отсутствие запрета записи"_w, false, true);
-  else
-    FormErrorMessage->SetMessages("Ошибка записи в файл - файл не может быть создан"_w,
-                                  "Проверьте отсутствие запрета записи и наличие свободного места"_w, false, true);
+  // The old file, if there is one, is as it was. Replacing it needs room for
+  // the new one beside it, so the free space is worth checking either way.
+  FormErrorMessage->SetMessages(replacing ? "Ошибка записи в файл - файл не может быть записан"_w
+                                          : "Ошибка записи в файл - файл не может быть создан"_w,
+                                "Проверьте отсутствие запрета записи и наличие свободного места"_w, false, true);
   runner_->ShowModal(*FormErrorMessage);
   return false;
 }

@@ -253,7 +253,10 @@ class SavingTest : public QObject {
     runner_->Then(Press("B_Cancel"));
     QVERIFY(!write.Run([&] { return window_->B_SaveClick(); }));
     QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormErrorMessage"));
-    QVERIFY(runner_->Shown().back().texts.contains(QStringLiteral("Ошибка записи в файл")));
+    // The old file is there: its own message, and a hint at the free space the new one needs beside it.
+    QVERIFY(runner_->Shown().back().texts.endsWith(
+        QStringLiteral("Ошибка записи в файл - файл не может быть записан|Рекомендация:|"
+                       "Проверьте отсутствие запрета записи и наличие свободного места")));
     QVERIFY(!AnyShownContains(*runner_, QStringLiteral("Конфигурация сохранена")));
     QCOMPARE(QString::fromStdString(write.disk->Changes()), QString());
     runner_->Then(Press("B_KeepEdits"));
