@@ -1,5 +1,5 @@
 // Every row of every list page selects the record whose text it shows, and
-// an edit lands on that record: right after a file whose dialling phones are
+// an edit (a tick, on the GSM page's free phones) lands on that record: right after a file whose dialling phones are
 // not in the GSM page's order is opened, after an "Открыть" that was
 // cancelled and after a close that was cancelled (both take the pages back
 // to learn whether there are edits to save).
@@ -12,6 +12,7 @@
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
 #include "input/GlyphButton.h"
+#include "pages/CheckList.h"
 
 using namespace zhelvin;
 using namespace zhelvin::test;
@@ -84,7 +85,7 @@ class ListRowsTest : public QObject {
     // The phones stand in the file by number, which is not the page's order (duty, disarming, arming, sets).
     const QString fileName = work.Path(QStringLiteral("phones.ini"));
     WriteBytes(fileName,
-               "dn1-1.+7001\r\ndn2-5.+7002\r\ndn3-6.+7003\r\ndn4-7.+7004\r\ndn5-2.+7005\r\ndn6-0.\r\n"
+               "dn1-1.+7001\r\ndn2-5.+7002\r\ndn3-0.\r\ndn4-7.+7004\r\ndn5-2.+7005\r\ndn6-6.+7006\r\n"
                "sn1-4.+7101\r\nsn2-2.+7102\r\nsu1-1,2.+7201\r\nsu2-3.+7202\r\nrm1-4.180\r\nrm2-2.90\r\n");
     auto window = StartWindow({fileName}, &runner, work.Path());
     if (scenario == OpenCancelled) {
@@ -114,6 +115,15 @@ class ListRowsTest : public QObject {
                  where.constData());
         QVERIFY2(RecordShown(*list, row) == shown, where.constData());
       }
+    }
+    // The free phones have no number to edit: ticking one calls the phone its row shows.
+    auto* free = window->findChild<TCheckList*>(QStringLiteral("ListGSM_Free"));
+    for (int row = free->count() - 1; row >= 0; --row) {
+      const int shown = RecordShown(*free, row);
+      const T_Command_DEVICE before = window->MainConfig();
+      QTest::mouseClick(free->viewport(), Qt::LeftButton, {}, free->CheckMarkRect(row).center());
+      QVERIFY2(Changed(before, window->MainConfig(), R_dn, 1) == QList<int>{shown},
+               qPrintable(QStringLiteral("ListGSM_Free row %1").arg(row)));
     }
   }
 
