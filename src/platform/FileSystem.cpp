@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 
 #include "format/FileWrite.h"
 
@@ -58,6 +59,12 @@ QStringList FilesWithExtension(const QString& folder, const QString& ext) {
 
 bool WriteFileSafely(const QString& fileName, const std::string& bytes) {
   return zhelvin::WriteFileSafely(NativePath(fileName), bytes).status == FileWriteStatus::Written;
+}
+
+QString WriteHistoryFolder() {
+  // The window's own application data folder, named here so that the tool,
+  // another program, finds the same one.
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zhelvincfg/history");
 }
 
 }  // namespace zhelvin::platform

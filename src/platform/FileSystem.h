@@ -46,6 +46,11 @@ std::string NativePath(const QString& fileName);
 // untouched and no temporary file is left.
 bool WriteFileSafely(const QString& fileName, const std::string& bytes);
 
+// The per-user folder of the device writes' history: "history" in the
+// window's application data folder (…/zhelvincfg/history), the same for the
+// window and the tool.
+QString WriteHistoryFolder();
+
 // The names (without folder) of the files in the folder whose extension is
 // ext, letter case ignored, in name order. Only regular files are listed
 // (links followed): folders, FIFOs, sockets and devices are left out.

@@ -1,4 +1,4 @@
-#include "cli/RowPages.h"
+#include "format/RowPages.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -6,7 +6,7 @@
 #include "model/CommandTable.h"
 #include "model/Cp1251.h"
 
-namespace zhelvin::cli {
+namespace zhelvin {
 
 using namespace literals;
 
@@ -40,4 +40,4 @@ std::string_view PageCaptionOfRow(int row) {
   return "Текст"_w;
 }
 
-}  // namespace zhelvin::cli
+}  // namespace zhelvin

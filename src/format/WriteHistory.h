@@ -1,0 +1,75 @@
+#pragma once
+// The history of the device writes, kept per user: before a write replaces
+// the configuration on a panel's disk, what stood there is kept, byte for
+// byte, beside what replaced it. One folder per panel (named by the
+// identifier of the configuration that was on the disk), one entry folder per
+// write (named by its time):
+//   <root>/<panel>/<time>/config.ini   the configuration that was on the disk
+//   <root>/<panel>/<time>/clock.txt    the clock file that was there, if any
+//   <root>/<panel>/<time>/written.ini  the configuration that replaced it
+#include <cstddef>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zhelvin {
+
+// Each panel keeps this many of its newest entries; older ones go.
+inline constexpr std::size_t HistoryEntriesKept = 50;
+// The panel folder of a configuration without an identifier.
+inline constexpr std::string_view UnknownPanel = "unknown";
+// The files of an entry.
+inline constexpr std::string_view HistoryOldConfig = "config.ini";
+inline constexpr std::string_view HistoryOldClock = "clock.txt";
+inline constexpr std::string_view HistoryWritten = "written.ini";
+
+// The panel folder for a configuration text as it stood on the disk: its
+// identifier ("gi") as twelve upper-case hexadecimal digits, or "unknown"
+// when the text holds none (or only zeros).
+std::string HistoryPanelName(std::string_view configText);
+
+// An entry's name for a write at that time (local time): "2026-12-16_17-05-03".
+std::string HistoryTimeName(std::time_t time);
+
+// A file that stood on the disk before the write.
+struct OldDiskFile {
+  std::string_view name;  // HistoryOldConfig or HistoryOldClock
+  std::string bytes;
+};
+
+struct HistoryKeep {
+  bool kept = false;
+  std::filesystem::path folder;  // the entry, when kept
+  int error = 0;                 // the errno of the step that failed
+};
+
+// Keeps one write in a new entry <root>/<panel>/<time> (with "-2", "-3", …
+// after the time when that entry exists): the old files and `written`, each
+// written safely. When a step fails nothing of the entry stays and the
+// history is as it was. After a kept entry only the panel's newest
+// HistoryEntriesKept entries stay.
+HistoryKeep KeepInHistory(const std::filesystem::path& root, const std::string& panel, const std::string& time,
+                          const std::vector<OldDiskFile>& oldFiles, std::string_view written);
+
+// One entry as a list shows it. Texts are Windows-1251, as in the files.
+struct HistoryEntry {
+  std::string panel;              // the panel folder's name
+  std::string time;               // the entry folder's name
+  std::filesystem::path folder;   // the entry folder
+  std::string alias;              // "oa" of the configuration that was on the disk
+  std::string identifier;         // its "gi" as the IP/UDP page shows it (0000-0000-12AB)
+  std::string writtenAlias;       // "oa" of the configuration written
+  std::string writtenIdentifier;  // its "gi", grouped
+  std::size_t changes = 0;        // the items in which the two differ as saved
+};
+
+// The entries of every panel, or of the one named, newest first. Entry
+// folders without their old configuration are left out.
+std::vector<HistoryEntry> ListHistory(const std::filesystem::path& root, std::string_view panel = {});
+
+// The entry's folder holds an old configuration: it can stand for it.
+bool IsHistoryEntry(const std::filesystem::path& folder);
+
+}  // namespace zhelvin
