@@ -171,7 +171,10 @@ void TForm2::CreateDialogs() {
   FormDialogSetKeyConfig = new TFormDialogSetKeyConfig(this);
   DialogConfig = new TDialogConfig(this, *runner_, *FormErrorMessage);
   CreateSaveDialogs();
+}
 
+QFileDialog& TForm2::OpenDialog() {
+  if (OpenDialog1 != nullptr) return *OpenDialog1;
   OpenDialog1 = new QFileDialog(this);
   OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
   // Qt's own dialog: the same on every platform, and a modal dialog like the others.
@@ -188,6 +191,7 @@ void TForm2::CreateDialogs() {
   };
   OpenDialog1->setNameFilters(filters);
   OpenDialog1->selectNameFilter(filters.last());
+  return *OpenDialog1;
 }
 
 void TForm2::showEvent(QShowEvent* event) {

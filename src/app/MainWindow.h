@@ -110,6 +110,10 @@ class TForm2 final : public QWidget {
   void CreateButtons();
   void CreateDialogs();
   void CreateSaveDialogs();
+  // The platform's file dialogs are made when first asked for: making them
+  // costs more than all the pages.
+  QFileDialog& OpenDialog();
+  QFileDialog& SaveDialog();
 
   void SetTitle(const QString& fileName);
   void SetPagesVisible(bool visible);

@@ -101,8 +101,8 @@ void TForm2::B_OpenClick() {
 }
 
 void TForm2::OpenFileDirectly() {
-  if (runner_->ShowModal(*OpenDialog1) != QDialog::Accepted) return;
-  if (!OpenConfigFile(OpenDialog1->selectedFiles().value(0), StatusFile, FormDialogSetKeyConfig->KeyText())) return;
+  if (runner_->ShowModal(OpenDialog()) != QDialog::Accepted) return;
+  if (!OpenConfigFile(OpenDialog().selectedFiles().value(0), StatusFile, FormDialogSetKeyConfig->KeyText())) return;
   SetPagesVisible(false);
   SetPagesVisible(true);
 }

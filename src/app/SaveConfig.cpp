@@ -61,7 +61,8 @@ QString ChoosePlainFile(QFileDialog& dialog, ModalRunner& runner, TFormErrorMess
 
 }  // namespace
 
-void TForm2::CreateSaveDialogs() {
+QFileDialog& TForm2::SaveDialog() {
+  if (SaveDialog1 != nullptr) return *SaveDialog1;
   SaveDialog1 = new QFileDialog(this);
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
   // Qt's own dialog, which asks before replacing an existing file.
@@ -74,7 +75,10 @@ void TForm2::CreateSaveDialogs() {
       FromWin1251("Конфигурация GSM-прибора (*.gsm)"_w) + QStringLiteral(" (*.gsm)"),
       FromWin1251("Все поддерживаемые форматы (*.ini, *.gsm)"_w) + QStringLiteral(" (*.ini *.gsm)"),
   });
+  return *SaveDialog1;
+}
 
+void TForm2::CreateSaveDialogs() {
   FormLogicalDisks = new TFormLogicalDisks(this);
 
   MessageSaveEdits = new QMessageBox(QMessageBox::Question, FromWin1251("Сохранение конфигурации"_w),
@@ -97,14 +101,14 @@ bool TForm2::B_SaveClick() {
   const std::string text = WriteConfigText(mainConfig_);
   // The first save in list mode starts in the list folder; the dialog keeps its folder for the rest of the run.
   if (paramWork_.ListModeOpenSave && !saveFolderSet_) {
-    SaveDialog1->setDirectory(paramWork_.ListPathSave);
+    SaveDialog().setDirectory(paramWork_.ListPathSave);
     saveFolderSet_ = true;
   }
   const QString proposed =
       paramWork_.MaskMode ? FromWin1251(MakeMaskFileName(platform::FileNameMaskOf(paramWork_),
                                                          mainConfig_.Text(R_oa, 0, 1), mainConfig_.Text(R_gi, 0, 1)))
                           : QStringLiteral("config.ini");
-  const QString fileName = ChoosePlainFile(*SaveDialog1, *runner_, *FormErrorMessage, proposed);
+  const QString fileName = ChoosePlainFile(SaveDialog(), *runner_, *FormErrorMessage, proposed);
   if (fileName.isEmpty() || !WriteConfigFile(fileName, text)) return false;
   savedText_ = text;
   ShowNotice("Операция выполнена"_w, "Конфигурация сохранена"_w);

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -393,9 +392,16 @@ class InputConventionsTest : public QObject {
     ScriptedRunner runner;
     auto window = StartWindow({}, &runner, folder.Path());
     const QRegularExpression cyrillic(QStringLiteral("[А-Яа-я]"));
-    auto* open = window->findChild<QFileDialog*>(QStringLiteral("OpenDialog1"));
-    for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
-      QVERIFY2(open->findChild<QLabel*>(QString::fromLatin1(name))->text().contains(cyrillic), name);
+    // The open dialog as "Открыть" shows it.
+    QStringList labels;
+    runner.Then([&labels](QDialog& open) {
+      for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+        labels << open.findChild<QLabel*>(QString::fromLatin1(name))->text();
+      return int{QDialog::Rejected};
+    });
+    window->findChild<QAbstractButton*>(QStringLiteral("B_Open"))->click();
+    QCOMPARE(labels.size(), 3);
+    for (const QString& label : labels) QVERIFY2(label.contains(cyrillic), qPrintable(label));
     std::unique_ptr<QMenu> menu(window->findChild<QLineEdit*>(QStringLiteral("E_Common_KEY"))->createStandardContextMenu());
     for (const QAction* action : menu->actions())
       if (!action->isSeparator()) QVERIFY2(action->text().contains(cyrillic), qPrintable(action->text()));
