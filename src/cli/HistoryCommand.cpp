@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t IdentifierDigits = 12;
+constexpr std::string_view UpperCaseUnknown = "UNKNOWN";
 
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 
@@ -48,10 +49,11 @@ int CheckReadable(const std::vector<fs::path>& folders, std::ostream& err) {
 }  // namespace
 
 std::optional<std::string> PanelFolderOf(std::string_view id) {
-  if (id == UnknownPanel) return std::string(UnknownPanel);
-  std::string digits;
-  for (const char c : id)
-    if (c != '-') digits.push_back(UpperCase(c));
+  std::string upper(id);
+  std::transform(upper.begin(), upper.end(), upper.begin(), UpperCase);
+  if (upper == UpperCaseUnknown) return std::string(UnknownPanel);
+  std::string digits = upper;
+  std::erase(digits, '-');
   if (digits.size() != IdentifierDigits || !std::all_of(digits.begin(), digits.end(), IsHexDigit)) return std::nullopt;
   if (digits.find_first_not_of('0') == std::string::npos) return std::string(UnknownPanel);
   return digits;
