@@ -13,9 +13,18 @@ const std::vector<CommandShape> CommandShapes = {
     {"check", "Lists the rules the configuration of FILE breaks.", 1, true, false, false},
     {"sheet", "Writes the configuration sheet of FILE as a PDF.", 1, true, true, true},
     {"diff", "Lists the settings in which the configurations of FILE_A and FILE_B differ.", 2, true, false, false},
+    {"history", "Lists the device writes kept in the history, newest first, one line each: the time, the panel, "
+     "the alias and identifier before the write, those written, the number of changes and the entry's folder, "
+     "separated by TABs.",
+     0, false, false, false, true},
 };
 
 namespace {
+
+constexpr const char* FileHelp = "A configuration file; \"-\": standard input.";
+// diff compares what a history entry kept, named by the entry's folder.
+constexpr const char* ComparedFileHelp =
+    "A configuration file; \"-\": standard input; a folder: the config.ini in it, as in a history entry.";
 
 // An option given once at most, with one value each time; given twice, it is reported.
 CLI::Option* AddSingleOption(CLI::App& app, const std::string& name, const std::string& valueName,
@@ -30,7 +39,10 @@ CLI::Option* AddSingleOption(CLI::App& app, const std::string& name, const std::
 
 // What an option left without its value is told, by option.
 constexpr std::pair<std::string_view, std::string_view> MissingValues[] = {
-    {"--key-file", "--key-file needs a file name"}, {"--key", "--key needs a value"}, {"-o", "-o needs a file name"}};
+    {"--key-file", "--key-file needs a file name"},
+    {"--key", "--key needs a value"},
+    {"-o", "-o needs a file name"},
+    {"--panel", "--panel needs a panel identifier"}};
 
 // Empty for a name that is none of the options.
 std::string MissingValueOf(std::string_view option) {
@@ -93,15 +105,21 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   std::vector<std::string> keys;
   std::vector<std::string> keyFiles;
   std::vector<std::string> outputs;
+  std::vector<std::string> panels;
   if (shape->takesKey) {
     AddSingleOption(app, "--key", "KEY", keys, "The key of an enciphered file (UTF-8).");
     AddSingleOption(app, "--key-file", "FILE", keyFiles, "A file whose first line is the key; \"-\": standard input.");
     app.footer("With neither --key nor --key-file, the key is ZHELVINCFG_KEY from the environment.");
   }
   if (shape->takesOutput) AddSingleOption(app, "-o", "OUT", outputs, "The file to write instead of standard output.");
-  app.add_option(shape->files == 1 ? "FILE" : "FILE_A FILE_B", parsed.files,
-                 "A configuration file; \"-\": standard input.")
-      ->type_name("");
+  if (shape->takesPanel)
+    AddSingleOption(app, "--panel", "ID", panels,
+                    "Only this panel's entries: its folder as history prints it (00000000A17B, unknown) or its "
+                    "identifier as info prints it (0000-0000-A17B).");
+  if (shape->files > 0)
+    app.add_option(shape->files == 1 ? "FILE" : "FILE_A FILE_B", parsed.files,
+                   shape->files == 1 ? FileHelp : ComparedFileHelp)
+        ->type_name("");
   parsed.error = EmptyJoinedValue(args);
   if (!parsed.error.empty()) return parsed;
   try {
@@ -124,6 +142,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   parsed.key = Single(keys, "--key", parsed.error);
   parsed.keyFile = Single(keyFiles, "--key-file", parsed.error);
   parsed.output = Single(outputs, "-o", parsed.error).value_or(std::string{});
+  parsed.panel = Single(panels, "--panel", parsed.error);
   if (parsed.error.empty() && parsed.files.size() < static_cast<std::size_t>(shape->files))
     parsed.error = parsed.files.empty() ? "no file given" : "two files are needed";
   if (parsed.error.empty() && shape->needsOutput && parsed.output.empty()) parsed.error = "no output file given (-o OUT)";

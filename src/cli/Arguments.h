@@ -14,6 +14,7 @@ struct CommandShape {
   bool takesKey;             // --key, --key-file and ZHELVINCFG_KEY
   bool takesOutput;          // -o OUT
   bool needsOutput;          // -o OUT is required
+  bool takesPanel = false;   // --panel ID
 };
 
 // Every command the tool knows.
@@ -28,6 +29,7 @@ struct Arguments {
   std::optional<std::string> key;      // --key KEY
   std::optional<std::string> keyFile;  // --key-file FILE
   std::string output;                  // -o OUT
+  std::optional<std::string> panel;    // --panel ID, as typed
   std::string help;                    // the command's help, for CommandHelp
   std::string error;                   // why the arguments do not fit; empty when they do
 };

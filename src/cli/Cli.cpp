@@ -5,6 +5,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/DiffCommand.h"
+#include "cli/HistoryCommand.h"
 #include "cli/Invocation.h"
 #include "cli/KeySource.h"
 #include "cli/OpenConfig.h"
@@ -25,14 +26,16 @@ namespace {
 constexpr const char* kUsage =
     "Usage: zhelvincfg-cli COMMAND [KEY OPTIONS] FILE [-o OUT]\n"
     "       zhelvincfg-cli diff [KEY OPTIONS] FILE_A FILE_B\n"
+    "       zhelvincfg-cli history [--panel ID]\n"
     "\n"
     "FILE is a plain configuration text (.ini, .gsm or any other name) or, when\n"
     "its name ends in \".cry\" (in any case), an enciphered configuration that is\n"
     "opened with KEY. \"-\" reads a plain text from standard input. Only regular\n"
-    "files are read (links followed). A plain FILE of more than 1048576 bytes\n"
-    "(1 MiB) is refused: a real configuration has under 10 KB. A text that ends\n"
-    "at a NUL byte is read only up to it, as the configurator and the panel\n"
-    "read it; normalize, sheet and diff then say so on standard error and go on.\n"
+    "files are read (links followed); diff alone takes a folder, as the\n"
+    "config.ini in it. A plain FILE of more than 1048576 bytes (1 MiB) is\n"
+    "refused: a real configuration has under 10 KB. A text that ends at a NUL\n"
+    "byte is read only up to it, as the configurator and the panel read it;\n"
+    "normalize, sheet and diff then say so on standard error and go on.\n"
     "\n"
     "Commands:\n"
     "  normalize [--key KEY] FILE [-o OUT]\n"
@@ -81,7 +84,26 @@ constexpr const char* kUsage =
     "                   check names it), the line of FILE_A and the line of\n"
     "                   FILE_B, separated by TABs; file keys show as asterisks.\n"
     "                   Exits 0 when they are the same configuration, 1 when they\n"
-    "                   differ.\n"
+    "                   differ. A FILE that is a folder stands for the config.ini\n"
+    "                   in it: the folder of a history entry, as history prints\n"
+    "                   it, for the configuration that was on the panel's disk\n"
+    "                   before that write; the configuration written then is the\n"
+    "                   entry's written.ini.\n"
+    "  history [--panel ID]\n"
+    "                   List the device writes kept in the history (the folder\n"
+    "                   zhelvincfg/history in $XDG_DATA_HOME, by default\n"
+    "                   ~/.local/share), newest first, one line each in UTF-8,\n"
+    "                   separated by TABs: the time of the write (the entry's\n"
+    "                   name, YYYY-MM-DD_HH-MM-SS), the panel (the identifier of\n"
+    "                   the configuration that was on the disk as twelve digits,\n"
+    "                   or \"unknown\"), the alias and the identifier of that\n"
+    "                   configuration, the alias and the identifier of the one\n"
+    "                   written, the number of settings in which they differ (the\n"
+    "                   lines diff prints), and the entry's folder. --panel ID\n"
+    "                   lists that panel's entries only: ID as the panel field\n"
+    "                   shows it or the identifier as info prints it\n"
+    "                   (0000-0000-A17B), letter case ignored. An empty or\n"
+    "                   missing history lists nothing and exits 0.\n"
     "  --help           Show this text; COMMAND --help shows the command's options.\n"
     "  --version        Show the tool's version.\n"
     "\n"
@@ -103,17 +125,18 @@ constexpr const char* kUsage =
     "                   be written, is refused with exit code 7 before any work.\n"
     "  --               Everything after it is a FILE, even when it starts with \"-\".\n"
     "\n"
-    "An option without its value (\"--key=\", an empty OUT) and \"-\" as both files\n"
-    "of diff are usage errors.\n"
+    "An option without its value (\"--key=\", an empty OUT), \"-\" as both files\n"
+    "of diff and a --panel ID that is no identifier are usage errors.\n"
     "\n"
     "Exit codes: 0 success; 1 (check) a rule is broken or the text ends at a NUL\n"
     "byte, (diff) the configurations differ; 2 usage error; 3 a file (or the key\n"
     "file) cannot be read or is not a regular file (a folder, FIFO, socket or\n"
-    "device); 4 an enciphered file without the signature line; 5 an enciphered\n"
-    "file of a wrong size, or a plain file over 1048576 bytes; 6 an enciphered\n"
-    "file without a key, with a wrong key, or damaged; 7 the output cannot be\n"
-    "written: standard output (a full disk, a closed pipe) or OUT (not a regular\n"
-    "file, write-protected, a full disk, a file-size limit), OUT then left as it\n"
+    "device), or a folder of the history cannot be read; 4 an enciphered file\n"
+    "without the signature line; 5 an enciphered file of a wrong size, or a\n"
+    "plain file over 1048576 bytes; 6 an enciphered file without a key, with a\n"
+    "wrong key, or damaged; 7 the output cannot be written: standard output (a\n"
+    "full disk, a closed pipe) or OUT (not a regular file, write-protected, a\n"
+    "full disk, a file-size limit), OUT then left as it\n"
     "was. A key file that is not a regular file or has a longer first line than\n"
     "4096 bytes exits 3.\n"
     "Errors are written to standard error in UTF-8.\n";
@@ -167,6 +190,7 @@ CommandRun RunOf(std::string_view command) {
   if (command == "info") return RunInfo;
   if (command == "check") return RunCheck;
   if (command == "sheet") return RunSheet;
+  if (command == "history") return RunHistory;
   return RunDiff;
 }
 
@@ -201,7 +225,7 @@ int RunCli(const std::vector<std::string>& args, const Console& console) {
   }
   if (arguments.request != Arguments::Run) return Deliver(help, {}, ExitOk, console);
 
-  Invocation invocation{arguments.files, {}, arguments.output};
+  Invocation invocation{arguments.files, {}, arguments.output, arguments.panel};
   // An OUT that is no regular file, or write-protected, is refused before any work.
   if (!invocation.output.empty())
     if (const int code = CheckOutputFile(invocation.output, console.err); code != ExitOk) return code;

@@ -1,5 +1,6 @@
 #include "cli/DiffCommand.h"
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "cli/OpenConfig.h"
 #include "cli/Utf8.h"
 #include "format/ConfigDiff.h"
+#include "format/WriteHistory.h"
 
 namespace zhelvin::cli {
 
@@ -21,15 +23,24 @@ bool WriteDifferences(const T_Command_DEVICE& a, const T_Command_DEVICE& b, std:
   return !differences.empty();
 }
 
+// A folder stands for the config.ini in it: a history entry's folder for the
+// configuration that was on the panel's disk before that write (a panel's
+// disk itself, for what is on it now).
+std::string ConfigFileOf(const std::string& file) {
+  std::error_code error;
+  if (file == StandardInput || !std::filesystem::is_directory(file, error)) return file;
+  return (std::filesystem::path(file) / HistoryOldConfig).string();
+}
+
 }  // namespace
 
 int RunDiff(const Invocation& invocation, const Console& console, std::ostream& out) {
   OpenedConfig opened[2];
   for (int i = 0; i < 2; ++i) {
-    if (const int code = OpenConfigFile(invocation.files[i], invocation.key, console.in, opened[i], console.err);
-        code != ExitOk)
+    const std::string file = ConfigFileOf(invocation.files[i]);
+    if (const int code = OpenConfigFile(file, invocation.key, console.in, opened[i], console.err); code != ExitOk)
       return code;
-    ReportEndingNul(invocation.files[i], opened[i], console.err);
+    ReportEndingNul(file, opened[i], console.err);
   }
   return WriteDifferences(opened[0].config, opened[1].config, out) ? ExitRulesBroken : ExitOk;
 }

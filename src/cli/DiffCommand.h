@@ -13,6 +13,9 @@ namespace zhelvin::cli {
 // page caption, the item ("lm 4 value 2"), the line of the first file and
 // the line of the second, separated by TABs; file keys are shown as
 // asterisks. ExitOk when nothing differs, else ExitRulesBroken (1).
+// A file that is a folder stands for the config.ini in it, so that a history
+// entry's folder, as history prints it, is the configuration that was on the
+// panel's disk before that write.
 int RunDiff(const Invocation& invocation, const Console& console, std::ostream& out);
 
 }  // namespace zhelvin::cli

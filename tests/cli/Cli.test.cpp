@@ -177,7 +177,8 @@ TEST(Cli, HelpDescribesCommandsKeyAndExitCodes) {
   for (const char* part : {"normalize [--key KEY] FILE", "info FILE", ".cry", "--key KEY", "4 an enciphered",
                            "5 an enciphered", "6 an enciphered", "not a regular file", "plain file over 1048576",
                            "the rest is not read", "sheet [--key KEY] FILE -o OUT.pdf", "OUT then left as it\nwas",
-                           "refused with exit code 7"})
+                           "refused with exit code 7", "history [--panel ID]", "a folder of the history cannot be read",
+                           "A FILE that is a folder stands for the config.ini"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 

@@ -1,0 +1,82 @@
+#include "cli/HistoryCommand.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+#include <vector>
+
+#include "cli/Utf8.h"
+#include "format/WriteHistory.h"
+#include "platform/FileSystem.h"
+
+namespace zhelvin::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t IdentifierDigits = 12;
+constexpr std::string_view UpperCaseUnknown = "UNKNOWN";
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The folders the listing opens: the history itself, and each panel folder
+// in it (or the one asked for). A missing folder is an empty history.
+std::vector<fs::path> ListedFolders(const fs::path& root, const std::optional<std::string>& panel) {
+  if (panel) return {root, root / *panel};
+  std::vector<fs::path> folders{root};
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root, error))
+    if (entry.is_directory(error)) folders.push_back(entry.path());
+  return folders;
+}
+
+// Says on err which folder of the history cannot be listed; ExitOk when each can.
+int CheckReadable(const std::vector<fs::path>& folders, std::ostream& err) {
+  for (const fs::path& folder : folders) {
+    std::error_code error;
+    fs::directory_iterator listing(folder, error);
+    if (!error || error == std::errc::no_such_file_or_directory) continue;
+    err << "zhelvincfg-cli: cannot read the history folder '" << folder.string() << "': " << error.message() << '\n';
+    return ExitUnreadable;
+  }
+  return ExitOk;
+}
+
+}  // namespace
+
+std::optional<std::string> PanelFolderOf(std::string_view id) {
+  std::string upper(id);
+  std::transform(upper.begin(), upper.end(), upper.begin(), UpperCase);
+  if (upper == UpperCaseUnknown) return std::string(UnknownPanel);
+  std::string digits = upper;
+  std::erase(digits, '-');
+  if (digits.size() != IdentifierDigits || !std::all_of(digits.begin(), digits.end(), IsHexDigit)) return std::nullopt;
+  if (digits.find_first_not_of('0') == std::string::npos) return std::string(UnknownPanel);
+  return digits;
+}
+
+int RunHistory(const Invocation& invocation, const Console& console, std::ostream& out) {
+  std::optional<std::string> panel;
+  if (invocation.panel) {
+    panel = PanelFolderOf(*invocation.panel);
+    if (!panel) {
+      console.err << "zhelvincfg-cli: --panel " << *invocation.panel
+                  << ": not a panel: give its folder as history prints it (00000000A17B, unknown) or its identifier "
+                     "as info prints it (0000-0000-A17B)\n";
+      return ExitUsage;
+    }
+  }
+  const fs::path root = platform::NativePath(platform::WriteHistoryFolder());
+  if (const int code = CheckReadable(ListedFolders(root, panel), console.err); code != ExitOk) return code;
+  for (const HistoryEntry& entry : ListHistory(root, panel.value_or(std::string{})))
+    out << entry.time << '\t' << entry.panel << '\t' << Cp1251ToUtf8(entry.alias) << '\t' << entry.identifier << '\t'
+        << Cp1251ToUtf8(entry.writtenAlias) << '\t' << entry.writtenIdentifier << '\t' << entry.changes << '\t'
+        << entry.folder.string() << '\n';
+  return ExitOk;
+}
+
+}  // namespace zhelvin::cli
