@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <optional>
 
 #include "format/CryptoContainer.h"
@@ -48,14 +50,34 @@ std::vector<std::string> TextsOf(const RecordingCanvas& canvas) {
   return texts;
 }
 
+// The texts drawn shortened, ending in "…".
+std::vector<std::string> Shortened(const RecordingCanvas& canvas) {
+  std::vector<std::string> shortened;
+  for (const DrawnText& t : canvas.texts)
+    if (t.text.ends_with("…"_w)) shortened.push_back(t.text);
+  return shortened;
+}
+
 // The tool prints a file as it is read; the window prints it after its pages
 // have taken their values back, addresses and access points then stored
-// with commas. Both print the same sheet.
+// with commas. Both print the same sheet. Only the names longer than their
+// pages let one type are shortened: every number, code, port and time
+// prints whole.
 TEST(SheetLayout, EveryExampleIsReadableAndTheSameFromTheWindowAndTheTool) {
+  const std::map<std::string, std::vector<std::string_view>> shortened = {
+      {"config.ini", {}},
+      {"flat-sms.ini", {}},
+      {"office-ethernet.ini",
+       {"КТС_ресеп…"_w, "Дым_приём…"_w, "Дым_серве…"_w, "Тепло_сер…"_w, "Администр…"_w}},  // 11 to 15 letters
+      {"shop-gprs.ini", {"Торговый_…"_w}},
+      {"sklad.cry", {}},
+  };
   const std::vector<CorpusFile> files = ExampleFiles();
-  ASSERT_EQ(files.size(), 5u);
+  ASSERT_EQ(files.size(), shortened.size());
   for (const CorpusFile& file : files) {
     SCOPED_TRACE(file.name);
+    const std::string name = std::filesystem::path(file.name).filename().string();
+    ASSERT_TRUE(shortened.contains(name));
     const std::optional<T_Command_DEVICE> opened = Opened(file);
     ASSERT_TRUE(opened.has_value());
     T_Command_DEVICE takenBack = *opened;
@@ -64,6 +86,8 @@ TEST(SheetLayout, EveryExampleIsReadableAndTheSameFromTheWindowAndTheTool) {
     const RecordingCanvas fromTool = Sheet(*opened);
     const RecordingCanvas fromWindow = Sheet(takenBack);
     ExpectReadable(fromTool, file.name);
+    const std::vector<std::string_view>& expected = shortened.at(name);
+    EXPECT_EQ(Shortened(fromTool), std::vector<std::string>(expected.begin(), expected.end()));
     EXPECT_EQ(TextsOf(fromWindow), TextsOf(fromTool));
   }
 }
