@@ -111,14 +111,14 @@ std::vector<std::string> LayoutFaults(const RecordingCanvas& canvas) {
         faults.push_back(Describe(texts[i]) + " is crossed or touched by a " + Describe(line));
   }
   // Two texts side by side on a line read as one unless a blank parts them.
-  for (const DrawnText& a : canvas.texts)
-    for (const DrawnText& b : canvas.texts) {
-      const std::vector<InkBox> left = TextInk(a);
-      const std::vector<InkBox> right = TextInk(b);
-      if (&a == &b || left.empty() || right.empty()) continue;
+  std::vector<std::vector<InkBox>> words;
+  for (const DrawnText& text : canvas.texts)
+    if (std::vector<InkBox> ink = TextInk(text); !ink.empty()) words.push_back(std::move(ink));
+  for (const std::vector<InkBox>& left : words)
+    for (const std::vector<InkBox>& right : words) {
       const InkBox& end = left.back();
       const InkBox& start = right.front();
-      if (Overlap(Widened(end, BlankBetweenTexts), start) && end.left < start.left)
+      if (&left != &right && Overlap(Widened(end, BlankBetweenTexts), start) && end.left < start.left)
         faults.push_back(Describe(end) + " runs into " + Describe(start) + " without a blank");
     }
   for (const std::vector<InkBox>* boxes : {&texts, &lines})
