@@ -269,7 +269,7 @@ RulesUi& TForm2::Rules() { return *rulesAdapter_; }
 
 void TForm2::B_PrintClick() {
   TakeBackAll();
-  PrintConfigurationSheet(mainConfig_, *runner_, this);
+  PrintConfigurationSheet(mainConfig_, platform::FileNameMaskOf(paramWork_), *runner_, this);
 }
 
 void TForm2::B_ConfigClick() {

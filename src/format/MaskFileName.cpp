@@ -29,7 +29,8 @@ std::string_view ElementText(const TFileNameMask& mask, int kind, std::string_vi
 
 }  // namespace
 
-std::string MakeMaskFileName(const TFileNameMask& mask, std::string_view alias, std::string_view identifier) {
+std::string MakeMaskFileName(const TFileNameMask& mask, std::string_view alias, std::string_view identifier,
+                             std::string_view extension) {
   std::string name;
   std::string_view pending;
   for (int element = 1; element <= MaskElementCount; ++element) {
@@ -41,7 +42,7 @@ std::string MakeMaskFileName(const TFileNameMask& mask, std::string_view alias, 
   }
   for (char& character : name)
     if (!FitsFileName(character)) character = '_';
-  return name + ".ini";
+  return name.append(extension);
 }
 
 }  // namespace zhelvin

@@ -35,10 +35,12 @@ struct TFileNameMask {
 };
 
 // The proposed file name: the non-empty elements in order, each joined to the
-// one before by the delimiter that follows the earlier one, then ".ini".
+// one before by the delimiter that follows the earlier one, then the
+// extension (".ini" for a configuration).
 // Characters a file name cannot hold on any system (the path separators,
 // : * ? " < > | and control characters) become "_", so that a configuration
 // text never leads the name into another folder.
-std::string MakeMaskFileName(const TFileNameMask& mask, std::string_view alias, std::string_view identifier);
+std::string MakeMaskFileName(const TFileNameMask& mask, std::string_view alias, std::string_view identifier,
+                             std::string_view extension = ".ini");
 
 }  // namespace zhelvin

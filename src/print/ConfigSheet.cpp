@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "print/MeasuringCanvas.h"
 #include "print/SheetBlocks.h"
 #include "print/SheetTables.h"
 
@@ -12,11 +13,13 @@ namespace {
 BlockSize SizeOf(const SheetSurface& sheet, const TableForm& table) { return TableSize(sheet, table); }
 BlockSize SizeOf(const SheetSurface& sheet, const LabelBlockForm& block) { return LabelBlockSize(sheet, block); }
 
-void Draw(SheetSurface& sheet, const T_Command_DEVICE& config, const TableForm& table, int x, int y) {
+// A table keeps its texts in its cells; a block's values end before `right`.
+void Draw(SheetSurface& sheet, const T_Command_DEVICE& config, const TableForm& table, int x, int y, int) {
   DrawTable(sheet, config, table, x, y);
 }
-void Draw(SheetSurface& sheet, const T_Command_DEVICE& config, const LabelBlockForm& block, int x, int y) {
-  DrawLabelBlock(sheet, config, block, x, y);
+void Draw(SheetSurface& sheet, const T_Command_DEVICE& config, const LabelBlockForm& block, int x, int y,
+          int right) {
+  DrawLabelBlock(sheet, config, block, x, y, right);
 }
 
 struct RowOfTwo {
@@ -26,16 +29,18 @@ struct RowOfTwo {
   int rightHeight;
 };
 
-// Two blocks side by side at y, the second `gap` to the right of the first.
+// Two blocks side by side at y, the second `gap` to the right of the first;
+// the first block's texts end a blank before the second.
 template <typename Left, typename Right>
 RowOfTwo DrawRow(SheetSurface& sheet, const T_Command_DEVICE& config, int y, const Left& left, const Right& right,
                  int gap) {
   const BlockSize l = SizeOf(sheet, left);
   const BlockSize r = SizeOf(sheet, right);
   const int bottom = y + std::max(l.height, r.height);
+  const int rightX = l.width + gap;
   sheet.KeepOnOnePage(y, bottom);
-  Draw(sheet, config, left, 0, y);
-  Draw(sheet, config, right, l.width + gap, y);
+  Draw(sheet, config, left, 0, y, rightX - sheet.W());
+  Draw(sheet, config, right, rightX, y, sheet.PageWidth());
   return {bottom, l.height, r.width, r.height};
 }
 
@@ -54,10 +59,11 @@ int DrawKeysRow(SheetSurface& sheet, const T_Command_DEVICE& config, int y) {
   return y + size.height;
 }
 
-}  // namespace
-
-void DrawConfigSheet(SheetCanvas& canvas, const T_Command_DEVICE& config, std::string_view date) {
-  SheetSurface sheet(canvas);
+// Draws the sheet of pageCount pages (0: not known yet); returns the number
+// of pages it took.
+int DrawSheet(SheetCanvas& canvas, const T_Command_DEVICE& config, std::string_view date, int pageCount) {
+  SheetSurface sheet(canvas, pageCount);
+  sheet.SetPageHeading([&](int bottom) { DrawSheetTitle(sheet, config, bottom); }, PageHeadingHeight(sheet));
   const int L = sheet.L();
   const int W = sheet.W();
   const int gap = RoundHalfAway(L / 2.0);
@@ -83,6 +89,16 @@ void DrawConfigSheet(SheetCanvas& canvas, const T_Command_DEVICE& config, std::s
   y += DrawRow(sheet, config, y, ServersTable, LinkBlock, 2 * W).leftHeight + 4 * L;
   sheet.KeepOnOnePage(y - L, y);
   DrawDateAndSignature(sheet, y, date);
+  return sheet.Page();
+}
+
+}  // namespace
+
+// Laid out once without drawing to count the pages, so that each page can
+// say "Лист N из M".
+void DrawConfigSheet(SheetCanvas& canvas, const T_Command_DEVICE& config, std::string_view date) {
+  MeasuringCanvas measuring(canvas);
+  DrawSheet(canvas, config, date, DrawSheet(measuring, config, date, 0));
 }
 
 }  // namespace zhelvin

@@ -12,4 +12,8 @@ std::string PrintJobTitle(const T_Command_DEVICE& config) {
   return "VAVOZ-8 IDI/DU(" + config.Text(R_oa, 0, 1) + " " + config.Text(R_gi, 0, 1) + ")";
 }
 
+std::string SheetPdfFileName(const TFileNameMask& mask, const T_Command_DEVICE& config) {
+  return MakeMaskFileName(mask, config.Text(R_oa, 0, 1), config.Text(R_gi, 0, 1), ".pdf");
+}
+
 }  // namespace zhelvin

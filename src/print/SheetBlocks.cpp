@@ -77,29 +77,47 @@ const LabelBlockForm SignallingBlock = {"Сигнализация и индик�
 const LabelBlockForm GeneralBlock = {"Общие параметры:                     "_w, 25, TextStyle::Bold, GeneralItems};
 const LabelBlockForm LinkBlock = {"Параметры сеансов связи:"_w, 31, TextStyle::Normal, LinkItems};
 
+void DrawSheetTitle(SheetSurface& sheet, const T_Command_DEVICE& config, int y) {
+  int right = sheet.PageWidth();
+  if (sheet.PageCount() > 1) {
+    const std::string page = std::string("Лист "_w) + std::to_string(sheet.Page()) + std::string(" из "_w) +
+                             std::to_string(sheet.PageCount());
+    const int x = sheet.RightEnd() - sheet.Width(page, TextStyle::Normal);
+    sheet.Text(x, y, page, TextStyle::Normal);
+    right = x - 2 * sheet.W();
+  }
+  // A long device name is shortened; the identifier stays whole.
+  constexpr TextStyle style = TextStyle::BoldUnderlined;
+  const std::string before = std::string("Конфигурация устройства:(\""_w);
+  const std::string after = "\"/" + FormatIdentifier(config.Text(R_gi, 0, 1)) + ")";
+  const int nameWidth = right - sheet.Width(before + after, style);
+  sheet.Text(0, y, before + sheet.Fitted(config.Text(R_oa, 0, 1), style, nameWidth) + after, style);
+}
+
+int PageHeadingHeight(const SheetSurface& sheet) { return sheet.L() + RoundHalfAway(sheet.L() / 2.0); }
+
 // Laid out like every other block, its first line's bottom one line below
 // the sheet's top: a first line with its bottom on the top edge would lie
 // wholly above the sheet, in the margin a printer cannot print.
 int DrawSheetHeader(SheetSurface& sheet, const T_Command_DEVICE& config) {
   const int L = sheet.L();
-  const std::string title = std::string("Конфигурация устройства:("_w) + Quoted(config.Text(R_oa, 0, 1)) + "/" +
-                            FormatIdentifier(config.Text(R_gi, 0, 1)) + ")";
-  sheet.Text(0, L, title, TextStyle::BoldUnderlined);
+  DrawSheetTitle(sheet, config, L);
   sheet.Text(0, 2 * L, KeyLabel, TextStyle::Normal);
   return 2 * L;
 }
 
 int GprsBlocksHeight(const SheetSurface& sheet) { return 6 * sheet.L(); }
 
+// The values stand one blank after their labels.
 void DrawGprsBlocks(SheetSurface& sheet, const T_Command_DEVICE& config, int x, int y) {
   const int L = sheet.L();
   sheet.Text(x, y + L, GprsTitle, TextStyle::Bold);
   sheet.Text(x, y + 2 * L, "Идентификатор :"_w, TextStyle::Normal);
-  sheet.Text(x + sheet.Width(GprsTitle, TextStyle::Bold), y + 2 * L, FormatIdentifier(config.Text(R_gi, 0, 1)),
-             TextStyle::Bold);
+  sheet.Text(x + sheet.Width(GprsTitle, TextStyle::Bold) + sheet.W(), y + 2 * L,
+             FormatIdentifier(config.Text(R_gi, 0, 1)), TextStyle::Bold);
 
   const int top = y + 2 * L;  // of the key block
-  const int k = sheet.Width(KeyLabel, TextStyle::Normal);
+  const int k = sheet.Width(KeyLabel, TextStyle::Normal) + sheet.W();
   const int p = sheet.Width("  -  -  -  -  -  -  -  ", TextStyle::Bold);
   sheet.Text(x, top + L, KeyLabel, TextStyle::Normal);
   for (int part = 1; part <= 4; part += 2) sheet.Shade(x + k, top + (part - 1) * L, x + k + p, top + part * L);
@@ -107,10 +125,11 @@ void DrawGprsBlocks(SheetSurface& sheet, const T_Command_DEVICE& config, int x, 
     sheet.Text(x + k, top + part * L, KeyPartText(config.Text(R_gk, part, 1)), TextStyle::Bold);
 }
 
+// The date stands one blank after its label, as every value of the sheet does.
 void DrawDateAndSignature(SheetSurface& sheet, int y, std::string_view date) {
   constexpr std::string_view signature = "Подпись:           /                    /"_w;
-  sheet.Text(0, y, std::string("Дата печати:"_w) + std::string(date), TextStyle::Normal);
-  sheet.Text(sheet.PageWidth() - sheet.Width(signature, TextStyle::Normal) - 150, y, signature, TextStyle::Normal);
+  sheet.Text(0, y, std::string("Дата печати: "_w) + std::string(date), TextStyle::Normal);
+  sheet.Text(sheet.RightEnd() - sheet.Width(signature, TextStyle::Normal), y, signature, TextStyle::Normal);
 }
 
 }  // namespace zhelvin

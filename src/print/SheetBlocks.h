@@ -13,7 +13,13 @@ extern const LabelBlockForm SignallingBlock;  // indicator, buzzers
 extern const LabelBlockForm GeneralBlock;     // SMS coding, duty report, exit delay, ...
 extern const LabelBlockForm LinkBlock;        // the GPRS sessions' periods and waits
 
-// The device name and identifier, and the key line; returns the height.
+// The sheet's title, the device name and the identifier, with its bottom at
+// y; on a sheet of more than one page, the page's number at the right
+// ("Лист 2 из 2"). Every page after the first carries it as its heading.
+void DrawSheetTitle(SheetSurface& sheet, const T_Command_DEVICE& config, int y);
+int PageHeadingHeight(const SheetSurface& sheet);
+
+// The title and the key line; returns the height.
 int DrawSheetHeader(SheetSurface& sheet, const T_Command_DEVICE& config);
 
 // The GPRS identifier and the four parts of the GPRS key, one under the other.

@@ -10,14 +10,15 @@ BlockSize LabelBlockSize(const SheetSurface& sheet, const LabelBlockForm& block)
   return {width, static_cast<int>(1 + block.items.size()) * sheet.L()};
 }
 
-void DrawLabelBlock(SheetSurface& sheet, const T_Command_DEVICE& config, const LabelBlockForm& block, int x, int y) {
+void DrawLabelBlock(SheetSurface& sheet, const T_Command_DEVICE& config, const LabelBlockForm& block, int x, int y,
+                    int right) {
   const int L = sheet.L();
   sheet.Text(x, y + L, block.title, TextStyle::BoldUnderlined);
   int bottom = y + L;
   for (const LabelledValue& item : block.items) {
     bottom += L;
     sheet.Text(x, bottom, item.label, TextStyle::Normal);
-    sheet.Text(x + sheet.Columns(block.valueAt), bottom, item.value(config), block.valueStyle);
+    sheet.TextWithin(x + sheet.Columns(block.valueAt), bottom, item.value(config), block.valueStyle, right);
   }
 }
 

@@ -25,6 +25,8 @@ struct LabelBlockForm {
 };
 
 BlockSize LabelBlockSize(const SheetSurface& sheet, const LabelBlockForm& block);
-void DrawLabelBlock(SheetSurface& sheet, const T_Command_DEVICE& config, const LabelBlockForm& block, int x, int y);
+// The values end before `right`, shortened where they would run past it.
+void DrawLabelBlock(SheetSurface& sheet, const T_Command_DEVICE& config, const LabelBlockForm& block, int x, int y,
+                    int right);
 
 }  // namespace zhelvin

@@ -1,10 +1,21 @@
 #include "print/SheetTable.h"
 
+#include <algorithm>
+
 namespace zhelvin {
 
 namespace {
 int TitleLines(const TableForm& table) { return table.title.empty() ? 0 : 1; }
 int FooterLines(const TableForm& table) { return table.footer.label.empty() ? 0 : 1; }
+
+// Where the cell of a text starting `at` character widths from the left edge
+// ends: at the next column line, or at the table's right edge.
+int CellRight(const SheetSurface& sheet, const TableForm& table, int x, int w, double at) {
+  int right = x + w;
+  for (double column : table.columnLines)
+    if (column > at) right = std::min(right, x + sheet.Columns(column));
+  return right - sheet.Clearance();
+}
 }  // namespace
 
 BlockSize TableSize(const SheetSurface& sheet, const TableForm& table) {
@@ -32,7 +43,8 @@ void DrawTable(SheetSurface& sheet, const T_Command_DEVICE& config, const TableF
   sheet.Text(x + sheet.Columns(table.headerAt), top + L, table.header, TextStyle::Bold);
   for (int k = 1; k <= table.rows; ++k)
     for (const SheetText& text : table.row(config, table.firstItem + k - 1))
-      sheet.Text(x + sheet.Columns(text.at), rowTop(k + 1), text.text, text.style);
+      sheet.TextWithin(x + sheet.Columns(text.at), rowTop(k + 1), text.text, text.style,
+                       CellRight(sheet, table, x, w, text.at));
 
   for (double column : table.columnLines) {
     const int cx = x + sheet.Columns(column);
@@ -42,7 +54,8 @@ void DrawTable(SheetSurface& sheet, const T_Command_DEVICE& config, const TableF
 
   if (!table.footer.label.empty()) {
     sheet.Text(x, bottom + L, table.footer.label, TextStyle::Normal);
-    sheet.Text(x + sheet.Columns(table.footer.valueAt), bottom + L, table.footer.value(config), TextStyle::Bold);
+    sheet.TextWithin(x + sheet.Columns(table.footer.valueAt), bottom + L, table.footer.value(config), TextStyle::Bold,
+                     x + w);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "format/ShownForms.h"
 #include "format/TextHelpers.h"
 #include "model/Cp1251.h"
 
@@ -59,12 +60,13 @@ std::vector<SheetText> BalanceRow(const T_Command_DEVICE& config, int sim) {
   return {RowNumber(sim), {2, config.Text(R_ph, sim, 1), TextStyle::Bold}, {20, std::move(control), TextStyle::Bold}};
 }
 
-// The alias starts one character after the column line, past the longest
-// mode text ("охранный с задержк.на вход(180сек.)" ends at 37 widths).
+// The loops' numbers take two digits: the mode starts past the first column
+// line after them, the alias past the second, after the longest mode text
+// ("охранный с задержк.на вход(180сек.)" ends at 38 widths).
 std::vector<SheetText> LoopRow(const T_Command_DEVICE& config, int loop) {
   return {RowNumber(loop),
-          {2, LoopModeText(config, loop), TextStyle::Bold},
-          {38, config.Text(R_la, loop, 1), TextStyle::Bold}};
+          {3, LoopModeText(config, loop), TextStyle::Bold},
+          {39, config.Text(R_la, loop, 1), TextStyle::Bold}};
 }
 
 std::vector<SheetText> RelayRow(const T_Command_DEVICE& config, int relay) {
@@ -105,26 +107,30 @@ std::vector<SheetText> SmsRow(const T_Command_DEVICE& config, int phone) {
   return {RowNumber(phone), {2, number, TextStyle::Bold}, {20, TextOf(SmsSetTexts, set), TextStyle::Bold}};
 }
 
+std::string AsStored(std::string_view stored) { return std::string(stored); }
+
 struct GprsSimItem {
   std::string_view label;
   int row;
+  std::string (*shown)(std::string_view stored);  // as the GPRS page shows it
 };
 constexpr std::array<GprsSimItem, 3> GprsSimItems = {{
-    {"APN-сервер"_w, R_ga},
-    {"Логин     "_w, R_gl},
-    {"Пароль    "_w, R_gp},
+    {"APN-сервер"_w, R_ga, ShownAccessPoint},
+    {"Логин     "_w, R_gl, AsStored},
+    {"Пароль    "_w, R_gp, AsStored},
 }};
 
+// The labels keep off the frame as the other tables' row numbers do.
 std::vector<SheetText> GprsSimRow(const T_Command_DEVICE& config, int item) {
   const GprsSimItem& it = GprsSimItems[item - 1];
-  return {{0, std::string(it.label), TextStyle::Normal},
-          {11, config.Text(it.row, 1, 1), TextStyle::Normal},
-          {44, config.Text(it.row, 2, 1), TextStyle::Normal}};
+  return {{0.25, std::string(it.label), TextStyle::Normal},
+          {11, it.shown(config.Text(it.row, 1, 1)), TextStyle::Normal},
+          {44, it.shown(config.Text(it.row, 2, 1)), TextStyle::Normal}};
 }
 
 std::vector<SheetText> ServerRow(const T_Command_DEVICE& config, int server) {
   std::vector<SheetText> row = {{0.25, std::string("Сервер №"_w) + std::to_string(server), TextStyle::Normal},
-                                {10, config.Text(R_gs, server, 1), TextStyle::Normal}};
+                                {10, ShownAddress(config.Text(R_gs, server, 1)), TextStyle::Normal}};
   if (const int port = config.Value(R_gs, server, 2); port != 0)
     row.push_back({26, std::to_string(port), TextStyle::Normal});
   return row;
@@ -143,32 +149,35 @@ std::string RelayOnPanic(const T_Command_DEVICE& config) {
 
 constexpr TableFooter NoFooter{};
 
+// A header's words start right of their column lines, and its trailing
+// blanks give the table the width its longest value needs to keep clear of
+// the right edge (a twelve-character key code, a five-digit port, "999 сек").
 TableForm KeyTable(int first, std::string_view title) {
-  return {title,   "№ Псевдоним  Код ключа    "_w, 0.75, first, 5, RowRules::AboveEachRow, {2.5, 13.5}, 8, KeyRow,
+  return {title,   "№ Псевдоним  Код ключа     "_w, 0.75, first, 5, RowRules::AboveEachRow, {2.5, 13.5}, 8, KeyRow,
           NoFooter};
 }
 
 }  // namespace
 
-const TableForm BalanceTable = {{},          "№ Номер            Контроль баланса        "_w,
+const TableForm BalanceTable = {{},          "№ Номер             Контроль баланса       "_w,
                                 0.25,        1,
                                 2,           RowRules::AboveEachRow,
                                 {1.5, 19.5}, 2,
                                 BalanceRow,  NoFooter};
 
 const TableForm LoopsTable = {"Шлейфы:"_w,
-                              "№ Режим                              Псевдоним  "_w,
+                              "№  Режим                               Псевдоним  "_w,
                               0.25,
                               1,
                               T_Command_DEVICE::Loops,
                               RowRules::AboveEachRow,
-                              {1.5, 37.5},
+                              {2.5, 38.5},
                               1,
                               LoopRow,
-                              {"Число повторов тревог:"_w, 22, AlarmRepeats}};
+                              {"Число повторов тревог:"_w, 23, AlarmRepeats}};
 
 const TableForm RelaysTable = {"Реле:"_w,
-                               "№ Режим              Время  "_w,
+                               "№ Режим              Время   "_w,
                                0.25,
                                1,
                                T_Command_DEVICE::Relays,
@@ -176,7 +185,7 @@ const TableForm RelaysTable = {"Реле:"_w,
                                {1.5, 20.5},
                                1,
                                RelayRow,
-                               {"Реле при нарушении КТС:"_w, 23, RelayOnPanic}};
+                               {"Реле при нарушении КТС:"_w, 24, RelayOnPanic}};
 
 const std::array<TableForm, 3> KeyTables = {KeyTable(1, "Ключи:"_w), KeyTable(6, {}), KeyTable(11, {})};
 
@@ -204,7 +213,7 @@ const TableForm SmsTable = {"Передача SMS-сообщений:"_w,
 
 const TableForm GprsSimTable = {{},
                                 "Параметр   SIM-карта №1:                    SIM-карта №2:                     "_w,
-                                0,
+                                0.25,
                                 1,
                                 static_cast<int>(GprsSimItems.size()),
                                 RowRules::UnderHeaderAndEachRow,
@@ -214,7 +223,7 @@ const TableForm GprsSimTable = {{},
                                 NoFooter};
 
 const TableForm ServersTable = {"Серверы приема сообщений:"_w,
-                                "          IP-адрес        порт "_w,
+                                "          IP-адрес        порт  "_w,
                                 0.25,
                                 1,
                                 3,

@@ -12,7 +12,8 @@ namespace {
 
 TEST(CliSheet, WritesAnA4PdfWithTheSheetAsTextWithoutADisplay) {
   const TempDir dir;
-  const std::string config = dir.Write("config.ini", "oa-Склад-1\r\nla1-Вход\r\nlm1-6\r\nla2-Окно\r\nlm2-9\r\n"_w);
+  const std::string config = dir.Write(
+      "config.ini", "oa-Склад-1\r\nla1-Вход\r\nlm1-6\r\nla2-Окно\r\nlm2-9\r\ngs1-192,168,001,010.10001\r\n"_w);
   const std::string pdf = (dir.Path() / "sheet.pdf").string();
   const ProgramRun run = RunProgram("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY '" +
                                     std::string(ZHELVIN_CLI_TOOL) + "' sheet '" + config + "' -o '" + pdf + "' 2>&1");
@@ -20,11 +21,12 @@ TEST(CliSheet, WritesAnA4PdfWithTheSheetAsTextWithoutADisplay) {
   EXPECT_EQ(run.out, "");
 
   const std::string text = PdfText(pdf);
-  for (const char* part : {"Склад-1", "охранный КТС", "Вход", "пож.тип2(дымовые+тепловые)", "Окно", "Дата печати:"})
+  for (const char* part : {"Склад-1", "охранный КТС", "Вход", "пож.тип2(дымовые+тепловые)", "Окно", "Дата печати:",
+                           "192.168.001.010", "Лист 2 из 2"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
+  EXPECT_EQ(text.find("192,168"), std::string::npos);
   EXPECT_NE(PdfInfo(pdf, "Page size").find("(A4)"), std::string::npos);
-  const std::string pages = PdfInfo(pdf, "Pages");
-  EXPECT_TRUE(pages == "1" || pages == "2") << pages;
+  EXPECT_EQ(PdfInfo(pdf, "Pages"), "2");
 
   // Courier New, or the font of the same metrics the font system puts in its place.
   const std::string fonts = RunProgram("pdffonts '" + pdf + "'").out;

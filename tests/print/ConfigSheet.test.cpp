@@ -36,7 +36,7 @@ std::vector<std::string> Texts(std::initializer_list<std::string_view> texts) { 
 TEST(ConfigSheet, AnEmptyIdentifierPrintsAsZerosInTheHeaderAndTheGprsBlock) {
   T_Command_DEVICE config = Defaults();
   config.SetText(R_oa, 0, 1, std::string("Склад"_w));
-  const RecordingCanvas canvas = Draw(config);
+  const RecordingCanvas canvas = Draw(config, RecordingCanvas(4000));  // one page
 
   const DrawnText& header = canvas.Find("Конфигурация устройства:(\"Склад\"/0000-0000-0000)"_w);
   EXPECT_EQ(header.x, 0);
@@ -134,15 +134,26 @@ TEST(ConfigSheet, SmsRowsWithoutANumberOrMessagesShowOnlyTheirNumber) {
   }
 }
 
-TEST(ConfigSheet, AServerWithPortZeroShowsItsAddressAlone) {
+// Addresses and access points as the pages show them, with dots, in
+// whichever form the model holds them: saved (commas) or as read.
+TEST(ConfigSheet, ServersAndAccessPointsPrintWithDotsAndPortZeroLeavesTheAddressAlone) {
   T_Command_DEVICE config = Defaults();
   config.SetText(R_gs, 1, 1, "192,168,001,010");
-  config.SetText(R_gs, 2, 1, "010,000,000,001");
+  config.SetText(R_gs, 2, 1, "10.0.0.1");
   config.SetValue(R_gs, 2, 2, 0);
+  config.SetText(R_ga, 1, 1, "internet,mts,ru");
+  config.SetText(R_ga, 2, 1, "m2m.beeline.ru");
+  config.SetText(R_gl, 1, 1, "user,1");
   const RecordingCanvas canvas = Draw(config);
   const std::string_view servers = "Серверы приема сообщений:"_w;
-  EXPECT_EQ(Row(canvas, servers, 1, 30 * W), Texts({"Сервер №1"_w, "192,168,001,010", "10001"}));
-  EXPECT_EQ(Row(canvas, servers, 2, 30 * W), Texts({"Сервер №2"_w, "010,000,000,001"}));
+  EXPECT_EQ(Row(canvas, servers, 1, 32 * W), Texts({"Сервер №1"_w, "192.168.001.010", "10001"}));
+  EXPECT_EQ(Row(canvas, servers, 2, 32 * W), Texts({"Сервер №2"_w, "010.000.000.001"}));
+
+  const DrawnText& apn = canvas.Find("APN-сервер"_w);
+  EXPECT_EQ(canvas.TextsOnLine(apn.page, apn.y)[1].text, "internet.mts.ru");
+  EXPECT_EQ(canvas.TextsOnLine(apn.page, apn.y)[2].text, "m2m.beeline.ru");
+  const DrawnText& login = canvas.Find("Логин     "_w);
+  EXPECT_EQ(canvas.TextsOnLine(login.page, login.y)[1].text, "user,1");  // a login is printed as stored
 }
 
 TEST(ConfigSheet, KeyTablesStartBelowTheLoopsTableWithTheirHeadersOnOneLine) {
@@ -156,7 +167,7 @@ TEST(ConfigSheet, KeyTablesStartBelowTheLoopsTableWithTheirHeadersOnOneLine) {
 
   std::vector<DrawnText> headers;
   for (const DrawnText& t : canvas.texts)
-    if (t.text == "№ Псевдоним  Код ключа    "_w) headers.push_back(t);
+    if (t.text == "№ Псевдоним  Код ключа     "_w) headers.push_back(t);
   ASSERT_EQ(headers.size(), 3u);
   EXPECT_TRUE(std::all_of(headers.begin(), headers.end(), [&](const DrawnText& h) { return h.y == keys.y + L; }));
   EXPECT_EQ(Row(canvas, "Ключи:"_w, 5), Texts({"05", "10", "15", "*Guard"}));
@@ -184,15 +195,44 @@ TEST(ConfigSheet, WhatAPageCannotHoldContinuesWholeOnTheNext) {
     for (const DrawnShape& s : canvas.shapes) EXPECT_LE(std::max(s.y1, s.y2), c.pageHeight);
 
     const DrawnText& servers = canvas.Find("Серверы приема сообщений:"_w);
-    const DrawnText& date = canvas.Find(std::string("Дата печати:"_w) + Date);
+    const DrawnText& date = canvas.Find(std::string("Дата печати: "_w) + Date);
     EXPECT_EQ(servers.page, c.pages - 1);
     EXPECT_EQ(date.page, c.pages - 1);
     EXPECT_EQ(date.x, c.offset);
   }
-  // On A4 the second page starts with the servers table, at the page's top.
-  const RecordingCanvas a4 = Draw(Defaults());
-  EXPECT_EQ(a4.Find("Серверы приема сообщений:"_w).y, L);
+}
+
+// A page after the first tells whose it is: the device name and identifier,
+// as the sheet's title gives them, and the page's number, which every page
+// of a longer sheet carries at the title's right.
+TEST(ConfigSheet, EveryPageOfALongerSheetCarriesTheTitleAndItsNumber) {
+  T_Command_DEVICE config = Defaults();
+  config.SetText(R_oa, 0, 1, std::string("Склад"_w));
+  config.SetText(R_gi, 0, 1, "00A1-B2C3-D4E5");
+  const std::string title("Конфигурация устройства:(\"Склад\"/00A1-B2C3-D4E5)"_w);
+
+  const RecordingCanvas a4 = Draw(config);
+  ASSERT_EQ(a4.pages, 2);
+  for (int page = 0; page < 2; ++page) {
+    SCOPED_TRACE(page);
+    const std::vector<DrawnText> top = a4.TextsOnLine(page, L);
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0].text, title);
+    EXPECT_EQ(top[0].x, 0);
+    EXPECT_EQ(top[1].text, std::string("Лист "_w) + std::to_string(page + 1) + std::string(" из 2"_w));
+    // ending where the signature line ends
+    const DrawnText& signature = a4.Find("Подпись:           /                    /"_w);
+    EXPECT_EQ(top[1].x + static_cast<int>(top[1].text.size()) * W,
+              signature.x + static_cast<int>(signature.text.size()) * W);
+  }
+  // The second page's own part starts below its heading, with the servers table.
+  const DrawnText& servers = a4.Find("Серверы приема сообщений:"_w);
+  EXPECT_EQ(servers.page, 1);
+  EXPECT_EQ(servers.y, 2 * L + L / 2 + 1);
   EXPECT_EQ(a4.Find("Параметр   SIM-карта №1:                    SIM-карта №2:                     "_w).page, 0);
+
+  const RecordingCanvas onePage = Draw(config, RecordingCanvas(4000));
+  EXPECT_EQ(onePage.TextsOnLine(0, L).size(), 1u);  // no number on a sheet of one page
 }
 
 }  // namespace

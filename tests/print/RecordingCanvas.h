@@ -33,13 +33,21 @@ class RecordingCanvas final : public SheetCanvas {
   static constexpr int A4Width = 2067;   // 210 mm at 250 dots per inch
   static constexpr int A4Height = 2923;  // 297 mm
 
-  explicit RecordingCanvas(int pageHeight = A4Height, int offset = 0) : pageHeight_(pageHeight), offset_(offset) {}
+  explicit RecordingCanvas(int pageHeight = A4Height, int offset = 0, int pageWidth = A4Width)
+      : pageWidth_(pageWidth), pageHeight_(pageHeight), offset_(offset) {}
+
+  // The printable area of an A4 sheet in a printer that cannot print the
+  // outer 5 mm, as the PDF pages have it.
+  static RecordingCanvas PrintableA4() {
+    constexpr int margin = 49;  // 5 mm
+    return RecordingCanvas(A4Height - 2 * margin, margin, A4Width - 2 * margin);
+  }
 
   int DotsPerInchX() const override { return 250; }
   int DotsPerInchY() const override { return 250; }
   int PhysicalOffsetX() const override { return offset_; }
   int PhysicalOffsetY() const override { return offset_; }
-  int PageWidth() const override { return A4Width; }
+  int PageWidth() const override { return pageWidth_; }
   int PageHeight() const override { return pageHeight_; }
   int TextWidth(std::string_view text, TextStyle) const override { return static_cast<int>(text.size()) * CharWidth; }
   int TextHeight(std::string_view, TextStyle) const override { return LineHeight; }
@@ -68,6 +76,7 @@ class RecordingCanvas final : public SheetCanvas {
   int pages = 1;
 
  private:
+  int pageWidth_;
   int pageHeight_;
   int offset_;
 };

@@ -125,9 +125,14 @@ std::string Configuration(std::mt19937& rng) {
 
 }  // namespace
 
-std::vector<CorpusFile> StoredCorpus() {
+std::vector<CorpusFile> ExampleFiles() {
   std::vector<CorpusFile> files;
   AddFolder(ZHELVIN_EXAMPLES, std::string("Ключ 1"_w), files);
+  return files;
+}
+
+std::vector<CorpusFile> StoredCorpus() {
+  std::vector<CorpusFile> files = ExampleFiles();
   // The seeds of every fuzz target; whatever their bytes, saving them twice must agree.
   std::vector<std::filesystem::path> folders;
   for (const auto& entry : std::filesystem::directory_iterator(ZHELVIN_FUZZ_CORPUS))

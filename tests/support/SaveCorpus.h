@@ -12,6 +12,9 @@ struct CorpusFile {
   std::string key;    // Windows-1251 key of a ".cry" file; empty for plain text
 };
 
+// The examples of the guide, a ".cry" file with the guide's key.
+std::vector<CorpusFile> ExampleFiles();
+
 // Every example and every seed of the fuzz corpora, a ".cry" file with the
 // key that opens it (the guide's key for the examples, "fuzz key" for the seeds).
 std::vector<CorpusFile> StoredCorpus();
