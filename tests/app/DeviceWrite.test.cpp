@@ -47,6 +47,10 @@ test::Answer ReadComparison(QStringList& rows, const char* button) {
   return [&rows, button](QDialog& dialog) {
     dialog.show();
     const auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("TableDifferences"));
+    if (table == nullptr) {  // another dialog
+      dialog.done(-1);
+      return -1;
+    }
     for (int row = 0; row < table->rowCount(); ++row) {
       QStringList cells;
       for (int column = 0; column < table->columnCount(); ++column) cells << table->item(row, column)->text();
@@ -91,14 +95,17 @@ class DeviceWriteTest : public QObject {
     written_ = WriteConfigText(window_->MainConfig());
   }
 
+  // Everything of the test goes first, so that a failed test leaves nothing to the next.
   void cleanup() {
-    QCOMPARE(runner_->Unanswered(), 0);
-    QCOMPARE(runner_->AnswersLeft(), std::size_t{0});
+    const int unanswered = runner_->Unanswered();
+    const std::size_t answersLeft = runner_->AnswersLeft();
     window_.reset();
     work_.reset();
     history_.reset();
     qunsetenv("ZHELVINCFG_DISKS");
     qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(unanswered, 0);
+    QCOMPARE(answersLeft, std::size_t{0});
   }
 
   // Each write keeps what it replaced byte for byte, with what replaced it,
@@ -167,6 +174,20 @@ class DeviceWriteTest : public QObject {
     QCOMPARE(QDir(Disk()).entryList(QDir::Files | QDir::Hidden), QStringList({"clock.txt", "config.ini"}));
   }
 
+  // A config.ini that cannot be read whole cannot be kept: nothing is written.
+  void a_config_too_large_to_keep_stops_the_write() {
+    const std::string huge(1048577, ';');
+    WriteBytes(Disk("config.ini"), huge);
+    runner_->Then(Press("BtnOK"));
+    runner_->Then(Press("B_Cancel"));
+    window_->B_SaveToDeviceClick();
+    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormErrorMessage"));
+    QVERIFY2(runner_->Shown().back().texts.contains(QStringLiteral("Файл config.ini на диске прибора не прочитан")),
+             qPrintable(runner_->Shown().back().texts));
+    QCOMPARE(Bytes(Disk("config.ini")), Bytes(huge));
+    QCOMPARE(QDir(Disk()).entryList(QDir::Files), QStringList{"config.ini"});
+  }
+
   // The comparison names the changed items, and only them, keys hidden;
   // "Отказаться" writes nothing and keeps nothing.
   void the_comparison_lists_exactly_the_changed_items() {
@@ -209,6 +230,7 @@ class DeviceWriteTest : public QObject {
     runner_->Then(answers[answer]);
     if (written) runner_->Then(Press("BitBtnContinue"));
     window_->B_SaveToDeviceClick();
+    QVERIFY(runner_->Shown().size() >= 2);
     QCOMPARE(runner_->Shown()[1].name, QStringLiteral("FormOkMessage"));
     QVERIFY2(runner_->Shown()[1].texts.startsWith(
                  QStringLiteral("Прибор находится во взятом состоянии, редактирование параметров невозможно|"
