@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -70,9 +71,29 @@ DiskFiles ReadDiskFiles(const QString& disk) {
   return files;
 }
 
-// The system's words for an error number, in the window's texts.
+// Why a write into the history failed, in the window's words for the usual
+// reasons, in the system's own for any other.
+struct ErrorReason {
+  int error;
+  std::string_view text;
+};
+constexpr ErrorReason ErrorReasons[] = {
+    {ENOSPC, "на диске нет свободного места"_w},
+    {EDQUOT, "исчерпана дисковая квота пользователя"_w},
+    {EACCES, "нет разрешения на запись"_w},
+    {EPERM, "запись запрещена"_w},
+    {EROFS, "диск доступен только для чтения"_w},
+    {ENOTDIR, "на месте папки находится файл"_w},
+    {EEXIST, "на месте папки находится файл"_w},
+    {EFBIG, "превышен допустимый размер файла"_w},
+    {EIO, "ошибка ввода-вывода"_w},
+    {ENAMETOOLONG, "слишком длинное имя файла"_w},
+};
+
 std::string Reason(int error) {
-  return platform::ToWin1251(QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO)));
+  for (const ErrorReason& reason : ErrorReasons)
+    if (reason.error == error) return std::string(reason.text);
+  return platform::ToWin1251(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 }  // namespace

@@ -141,12 +141,16 @@ class DeviceWriteTest : public QObject {
   // why and where, and the disk keeps its files byte for byte.
   void a_history_not_written_stops_the_write_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("a file in the history's place") << "file";
-    QTest::newRow("a read-only history folder") << "read-only";
+    QTest::addColumn<QStringList>("reasons");  // one of them is told
+    QTest::newRow("a file in the history's place") << "file" << QStringList{"(на месте папки находится файл)"};
+    // Protected by its permissions, or from the superuser by the immutable flag.
+    QTest::newRow("a read-only history folder")
+        << "read-only" << QStringList{"(нет разрешения на запись)", "(запись запрещена)"};
   }
 
   void a_history_not_written_stops_the_write() {
     QFETCH(QString, how);
+    QFETCH(QStringList, reasons);
     const QString root = platform::WriteHistoryFolder();
     std::optional<ProtectedFolder> locked;
     if (how == "file") {
@@ -169,6 +173,8 @@ class DeviceWriteTest : public QObject {
     QVERIFY2(told.contains(QStringLiteral("не сохранена в истории записей")), qPrintable(told));
     QVERIFY2(told.contains(QStringLiteral("запись в прибор не выполнена")), qPrintable(told));
     QVERIFY2(told.contains(QDir::toNativeSeparators(root)), qPrintable(told));
+    QVERIFY2(std::any_of(reasons.begin(), reasons.end(), [&](const QString& reason) { return told.contains(reason); }),
+             qPrintable(told));
     QCOMPARE(Bytes(Disk("config.ini")), Bytes(old));
     QCOMPARE(Bytes(Disk("clock.txt")), QByteArray("old clock\r\n"));
     QCOMPARE(QDir(Disk()).entryList(QDir::Files | QDir::Hidden), QStringList({"clock.txt", "config.ini"}));
