@@ -158,6 +158,15 @@ class HistoryDialogTest : public QObject {
     QVERIFY(openEnabled);  // the newest entry stands selected
   }
 
+  // The list state has no pages to open into or compare with: no command.
+  void the_list_state_has_no_history_command() {
+    window_->ButtonVisible(false);
+    QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(runner_->Shown().size(), std::size_t{0});
+    QVERIFY(!window_->findChild<QToolButton*>(QStringLiteral("B_History"))->isVisible());
+    window_->ButtonVisible(true);
+  }
+
   void an_empty_history_says_so() {
     QVERIFY(QDir(platform::WriteHistoryFolder()).removeRecursively());
     bool emptyShown = false;
