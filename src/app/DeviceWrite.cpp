@@ -121,10 +121,10 @@ void TForm2::B_SaveToDeviceClick() {
     const std::vector<ConfigDifference> differences = CompareAsSaved(ConfigOfText(*oldConfig), mainConfig_);
     unchanged = differences.empty();
     if (!unchanged) {
-      FormCompare->SetDifferences(differences,
-                                  std::string("Запись изменит в приборе параметры, перечисленные ниже (всего изменений: "_w) +
-                                      std::to_string(differences.size()) + ")",
-                                  "В приборе сейчас"_w, "Будет записано"_w, true);
+      const std::string heading =
+          std::string("Запись изменит в приборе параметры, перечисленные ниже (всего изменений: "_w) +
+          std::to_string(differences.size()) + ")";
+      FormCompare->SetDifferences(differences, heading, "В приборе сейчас"_w, "Будет записано"_w, true);
       if (runner_->ShowModal(*FormCompare) != ModalOk) return;
     }
   }
