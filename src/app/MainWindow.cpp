@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 
 #include "app/FileListPanel.h"
@@ -18,8 +19,10 @@
 #include "input/Highlight.h"
 #include "input/StaticText.h"
 #include "app/Startup.h"
+#include "dialogs/FormCompare.h"
 #include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
+#include "dialogs/FormHistory.h"
 #include "dialogs/FormOk.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "dialogs/ModalRunner.h"
@@ -131,6 +134,20 @@ void TForm2::CreatePages() {
     if (auto* page = qobject_cast<TParamPage*>(PagesParam->widget(index))) page->RestoreFocus();
   });
 
+  // The history command stays out of the bottom row: a small button in the
+  // corner of the tabs, which hides with the pages in the list state.
+  B_History = new QToolButton(PagesParam);
+  B_History->setObjectName(QStringLiteral("B_History"));
+  B_History->setIcon(QIcon(QPixmap::fromImage(HistoryCommandPicture())));
+  B_History->setAutoRaise(true);
+  B_History->setIconSize(QSize(20, 20));
+  B_History->setFocusPolicy(Qt::NoFocus);
+  B_History->setToolTip(FromWin1251("История записей в прибор (Ctrl+H)"_w));
+  PagesParam->setCornerWidget(B_History, Qt::TopRightCorner);
+  connect(B_History, &QToolButton::clicked, this, &TForm2::B_HistoryClick);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
+          &TForm2::B_HistoryClick);
+
   StaticTextStatus = new TStaticText(pages_[PageCommon]);
   StaticTextStatus->setObjectName(QStringLiteral("StaticTextStatus"));
   StaticTextStatus->setGeometry(8, 4, 761, 25);
@@ -170,6 +187,8 @@ void TForm2::CreateDialogs() {
   FormOkMessage = new TFormOkMessage(this);
   FormDialogSetKeyConfig = new TFormDialogSetKeyConfig(this);
   DialogConfig = new TDialogConfig(this, *runner_, *FormErrorMessage);
+  FormCompare = new TFormCompare(this);
+  FormHistory = new TFormHistory(this);
   CreateSaveDialogs();
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "input/GlyphButton.h"
 #include "input/Highlight.h"
 #include "format/Lexems.h"
+#include "format/WriteHistory.h"
 #include "model/CommandDevice.h"
 #include "pages/PageTable.h"
 #include "platform/ParamWork.h"
@@ -23,12 +25,15 @@
 class QFileDialog;
 class QMessageBox;
 class QTabWidget;
+class QToolButton;
 
 namespace zhelvin {
 
 class ModalRunner;
 class TFormDialogSetKeyConfig;
+class TFormCompare;
 class TFormErrorMessage;
+class TFormHistory;
 class TDialogConfig;
 class TFileListPanel;
 class TFormLogicalDisks;
@@ -91,8 +96,15 @@ class TForm2 final : public QWidget {
   // to the file chosen in the save dialog. Yes when it was written.
   bool B_SaveClick();
   // "В устройство...": as saving, onto the disk chosen in the device-disk
-  // dialog as config.ini, then the clock file beside it.
+  // dialog as config.ini, then the clock file beside it. A disk of an armed
+  // panel (lock.txt) is asked about; a config.ini there is compared with what
+  // would replace it, which the installer confirms, and kept with its clock
+  // file in the history of writes before anything on the disk changes.
   void B_SaveToDeviceClick();
+  // "История записей..." (Ctrl+H, the button in the corner of the page
+  // tabs): the history dialog, and from an entry the old configuration opened
+  // or compared with the one open now. Only in the pages state.
+  void B_HistoryClick();
 
   T_Command_DEVICE& MainConfig() { return mainConfig_; }
   const T_Command_DEVICE& MainConfig() const { return mainConfig_; }
@@ -137,6 +149,18 @@ class TForm2 final : public QWidget {
   bool WriteConfigFile(const QString& fileName, const std::string& text);
   void ShowNotice(std::string_view message, std::string_view secondLine);
 
+  // The question before writing onto the disk of an armed panel; yes to go on.
+  bool ConfirmArmedPanel();
+  // The files the device write replaces, with the text replacing them, kept
+  // as a new history entry; its folder, or nothing when it could not be kept
+  // (the user told why).
+  std::optional<std::filesystem::path> KeepOldFiles(const std::vector<OldDiskFile>& oldFiles,
+                                                    const std::string& written);
+  // The configuration a text loads as (factory defaults, then the text).
+  T_Command_DEVICE ConfigOfText(std::string_view bytes);
+  void OpenHistoryEntry(const QString& entry);
+  void CompareWithHistoryEntry(const QString& entry);
+
   void B_OpenClick();
   void B_DefaultClick();
   void B_PrintClick();
@@ -170,6 +194,7 @@ class TForm2 final : public QWidget {
   TGlyphButton* B_Save = nullptr;
   TGlyphButton* B_Default = nullptr;
   TGlyphButton* B_Config = nullptr;
+  QToolButton* B_History = nullptr;  // in the corner of the page tabs
 
   // The file list of the list state.
   TFileListPanel* fileListPanel_ = nullptr;
@@ -184,6 +209,8 @@ class TForm2 final : public QWidget {
   bool saveFolderSet_ = false;  // the save dialog's first folder, set once in list mode
   TFormLogicalDisks* FormLogicalDisks = nullptr;
   QMessageBox* MessageSaveEdits = nullptr;
+  TFormCompare* FormCompare = nullptr;
+  TFormHistory* FormHistory = nullptr;
 
   // What saving would have written right after the last load or save.
   std::string savedText_;

@@ -1,6 +1,6 @@
-// Taking the configuration out of the program: saving to a file, writing to
-// the panel's disk, and never losing edits when the window closes or another
-// file is opened.
+// Taking the configuration out of the program: saving to a file, and never
+// losing edits when the window closes or another file is opened. The device
+// write has a file of its own (DeviceWrite.cpp).
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,8 +27,6 @@ using namespace literals;
 using platform::FromWin1251;
 
 namespace {
-
-constexpr std::string_view ClockText = "PPKOP 4ZV clock file";
 
 // The three answers of the unsaved-edits question, in our own words.
 struct EditsAnswer {
@@ -113,23 +111,6 @@ bool TForm2::B_SaveClick() {
   savedText_ = text;
   ShowNotice("Операция выполнена"_w, "Конфигурация сохранена"_w);
   return true;
-}
-
-void TForm2::B_SaveToDeviceClick() {
-  TakeBackAll();
-  if (!Check_All(mainConfig_, Rules())) return;
-  if (runner_->ShowModal(*FormLogicalDisks) != ModalOk) return;
-  const QString disk = FormLogicalDisks->SelectedDiskLetter();
-  if (disk.isEmpty()) return;
-  // The clock file only once config.ini is wholly in place.
-  if (!WriteConfigFile(disk + QStringLiteral("config.ini"), WriteConfigText(mainConfig_))) return;
-  // The panel sets its clock from the clock file's time: without it the panel
-  // keeps a wrong clock, which the installer must know.
-  if (platform::WriteFileSafely(disk + QStringLiteral("clock.txt"), std::string(ClockText)))
-    ShowNotice("Операция выполнена"_w, "Файлы успешно записаны в устройство"_w);
-  else
-    ShowNotice("Конфигурация записана в устройство"_w,
-               "Файл часов clock.txt не записан - часы прибора не будут установлены"_w);
 }
 
 bool TForm2::WriteConfigFile(const QString& fileName, const std::string& text) {

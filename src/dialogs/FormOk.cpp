@@ -1,5 +1,7 @@
 #include "dialogs/FormOk.h"
 
+#include <algorithm>
+
 #include "input/Colors.h"
 #include "input/Fonts.h"
 #include "input/GlyphPictures.h"
@@ -14,9 +16,14 @@ using namespace literals;
 
 namespace {
 
+constexpr int Width = 617;
 constexpr int ButtonTop = 224;
+constexpr int ButtonHeight = 49;
+constexpr int Bottom = 282 - ButtonTop - ButtonHeight;  // below the buttons
 constexpr int ContinueLeftAsking = 328;
 constexpr int ContinueLeftAlone = 184;
+constexpr int DetailTop = 200;
+constexpr int DetailGap = 12;  // between the detail and the buttons
 
 TStaticText* CentredText(QWidget* parent, const char* name, int top, int pixelSize, QRgb colour) {
   auto* text = new TStaticText(parent);
@@ -37,15 +44,22 @@ TFormOkMessage::TFormOkMessage(QWidget* parent)
                     {"Отказаться"_w, "Продолжить"_w}},
                    Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormOkMessage"));
-  setFixedSize(617, 282);
+  setFixedSize(Width, ButtonTop + ButtonHeight + Bottom);
   QPalette lime = palette();
   lime.setColor(QPalette::Window, NoticeLime);
   setPalette(lime);
   setAutoFillBackground(true);
   StaticTextMessage = CentredText(this, "StaticTextMessage", 40, 27, qRgb(0, 0, 0));
   StaticTextRecomendation = CentredText(this, "StaticTextRecomendation", 128, 24, CaptionMaroon);
-  BitBtnContinue = AddButton("BitBtnContinue", 2, ModalOk, QRect(ContinueLeftAlone, ButtonTop, 200, 49));
-  BitBtnCancel = AddButton("BitBtnCancel", 1, ModalCancel, QRect(48, ButtonTop, 200, 49));
+  StaticTextDetail = new TStaticText(this);
+  StaticTextDetail->setObjectName(QStringLiteral("StaticTextDetail"));
+  StaticTextDetail->setFont(ArialFont(15, Bold));
+  StaticTextDetail->setWordWrap(true);
+  StaticTextDetail->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  StaticTextDetail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  StaticTextDetail->hide();
+  BitBtnContinue = AddButton("BitBtnContinue", 2, ModalOk, QRect(ContinueLeftAlone, ButtonTop, 200, ButtonHeight));
+  BitBtnCancel = AddButton("BitBtnCancel", 1, ModalCancel, QRect(48, ButtonTop, 200, ButtonHeight));
   BitBtnCancel->setDefault(true);
   SetCancelButton(BitBtnCancel);
 }
@@ -55,8 +69,28 @@ void TFormOkMessage::SetMessages(std::string_view message, std::string_view seco
   StaticTextRecomendation->setText(platform::FromWin1251(secondLine));
   BitBtnContinue->move(ask ? ContinueLeftAsking : ContinueLeftAlone, ButtonTop);
   BitBtnCancel->setVisible(ask);
+  cautious_ = false;
+  SetDetail(QString());
 }
 
-void TFormOkMessage::FormShow() { BitBtnContinue->setFocus(Qt::OtherFocusReason); }
+void TFormOkMessage::SetCautiousQuestion(std::string_view message, std::string_view secondLine) {
+  SetMessages(message, secondLine, true);
+  cautious_ = true;
+}
+
+void TFormOkMessage::SetDetail(const QString& detail) {
+  StaticTextDetail->setText(detail);
+  StaticTextDetail->setVisible(!detail.isEmpty());
+  int buttonTop = ButtonTop;
+  if (!detail.isEmpty()) {
+    const int height = StaticTextDetail->heightForWidth(Width - 16);
+    StaticTextDetail->setGeometry(8, DetailTop, Width - 16, height);
+    buttonTop = std::max(ButtonTop, DetailTop + height + DetailGap);
+  }
+  for (TGlyphButton* button : {BitBtnContinue, BitBtnCancel}) button->move(button->x(), buttonTop);
+  setFixedSize(Width, buttonTop + ButtonHeight + Bottom);
+}
+
+void TFormOkMessage::FormShow() { (cautious_ ? BitBtnCancel : BitBtnContinue)->setFocus(Qt::OtherFocusReason); }
 
 }  // namespace zhelvin

@@ -144,6 +144,33 @@ void Pencil(QPainter& p) {
   p.drawPolygon(QPolygonF({{11, -1}, {13, 0}, {11, 1}}));
 }
 
+// Two pages side by side with arrows between them.
+void ComparePages(QPainter& p) {
+  StrokeFill(p, Qt::white, Outline);
+  p.drawRect(QRectF(1, 3, 11, 22));
+  p.drawRect(QRectF(20, 3, 11, 22));
+  for (int line = 0; line < 4; ++line) {
+    const qreal y = 8.0 + 4 * line;
+    Line(p, QColor(0xA0, 0xA0, 0xA0), 1, {3, y}, {10, y});
+    Line(p, QColor(0xA0, 0xA0, 0xA0), 1, {22, y}, {29, y});
+  }
+  Line(p, Blue, 2.2, {13.5, 10}, {18.5, 10});
+  Line(p, Blue, 2.2, {13.5, 18}, {18.5, 18});
+}
+
+// A clock face with an arrow turning back around it.
+void ClockBack(QPainter& p) {
+  StrokeFill(p, Qt::white, Outline, 1.6);
+  p.drawEllipse(QPointF(17, 15), 10, 10);
+  Line(p, Outline, 2.2, {17, 15}, {17, 8.5});
+  Line(p, Outline, 2.2, {17, 15}, {21.5, 17.5});
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(Blue, 2.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(QRectF(3, 1, 28, 28), 120 * 16, 70 * 16);
+  StrokeFill(p, Blue, Blue, 0.8);
+  p.drawPolygon(QPolygonF({{0, 13}, {8, 13}, {4, 19}}));
+}
+
 void PageManual(QPainter& p) {
   Page(p);
   p.save();
@@ -294,8 +321,19 @@ std::vector<QImage> MainButtonPictures() {
 }
 
 QImage DialogPicture(DialogGlyph glyph) {
-  constexpr std::array<IconPainter, 5> icons = {Check, Cross, ResetArrow, Pencil, Folder};
+  constexpr std::array<IconPainter, 6> icons = {Check, Cross, ResetArrow, Pencil, Folder, ComparePages};
   return Picture(QSize(24, 22), QRectF(1, 1, 22, 20), icons[static_cast<std::size_t>(glyph)]);
+}
+
+QImage HistoryCommandPicture() {
+  QImage picture(20, 20, QImage::Format_ARGB32);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(0, 1.5);
+  p.scale(20 / IconBox.width(), 17.5 / IconBox.height());
+  ClockBack(p);
+  return picture;
 }
 
 }  // namespace zhelvin

@@ -11,8 +11,12 @@ namespace zhelvin {
 std::vector<QImage> MainButtonPictures();
 
 // The 24 x 22 pictures of the dialogs' buttons.
-enum class DialogGlyph { Check, Cross, Reset, Pencil, Folder };
+enum class DialogGlyph { Check, Cross, Reset, Pencil, Folder, Compare };
 QImage DialogPicture(DialogGlyph glyph);
+
+// The 20 x 20 picture of the window's history command (a clock turned back),
+// on a transparent background.
+QImage HistoryCommandPicture();
 
 // The 16 x 16 pictures of the file list (ImageListConfigFile), on a transparent background.
 enum ListPicture {

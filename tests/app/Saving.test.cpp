@@ -15,6 +15,8 @@
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
 #include "format/TextBuffer.h"
+#include "format/WriteHistory.h"
+#include "platform/FileSystem.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
@@ -96,6 +98,8 @@ class SavingTest : public QObject {
   void initTestCase() {
     ApplyProgramStyle();
     UseTestSettings(settings_.path());
+    // The device writes keep their history here, not in the user's own.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(history_.path()));
   }
 
   void init() {
@@ -265,7 +269,9 @@ class SavingTest : public QObject {
   }
 
   // A device write whose config.ini fails keeps both old files: no clock
-  // file follows a configuration that is not wholly in place.
+  // file follows a configuration that is not wholly in place, and the history
+  // keeps no entry of a write that never was. Under the size limit the
+  // history's own copy fails first, which stops the write as well.
   void failed_device_writes_keep_both_files_data() { WriteFaultRows(); }
 
   void failed_device_writes_keep_both_files() {
@@ -274,12 +280,17 @@ class SavingTest : public QObject {
     if (!write.disk->Unavailable().empty()) QSKIP(write.disk->Unavailable().c_str());
     qputenv("ZHELVINCFG_DISKS", QFile::encodeName(work_->Path("disk")));
     runner_->Then(Press("BtnOK"));
+    // A config.ini in place is compared with what would replace it.
+    if (write.how != WriteFault::TargetIsFolder) runner_->Then(Press("B_Write"));
     runner_->Then(Press("B_Cancel"));
     write.Run([&] { window_->B_SaveToDeviceClick(); });
     QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormErrorMessage"));
-    QVERIFY(runner_->Shown().back().texts.contains(QStringLiteral("Ошибка записи в файл")));
+    QVERIFY(runner_->Shown().back().texts.contains(write.how == WriteFault::SizeLimit
+                                                       ? QStringLiteral("не сохранена в истории записей")
+                                                       : QStringLiteral("Ошибка записи в файл")));
     QVERIFY(!AnyShownContains(*runner_, QStringLiteral("Файлы успешно записаны в устройство")));
     QCOMPARE(QString::fromStdString(write.disk->Changes()), QString());
+    QVERIFY(ListHistory(platform::NativePath(platform::WriteHistoryFolder())).empty());
   }
 
   // The configuration is on the disk but the clock file is not: the installer
@@ -311,6 +322,7 @@ class SavingTest : public QObject {
       for (int row = 0; row < list->count(); ++row) lines += list->item(row)->text() + '|';
       return Press("BtnOK")(dialog);
     });
+    runner_->Then(Press("B_Write"));
     runner_->Then(Press("BitBtnContinue"));
     window_->B_SaveToDeviceClick();
     QVERIFY(lines.contains(QStringLiteral("Disk ") + QDir::cleanPath(work_->Path("disk")) + QStringLiteral(" [сменный диск]|")));
@@ -407,6 +419,7 @@ class SavingTest : public QObject {
 
  private:
   QTemporaryDir settings_;
+  QTemporaryDir history_;
   std::unique_ptr<WorkFolder> work_;
   std::unique_ptr<ScriptedRunner> runner_;
   std::unique_ptr<TForm2> window_;

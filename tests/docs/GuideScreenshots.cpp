@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <functional>
+#include <map>
 
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
@@ -49,30 +52,44 @@ class Pictures {
   bool failed_ = false;
 };
 
-// Grabs the next modal dialog under the name given, then answers every dialog "cancel".
+// Grabs the next modal dialog under the name given, then answers every
+// dialog "cancel", or what it is told to answer a dialog of that name.
 class GrabRunner final : public ModalRunner {
  public:
   explicit GrabRunner(Pictures& pictures) : pictures_(pictures) {}
-  void GrabNext(const QString& name) {
+  // dialogName: the object name of the dialog to grab, any when empty;
+  // dress: what the dialog shows of this machine, put as an installer's machine shows it.
+  void GrabNext(const QString& name, const QString& dialogName = {}, std::function<void(QDialog&)> dress = {}) {
     if (!pending_.isEmpty()) missed_ << pending_;
     pending_ = name;
+    pendingDialog_ = dialogName;
+    dress_ = std::move(dress);
   }
+  // The dialog of that object name is shown and answered with the result.
+  void Answer(const QString& dialogName, int result) { answers_[dialogName] = result; }
+  void ForgetAnswers() { answers_.clear(); }
   // The dialogs that were to be grabbed but never shown.
   QStringList Missed() const { return pending_.isEmpty() ? missed_ : missed_ + QStringList{pending_}; }
 
   int ShowModal(QDialog& dialog) override {
-    if (!pending_.isEmpty()) {
+    if (!pending_.isEmpty() && (pendingDialog_.isEmpty() || pendingDialog_ == dialog.objectName())) {
       dialog.show();
+      if (dress_) dress_(dialog);
       pictures_.Grab(dialog, pending_);
       pending_.clear();
     }
+    const auto answer = answers_.find(dialog.objectName());
+    if (answer != answers_.end()) dialog.show();  // a dialog fills itself when shown
     dialog.hide();
-    return ModalCancel;
+    return answer != answers_.end() ? answer->second : int{ModalCancel};
   }
 
  private:
   Pictures& pictures_;
+  std::map<QString, int> answers_;
   QString pending_;
+  QString pendingDialog_;
+  std::function<void(QDialog&)> dress_;
   QStringList missed_;
 };
 
@@ -97,6 +114,8 @@ int main(int argc, char** argv) {
   ApplyProgramStyle();
   QTemporaryDir work;
   test::UseTestSettings(work.filePath(QStringLiteral("settings")));
+  // The device writes keep their history here, not in the user's own.
+  qputenv("XDG_DATA_HOME", QFile::encodeName(work.filePath(QStringLiteral("data"))));
   // The settings dialog shows a folder of an installer, not of this machine.
   platform::TParamWork settings = platform::ReadParamWork(programPath);
   settings.ListPathSave = QStringLiteral("/home/installer/Объекты/");
@@ -128,6 +147,27 @@ int main(int argc, char** argv) {
   qputenv("ZHELVINCFG_DISKS", QFile::encodeName(work.filePath(QStringLiteral("disk"))));
   runner.GrabNext(QStringLiteral("dialog-disk"));
   window->B_SaveToDeviceClick();
+
+  // Writing onto a disk that holds another panel's configuration: what the
+  // write would change; then two writes kept in the history of writes.
+  QFile::copy(examples.filePath(QStringLiteral("shop-gprs.ini")), work.filePath(QStringLiteral("disk/config.ini")));
+  runner.Answer(QStringLiteral("FormLogicalDisks"), ModalOk);
+  runner.GrabNext(QStringLiteral("dialog-compare"), QStringLiteral("FormCompare"));
+  window->B_SaveToDeviceClick();
+  runner.Answer(QStringLiteral("FormCompare"), ModalOk);
+  window->B_SaveToDeviceClick();
+  window->MainConfig().SetValue(R_lm, 2, 2, 45);
+  window->Redraw_All();
+  window->B_SaveToDeviceClick();
+  runner.ForgetAnswers();
+  runner.GrabNext(QStringLiteral("dialog-history"), {}, [](QDialog& dialog) {
+    auto* folder = dialog.findChild<QLabel*>(QStringLiteral("L_Folder"));
+    folder->setText(folder->text().section(QLatin1Char(' '), 0, 1) +
+                    QStringLiteral(" /home/installer/.local/share/zhelvincfg/history"));
+  });
+  window->B_HistoryClick();
+  window->MainConfig() = opened;
+  window->Redraw_All();
   runner.GrabNext(QStringLiteral("dialog-key"));
   window->OpenConfigFile(enciphered, StatusFile, {});
 

@@ -1,0 +1,313 @@
+// The device write as it keeps the panel's previous configuration: a disk of
+// an armed panel is asked about, what the write would change is shown and
+// confirmed, what it replaces is kept byte for byte in the history first, and
+// a history that cannot be written stops the write with the disk as it was.
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/GuiTestSupport.h"
+#include "app/Startup.h"
+#include "format/TextBuffer.h"
+#include "format/WriteHistory.h"
+#include "model/Cp1251.h"
+#include "platform/FileSystem.h"
+#include "support/TestSupport.h"
+#include "support/WriteFaults.h"
+
+using namespace zhelvin;
+using namespace zhelvin::test;
+using namespace zhelvin::literals;
+
+namespace {
+
+// A configuration that passes every rule.
+T_Command_DEVICE Valid(std::string_view alias, std::string_view identifier = "0000000012AB") {
+  T_Command_DEVICE config = Defaults();
+  config.SetText(R_ks, 1, 1, "KEY");
+  config.SetText(R_oa, 0, 1, std::string(alias));
+  config.SetText(R_gi, 0, 1, std::string(identifier));
+  return config;
+}
+
+QByteArray Bytes(const QString& fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray Bytes(std::string_view text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString Native(const std::filesystem::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.string())); }
+
+// The rows of the comparison dialog as "page|item|before|after", and then the answer.
+test::Answer ReadComparison(QStringList& rows, const char* button) {
+  return [&rows, button](QDialog& dialog) {
+    dialog.show();
+    const auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("TableDifferences"));
+    if (table == nullptr) {  // another dialog
+      dialog.done(-1);
+      return -1;
+    }
+    for (int row = 0; row < table->rowCount(); ++row) {
+      QStringList cells;
+      for (int column = 0; column < table->columnCount(); ++column) cells << table->item(row, column)->text();
+      rows << cells.join(QLatin1Char('|'));
+    }
+    return Press(button)(dialog);
+  };
+}
+
+// Presses a key on the widget that has the focus in the dialog.
+test::Answer Key(Qt::Key key) {
+  return [key](QDialog& dialog) {
+    dialog.show();
+    dialog.activateWindow();
+    QTest::qWaitForWindowActive(&dialog);
+    QWidget* focused = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+    QTest::keyClick(focused, key);
+    return dialog.result();
+  };
+}
+
+}  // namespace
+
+class DeviceWriteTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    ApplyProgramStyle();
+    UseTestSettings(settings_.path());
+  }
+
+  void init() {
+    history_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(history_->path()));
+    work_ = std::make_unique<WorkFolder>();
+    runner_ = std::make_unique<ScriptedRunner>();
+    WriteBytes(work_->Path("config.ini"), WriteConfigText(Valid("Склад"_w)));
+    window_ = StartWindow({}, runner_.get(), work_->Path());
+    QVERIFY(QDir().mkdir(work_->Path("disk")));
+    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(work_->Path("disk")));
+    written_ = WriteConfigText(window_->MainConfig());
+  }
+
+  // Everything of the test goes first, so that a failed test leaves nothing to the next.
+  void cleanup() {
+    const int unanswered = runner_->Unanswered();
+    const std::size_t answersLeft = runner_->AnswersLeft();
+    window_.reset();
+    work_.reset();
+    history_.reset();
+    qunsetenv("ZHELVINCFG_DISKS");
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(unanswered, 0);
+    QCOMPARE(answersLeft, std::size_t{0});
+  }
+
+  // Each write keeps what it replaced byte for byte, with what replaced it,
+  // and the success notice names the entry; the first write's files stay
+  // whole after the second.
+  void two_writes_keep_the_first_config_byte_for_byte() {
+    const std::string first = "; by hand\r\n" + WriteConfigText(Valid("Магазин"_w)) + "xx-unknown\r\n";
+    WriteBytes(Disk("config.ini"), first);
+    WriteBytes(Disk("clock.txt"), "old clock\r\n");
+    WriteOnce();
+    std::vector<HistoryEntry> entries = ListHistory(HistoryRoot());
+    QCOMPARE(entries.size(), std::size_t{1});
+    const QString firstEntry = Native(entries[0].folder);
+    QCOMPARE(Bytes(firstEntry + "/config.ini"), Bytes(first));
+    QCOMPARE(Bytes(firstEntry + "/clock.txt"), QByteArray("old clock\r\n"));
+    QCOMPARE(Bytes(firstEntry + "/written.ini"), Bytes(Disk("config.ini")));
+    QVERIFY2(runner_->Shown().back().texts.contains(QDir::toNativeSeparators(firstEntry)),
+             qPrintable(runner_->Shown().back().texts));
+    QCOMPARE(entries[0].panel, std::string("0000000012AB"));
+
+    const std::string firstWritten = written_;
+    window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("4321"));
+    WriteOnce();
+    entries = ListHistory(HistoryRoot());
+    QCOMPARE(entries.size(), std::size_t{2});
+    QCOMPARE(Native(entries[1].folder), firstEntry);
+    QCOMPARE(Bytes(firstEntry + "/config.ini"), Bytes(first));
+    QCOMPARE(Bytes(Native(entries[0].folder) + "/config.ini"), Bytes(firstWritten));
+    QCOMPARE(Bytes(Native(entries[0].folder) + "/clock.txt"), QByteArray("PPKOP 4ZV clock file"));
+  }
+
+  // A history that cannot be written: no device write, the installer is told
+  // why and where, and the disk keeps its files byte for byte.
+  void a_history_not_written_stops_the_write_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("reasons");  // one of them is told
+    QTest::newRow("a file in the history's place") << "file" << QStringList{"(на месте папки находится файл)"};
+    // Protected by its permissions, or from the superuser by the immutable flag.
+    QTest::newRow("a read-only history folder")
+        << "read-only" << QStringList{"(нет разрешения на запись)", "(запись запрещена)"};
+  }
+
+  void a_history_not_written_stops_the_write() {
+    QFETCH(QString, how);
+    QFETCH(QStringList, reasons);
+    const QString root = platform::WriteHistoryFolder();
+    std::optional<ProtectedFolder> locked;
+    if (how == "file") {
+      QVERIFY(QDir().mkpath(QFileInfo(root).path()));
+      WriteBytes(root, "not a folder");
+    } else {
+      QVERIFY(QDir().mkpath(root));
+      locked.emplace(root);
+      if (!locked->on) QSKIP("this file system cannot protect a folder from the superuser");
+    }
+    const std::string old = WriteConfigText(Valid("Магазин"_w));
+    WriteBytes(Disk("config.ini"), old);
+    WriteBytes(Disk("clock.txt"), "old clock\r\n");
+    runner_->Then(Press("BtnOK"));
+    runner_->Then(Press("B_Write"));
+    runner_->Then(Press("B_Cancel"));
+    window_->B_SaveToDeviceClick();
+    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormErrorMessage"));
+    const QString told = runner_->Shown().back().texts;
+    QVERIFY2(told.contains(QStringLiteral("не сохранена в истории записей")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("запись в прибор не выполнена")), qPrintable(told));
+    QVERIFY2(told.contains(QDir::toNativeSeparators(root)), qPrintable(told));
+    QVERIFY2(std::any_of(reasons.begin(), reasons.end(), [&](const QString& reason) { return told.contains(reason); }),
+             qPrintable(told));
+    QCOMPARE(Bytes(Disk("config.ini")), Bytes(old));
+    QCOMPARE(Bytes(Disk("clock.txt")), QByteArray("old clock\r\n"));
+    QCOMPARE(QDir(Disk()).entryList(QDir::Files | QDir::Hidden), QStringList({"clock.txt", "config.ini"}));
+  }
+
+  // A config.ini that cannot be read whole cannot be kept: nothing is written.
+  void a_config_too_large_to_keep_stops_the_write() {
+    const std::string huge(1048577, ';');
+    WriteBytes(Disk("config.ini"), huge);
+    runner_->Then(Press("BtnOK"));
+    runner_->Then(Press("B_Cancel"));
+    window_->B_SaveToDeviceClick();
+    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormErrorMessage"));
+    QVERIFY2(runner_->Shown().back().texts.contains(QStringLiteral("Файл config.ini на диске прибора не прочитан")),
+             qPrintable(runner_->Shown().back().texts));
+    QCOMPARE(Bytes(Disk("config.ini")), Bytes(huge));
+    QCOMPARE(QDir(Disk()).entryList(QDir::Files), QStringList{"config.ini"});
+  }
+
+  // The comparison names the changed items, and only them, keys hidden;
+  // "Отказаться" writes nothing and keeps nothing.
+  void the_comparison_lists_exactly_the_changed_items() {
+    T_Command_DEVICE onDisk = Valid("Магазин"_w);
+    onDisk.SetText(R_ks, 1, 1, "OTHERKEY");
+    onDisk.SetValue(R_lm, 4, 2, 45);
+    const std::string old = WriteConfigText(onDisk);
+    WriteBytes(Disk("config.ini"), old);
+    QStringList rows;
+    runner_->Then(Press("BtnOK"));
+    runner_->Then(ReadComparison(rows, "B_Refuse"));
+    window_->B_SaveToDeviceClick();
+    QCOMPARE(rows, QStringList({"Общие|ks 1 text 1|ks1-********|ks1-********",
+                                "Общие|oa text 1|oa-Магазин|oa-Склад",
+                                "Шлейфы|lm 4 value 2|lm4-2.45|lm4-2.90"}));
+    QCOMPARE(runner_->Shown().size(), std::size_t{2});
+    QCOMPARE(Bytes(Disk("config.ini")), Bytes(old));
+    QCOMPARE(QDir(Disk()).entryList(QDir::Files), QStringList{"config.ini"});
+    QVERIFY(ListHistory(HistoryRoot()).empty());
+  }
+
+  // lock.txt on the chosen disk: the armed panel's warning is asked first,
+  // and only "Продолжить" goes on; Enter and Esc give up, as "Отказаться".
+  void an_armed_panel_is_asked_about_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Отказаться") << 0 << false;
+    QTest::newRow("Enter") << 1 << false;
+    QTest::newRow("Esc") << 2 << false;
+    QTest::newRow("Продолжить") << 3 << true;
+  }
+
+  void an_armed_panel_is_asked_about() {
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    WriteBytes(Disk("lock.txt"), "");
+    const test::Answer answers[] = {Press("BitBtnCancel"), Key(Qt::Key_Return), Key(Qt::Key_Escape),
+                              Press("BitBtnContinue")};
+    runner_->Then(Press("BtnOK"));
+    runner_->Then(answers[answer]);
+    if (written) runner_->Then(Press("BitBtnContinue"));
+    window_->B_SaveToDeviceClick();
+    QVERIFY(runner_->Shown().size() >= 2);
+    QCOMPARE(runner_->Shown()[1].name, QStringLiteral("FormOkMessage"));
+    QVERIFY2(runner_->Shown()[1].texts.startsWith(
+                 QStringLiteral("Прибор находится во взятом состоянии, редактирование параметров невозможно|"
+                                "Для изменения параметров работы прибора необходимо снять его с охраны|")),
+             qPrintable(runner_->Shown()[1].texts));
+    QCOMPARE(QDir(Disk()).entryList(QDir::Files),
+             written ? QStringList({"clock.txt", "config.ini", "lock.txt"}) : QStringList{"lock.txt"});
+    if (written) QCOMPARE(Bytes(Disk("config.ini")), Bytes(written_));
+  }
+
+  // Nothing would change: no question, the installer is told, the files are
+  // written. An identical file is not kept; one equal only as saved is (it
+  // may hold lines the reader drops).
+  void nothing_changed_is_told_data() {
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("the same bytes") << "" << false;
+    QTest::newRow("the same as saved") << "; by hand\r\n" << true;
+  }
+
+  void nothing_changed_is_told() {
+    QFETCH(QString, extra);
+    QFETCH(bool, kept);
+    const std::string old = extra.toStdString() + written_;
+    WriteBytes(Disk("config.ini"), old);
+    runner_->Then(Press("BtnOK"));
+    runner_->Then(Press("BitBtnContinue"));
+    window_->B_SaveToDeviceClick();
+    QCOMPARE(runner_->Shown().size(), std::size_t{2});
+    const QString told = runner_->Shown().back().texts;
+    QVERIFY2(told.contains(QStringLiteral("Файлы успешно записаны в устройство|Параметры прибора не изменились")),
+             qPrintable(told));
+    QCOMPARE(Bytes(Disk("config.ini")), Bytes(written_));
+    QCOMPARE(Bytes(Disk("clock.txt")), QByteArray("PPKOP 4ZV clock file"));
+    const std::vector<HistoryEntry> entries = ListHistory(HistoryRoot());
+    QCOMPARE(entries.size(), std::size_t{kept ? 1 : 0});
+    if (kept) QCOMPARE(Bytes(Native(entries[0].folder) + "/config.ini"), Bytes(old));
+  }
+
+ private:
+  QString Disk(const QString& name = {}) const { return work_->Path("disk/") + name; }
+  std::filesystem::path HistoryRoot() const { return platform::NativePath(platform::WriteHistoryFolder()); }
+
+  // One write that changes the panel: the disk, the comparison, the notice.
+  void WriteOnce() {
+    runner_->Then(Press("BtnOK"));
+    runner_->Then(Press("B_Write"));
+    runner_->Then(Press("BitBtnContinue"));
+    window_->B_SaveToDeviceClick();
+    written_ = WriteConfigText(window_->MainConfig());
+    QCOMPARE(Bytes(Disk("config.ini")), Bytes(written_));
+    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormOkMessage"));
+  }
+
+  // A folder protected while the object lives.
+  struct ProtectedFolder {
+    explicit ProtectedFolder(const QString& folder) : path(folder.toStdString()), on(ProtectFolder(path, true)) {}
+    ~ProtectedFolder() {
+      if (on) ProtectFolder(path, false);
+    }
+    std::filesystem::path path;
+    bool on;
+  };
+
+  QTemporaryDir settings_;
+  std::unique_ptr<QTemporaryDir> history_;
+  std::unique_ptr<WorkFolder> work_;
+  std::unique_ptr<ScriptedRunner> runner_;
+  std::unique_ptr<TForm2> window_;
+  std::string written_;
+};
+
+QTEST_MAIN(DeviceWriteTest)
+#include "DeviceWrite.test.moc"

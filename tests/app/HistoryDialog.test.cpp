@@ -1,0 +1,251 @@
+// The history dialog: the kept device writes listed panel by panel, newest
+// first; from an entry the old configuration opened in the window (after the
+// unsaved-edits question) or compared with the configuration open now.
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "app/GuiTestSupport.h"
+#include "app/Startup.h"
+#include "format/TextBuffer.h"
+#include "format/WriteHistory.h"
+#include "model/Cp1251.h"
+#include "platform/FileSystem.h"
+#include "support/TestSupport.h"
+
+using namespace zhelvin;
+using namespace zhelvin::test;
+using namespace zhelvin::literals;
+
+namespace {
+
+T_Command_DEVICE Valid(std::string_view alias, std::string_view identifier) {
+  T_Command_DEVICE config = Defaults();
+  config.SetText(R_ks, 1, 1, "KEY");
+  config.SetText(R_oa, 0, 1, std::string(alias));
+  config.SetText(R_gi, 0, 1, std::string(identifier));
+  return config;
+}
+
+std::string Text(std::string_view alias, std::string_view identifier = "0000000012AB") {
+  return WriteConfigText(Valid(alias, identifier));
+}
+
+// The tree as the dialog shows it: a panel's heading, then its entries
+// indented, each "time|old|written|changes".
+QStringList TreeLines(QDialog& dialog) {
+  QStringList lines;
+  const auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("TreeHistory"));
+  for (int panel = 0; panel < tree->topLevelItemCount(); ++panel) {
+    const QTreeWidgetItem* heading = tree->topLevelItem(panel);
+    lines << heading->text(0);
+    for (int entry = 0; entry < heading->childCount(); ++entry) {
+      QStringList cells;
+      for (int column = 0; column < tree->columnCount(); ++column) cells << heading->child(entry)->text(column);
+      lines << QStringLiteral("  ") + cells.join(QLatin1Char('|'));
+    }
+  }
+  return lines;
+}
+
+// Selects the entry shown with that time, then presses the button.
+test::Answer ChooseEntry(const QString& time, const char* button) {
+  return [time, button](QDialog& dialog) {
+    dialog.show();
+    auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("TreeHistory"));
+    const QList<QTreeWidgetItem*> found = tree->findItems(time, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.size() != 1) {
+      dialog.done(-1);
+      return -1;
+    }
+    tree->setCurrentItem(found.first());
+    return Press(button)(dialog);
+  };
+}
+
+test::Answer ReadComparison(QStringList& rows, QStringList& buttons) {
+  return [&rows, &buttons](QDialog& dialog) {
+    dialog.show();
+    const auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("TableDifferences"));
+    if (table == nullptr) {  // another dialog
+      dialog.done(-1);
+      return -1;
+    }
+    for (int row = 0; row < table->rowCount(); ++row) {
+      QStringList cells;
+      for (int column = 0; column < table->columnCount(); ++column) cells << table->item(row, column)->text();
+      rows << cells.join(QLatin1Char('|'));
+    }
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+      if (button->isVisible()) buttons << button->objectName();
+    return Press("B_Close")(dialog);
+  };
+}
+
+}  // namespace
+
+class HistoryDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    ApplyProgramStyle();
+    UseTestSettings(settings_.path());
+  }
+
+  void init() {
+    history_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(history_->path()));
+    work_ = std::make_unique<WorkFolder>();
+    runner_ = std::make_unique<ScriptedRunner>();
+    WriteBytes(work_->Path("config.ini"), Text("Склад"_w));
+    window_ = StartWindow({}, runner_.get(), work_->Path());
+    Keep("0000000012AB", "2026-12-16_17-05-03", Text("Магазин"_w), Text("Склад"_w));
+    Keep("0000000012AB", "2026-12-17_09-00-00", Text("Склад"_w), Text("Склад"_w) + "; by hand\r\n");
+    Keep("unknown", "2026-12-16_18-00-00", Text("", "0"), Text("Офис"_w, "00A1B2C3D4E5"));
+  }
+
+  // Everything of the test goes first, so that a failed test leaves nothing to the next.
+  void cleanup() {
+    const int unanswered = runner_->Unanswered();
+    const std::size_t answersLeft = runner_->AnswersLeft();
+    window_.reset();
+    work_.reset();
+    history_.reset();
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(unanswered, 0);
+    QCOMPARE(answersLeft, std::size_t{0});
+  }
+
+  // Ctrl+H and the corner button show the same list: a panel's heading above
+  // its entries, the panel with the newest write first.
+  void the_history_lists_the_entries_per_panel_data() {
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Ctrl+H") << false;
+    QTest::newRow("the corner button") << true;
+  }
+
+  void the_history_lists_the_entries_per_panel() {
+    QFETCH(bool, byButton);
+    QStringList lines;
+    bool openEnabled = false;
+    runner_->Then([&](QDialog& dialog) {
+      dialog.show();
+      lines = TreeLines(dialog);
+      openEnabled = dialog.findChild<QAbstractButton*>(QStringLiteral("B_OpenEntry"))->isEnabled();
+      return Press("B_Close")(dialog);
+    });
+    if (byButton)
+      window_->findChild<QToolButton*>(QStringLiteral("B_History"))->click();
+    else
+      QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(runner_->Shown().size(), std::size_t{1});
+    QCOMPARE(runner_->Shown()[0].name, QStringLiteral("FormHistory"));
+    QCOMPARE(lines, QStringList({
+                        "Прибор Склад (0000-0000-12AB)",
+                        "  17.12.2026 09:00:00|Склад (0000-0000-12AB)|Склад (0000-0000-12AB)|0",
+                        "  16.12.2026 17:05:03|Магазин (0000-0000-12AB)|Склад (0000-0000-12AB)|1",
+                        "Прибор без идентификатора",
+                        "  16.12.2026 18:00:00|0000-0000-0000|Офис (00A1-B2C3-D4E5)|2",
+                    }));
+    QVERIFY(openEnabled);  // the newest entry stands selected
+  }
+
+  // The list state has no pages to open into or compare with: no command.
+  void the_list_state_has_no_history_command() {
+    window_->ButtonVisible(false);
+    QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(runner_->Shown().size(), std::size_t{0});
+    QVERIFY(!window_->findChild<QToolButton*>(QStringLiteral("B_History"))->isVisible());
+    window_->ButtonVisible(true);
+  }
+
+  void an_empty_history_says_so() {
+    QVERIFY(QDir(platform::WriteHistoryFolder()).removeRecursively());
+    bool emptyShown = false;
+    bool openEnabled = true;
+    runner_->Then([&](QDialog& dialog) {
+      dialog.show();
+      emptyShown = dialog.findChild<QLabel*>(QStringLiteral("L_Empty"))->isVisible();
+      openEnabled = dialog.findChild<QAbstractButton*>(QStringLiteral("B_OpenEntry"))->isEnabled() ||
+                    dialog.findChild<QAbstractButton*>(QStringLiteral("B_CompareEntry"))->isEnabled();
+      return Press("B_Close")(dialog);
+    });
+    window_->B_HistoryClick();
+    QVERIFY(emptyShown);
+    QVERIFY(!openEnabled);
+  }
+
+  // "Открыть" opens the old configuration as an ordinary file; edits not
+  // saved are asked about first, and keeping them opens nothing.
+  void open_opens_the_old_configuration_data() {
+    QTest::addColumn<QString>("edits");  // no edits, or the answer to the question
+    QTest::newRow("no edits") << "";
+    QTest::newRow("edits given up") << "B_DiscardEdits";
+    QTest::newRow("edits kept") << "B_KeepEdits";
+  }
+
+  void open_opens_the_old_configuration() {
+    QFETCH(QString, edits);
+    auto* password = window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"));
+    if (!edits.isEmpty()) password->setText(QStringLiteral("4321"));
+    runner_->Then(ChooseEntry(QStringLiteral("16.12.2026 17:05:03"), "B_OpenEntry"));
+    if (!edits.isEmpty()) runner_->Then(Press(edits.toLatin1().constData()));
+    window_->B_HistoryClick();
+    const bool opened = edits != "B_KeepEdits";
+    if (!edits.isEmpty()) {
+      QVERIFY(runner_->Shown().size() >= 2);
+      QCOMPARE(runner_->Shown()[1].name, QStringLiteral("MessageSaveEdits"));
+    }
+    const QString entryFile = platform::WriteHistoryFolder() + "/0000000012AB/2026-12-16_17-05-03/config.ini";
+    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), std::string(opened ? "Магазин"_w : "Склад"_w));
+    QCOMPARE(window_->windowTitle().endsWith(entryFile), opened);
+    QCOMPARE(password->text(), opened ? QString() : QStringLiteral("4321"));
+  }
+
+  // "Сравнить" takes the pages back and compares the old configuration with
+  // them, with "Закрыть" alone; the list is shown again afterwards.
+  void compare_compares_with_the_open_configuration() {
+    window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("4321"));
+    QStringList rows;
+    QStringList buttons;
+    runner_->Then(ChooseEntry(QStringLiteral("16.12.2026 17:05:03"), "B_CompareEntry"));
+    runner_->Then(ReadComparison(rows, buttons));
+    QString selectedAgain;
+    runner_->Then([&selectedAgain](QDialog& dialog) {
+      dialog.show();
+      selectedAgain = dialog.findChild<QTreeWidget*>(QStringLiteral("TreeHistory"))->currentItem()->text(0);
+      return Press("B_Close")(dialog);
+    });
+    window_->B_HistoryClick();
+    QVERIFY(runner_->Shown().size() >= 2);
+    QCOMPARE(runner_->Shown()[1].name, QStringLiteral("FormCompare"));
+    QCOMPARE(rows, QStringList({"Общие|!! text 1|!!-|!!-4321", "Общие|oa text 1|oa-Магазин|oa-Склад"}));
+    QCOMPARE(buttons, QStringList{"B_Close"});
+    QCOMPARE(selectedAgain, QStringLiteral("16.12.2026 17:05:03"));
+    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), std::string("Склад"_w));
+  }
+
+ private:
+  void Keep(const std::string& panel, const std::string& time, const std::string& old, const std::string& written) {
+    const HistoryKeep keep = KeepInHistory(platform::NativePath(platform::WriteHistoryFolder()), panel, time,
+                                           {{HistoryOldConfig, old}}, written);
+    QVERIFY(keep.kept);
+  }
+
+  QTemporaryDir settings_;
+  std::unique_ptr<QTemporaryDir> history_;
+  std::unique_ptr<WorkFolder> work_;
+  std::unique_ptr<ScriptedRunner> runner_;
+  std::unique_ptr<TForm2> window_;
+};
+
+QTEST_MAIN(HistoryDialogTest)
+#include "HistoryDialog.test.moc"
