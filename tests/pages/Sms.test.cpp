@@ -222,9 +222,8 @@ class SmsPageTest : public QObject {
     TypeText(edit, QStringLiteral("Дача 12345678"));
     QCOMPARE(page_->Config().Value(R_sk, 0, 1), encoding);
     page_->TakeBack({PageSMS});
-    // At most 10 characters, or as many as a longer stored name showed.
-    QCOMPARE(FromWin1251(page_->Config().Text(R_oa, 0, 1)),
-             QStringLiteral("Дача12345678").left(std::max<qsizetype>(10, name.size())));
+    // At most 10 characters, however long the stored name shown before.
+    QCOMPARE(FromWin1251(page_->Config().Text(R_oa, 0, 1)), QStringLiteral("Дача123456"));
     QCOMPARE(page_->Config().Value(R_sk, 0, 1), 1);
     QCOMPARE(page_->Config().Value(R_sg, 0, 1), 0);
   }
