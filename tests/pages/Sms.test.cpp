@@ -14,6 +14,7 @@
 #include "PageTestSupport.h"
 #include "input/Colors.h"
 #include "input/Controls.h"
+#include "pages/RecordList.h"
 #include "format/TextBuffer.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
@@ -165,6 +166,40 @@ class SmsPageTest : public QObject {
     QCOMPARE(List()->item(2)->text(), stored.isEmpty() ? QStringLiteral("Телефон 3: (Тревожные + Служебные)")
                                                        : QStringLiteral("Телефон 3: %1 (Тревожные + Служебные)").arg(stored));
     QCOMPARE(Set(3), 2);
+  }
+
+  // A double click on a line's tick acts once, as on the lists of GSM
+  // dialling: its first click toggles the tick, the second does nothing more.
+  void a_double_click_on_a_tick_toggles_it_once_data() {
+    QTest::addColumn<int>("set");
+    QTest::addColumn<bool>("selectedBefore");
+    QTest::newRow("used phone, selected") << 3 << true;
+    QTest::newRow("phone not used, selected") << 0 << true;
+    QTest::newRow("used phone, another one selected") << 3 << false;
+  }
+
+  void a_double_click_on_a_tick_toggles_it_once() {
+    QFETCH(int, set);
+    QFETCH(bool, selectedBefore);
+    page_->Draw(WithPhone(5, set, QStringLiteral("+7900")), {PageSMS});
+    page_->Show(PageSMS);
+    Select(selectedBefore ? 5 : 2);
+    QList<Qt::CheckState> ticks;
+    connect(List(), &QListWidget::itemChanged, this, [&ticks](QListWidgetItem* item) {
+      if (ticks.isEmpty() || ticks.back() != item->checkState()) ticks << item->checkState();
+    });
+    const QPoint tick = static_cast<TRecordList*>(List())->CheckMarkRect(4).center();
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, tick);
+    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, tick);
+    QTest::mouseRelease(List()->viewport(), Qt::LeftButton, {}, tick);
+    const bool wasFree = set == 0;
+    QCOMPARE(ticks, QList<Qt::CheckState>{wasFree ? Qt::Checked : Qt::Unchecked});
+    QCOMPARE(List()->item(4)->checkState(), wasFree ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(Set(5), wasFree ? 1 : 0);
+    QCOMPARE(List()->item(4)->text(),
+             wasFree ? QStringLiteral("Телефон 5: +7900 (Тревожные)") : QStringLiteral("Телефон 5: +7900 (не используется)"));
+    QCOMPARE(List()->currentRow(), 4);
+    List()->disconnect(this);
   }
 
   // Before any phone is selected nothing can be edited and clicks store nothing.
