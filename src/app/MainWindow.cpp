@@ -342,7 +342,13 @@ void TForm2::GotoItem(QWidget* page, QWidget* control) {
     while (!PagesParam->isTabVisible(next) && next != PagesParam->currentIndex());
     PagesParam->setCurrentIndex(next);
   }
-  if (PagesParam->currentWidget() == page && control != nullptr) control->setFocus(Qt::OtherFocusReason);
+  if (PagesParam->currentWidget() != page || control == nullptr) return;
+  // Right after a dialog (the rules' "Исправить") the window need not be the
+  // active one again, and a control focused in an inactive window is neither
+  // highlighted nor typed into until something activates the window: it asks
+  // for that itself, as a window manager would.
+  activateWindow();
+  control->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace zhelvin

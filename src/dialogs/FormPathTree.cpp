@@ -1,8 +1,11 @@
 #include "dialogs/FormPathTree.h"
 
+#include <QHeaderView>
 #include <QIcon>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "input/Fonts.h"
 #include "input/GlyphPictures.h"
@@ -50,6 +53,21 @@ void SetExpandable(QTreeWidgetItem* node, bool expandable) {
                                            : QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 
+// The view scrolls sideways as far as it takes to show the node's picture and
+// name, with the branch line before them.
+void ScrollSidewaysTo(QTreeWidget* tree, QTreeWidgetItem* node) {
+  tree->header()->resizeSections(QHeaderView::ResizeToContents);  // the column takes in the nodes just read
+  const QRect place = tree->visualItemRect(node);  // from the node's picture to the column's end
+  constexpr int pictureAndMargins = 16 + 12;
+  const int start = place.left() - tree->indentation();
+  const int end = place.left() + pictureAndMargins + tree->fontMetrics().horizontalAdvance(node->text(0));
+  QScrollBar* sideways = tree->horizontalScrollBar();
+  if (start < 0)
+    sideways->setValue(sideways->value() + start);
+  else if (end > tree->viewport()->width())
+    sideways->setValue(sideways->value() + std::min(start, end - tree->viewport()->width()));
+}
+
 }  // namespace
 
 TFormSelectPathTree::TFormSelectPathTree(QWidget* parent, const std::vector<platform::TDrive>& drives)
@@ -68,6 +86,13 @@ TFormSelectPathTree::TFormSelectPathTree(QWidget* parent, const std::vector<plat
   TV_Path->setIndentation(19);
   TV_Path->setHeaderHidden(true);
   TV_Path->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The column is as wide as its widest node, at least as wide as the view: a
+  // node deeper than the view is wide lies in the column all the same (the
+  // view scrolls sideways to it), so that the keys can select it.
+  QHeaderView* column = TV_Path->header();
+  column->setStretchLastSection(false);
+  column->setSectionResizeMode(QHeaderView::ResizeToContents);
+  column->setMinimumSectionSize(TV_Path->viewport()->width());
   const std::vector<QImage> pictures = FolderTreePictures();
   folderIcon_ = NodeIcon(pictures, TreeClosedFolder, TreeOpenFolder);
   for (const platform::TDrive& drive : drives) {
@@ -119,6 +144,7 @@ void TFormSelectPathTree::TV_PathExpanding(QTreeWidgetItem* node) {
 
 void TFormSelectPathTree::TV_PathChange(QTreeWidgetItem* node) {
   StaticText_TempPath->setText(node != nullptr ? node->data(0, PathRole).toString() : NoPath);
+  if (node != nullptr) ScrollSidewaysTo(TV_Path, node);
 }
 
 void TFormSelectPathTree::BtnOKClick() {

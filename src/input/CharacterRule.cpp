@@ -35,10 +35,14 @@ class CharacterValidator : public QValidator {
     // here, while every change the user makes is on it; undo and redo bring
     // back a text the edit has held.
     if (!edit_->isUndoAvailable() || held_.contains(input)) return Acceptable;
-    for (const char32_t character : BroughtIn(shown_, input).toUcs4())
+    const QStringView broughtIn = BroughtIn(shown_, input);
+    if (typingLimit_ >= 0 && input.size() > typingLimit_ && !broughtIn.isEmpty()) return Invalid;
+    for (const char32_t character : broughtIn.toUcs4())
       if (!accepts_(character)) return Invalid;
     return Acceptable;
   }
+
+  void SetTypingLimit(int limit) { typingLimit_ = limit; }
 
  private:
   void Held(const QString& text) {
@@ -51,12 +55,22 @@ class CharacterValidator : public QValidator {
   CharacterAccepts accepts_;
   QString shown_;        // the edit's text before the change being judged
   QSet<QString> held_;   // its texts since the program last put one in
+  int typingLimit_ = -1;  // none: the edit's maximum length is the only limit
 };
 
 }  // namespace
 
 void AttachCharacterRule(QLineEdit* edit, CharacterAccepts accepts) {
   edit->setValidator(new CharacterValidator(edit, std::move(accepts)));
+}
+
+void LimitTyping(QLineEdit* edit, int limit) {
+  auto* rule = dynamic_cast<CharacterValidator*>(const_cast<QValidator*>(edit->validator()));
+  if (rule == nullptr) {
+    rule = new CharacterValidator(edit, [](char32_t) { return true; });
+    edit->setValidator(rule);
+  }
+  rule->SetTypingLimit(limit);
 }
 
 }  // namespace zhelvin

@@ -21,4 +21,11 @@ using CharacterAccepts = std::function<bool(char32_t)>;
 // left to its mask, which already governs every way text enters it.
 void AttachCharacterRule(QLineEdit* edit, CharacterAccepts accepts);
 
+// The user's changes never leave more than `limit` characters in the edit,
+// while the program may put a longer text in it (its maximum length then
+// stands at that text's length): a change that brings characters in and ends
+// longer than the limit is refused whole; taking characters out is always
+// allowed. It joins the edit's character rule, if it has one.
+void LimitTyping(QLineEdit* edit, int limit);
+
 }  // namespace zhelvin

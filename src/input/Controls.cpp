@@ -132,6 +132,7 @@ void ShowText(QLineEdit* edit, int limit, std::string_view text) { ShowScreenTex
 
 void ShowScreenText(QLineEdit* edit, int limit, const QString& text) {
   edit->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+  LimitTyping(edit, limit);
   edit->setText(text);
 }
 

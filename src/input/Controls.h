@@ -68,8 +68,9 @@ void ShowAsterisks(QLineEdit* edit);
 QLineEdit* MakeMaskedEdit(QWidget* parent, const char* objectName, const QString& mask, const QRect& geometry);
 
 // Shows the text as stored: a stored text longer than the edit's limit is
-// shown whole (the limit then stands at its length), so that taking the page
-// back changes nothing; the limit only stops the user typing more.
+// shown whole (the edit's maximum length then stands at its length), so that
+// taking the page back changes nothing; the user still types no more than
+// the limit (LimitTyping).
 void ShowText(QLineEdit* edit, int limit, std::string_view text);
 // The same for a screen text that need not fit Windows-1251 (a folder name).
 void ShowScreenText(QLineEdit* edit, int limit, const QString& text);

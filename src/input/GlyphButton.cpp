@@ -45,6 +45,12 @@ void TGlyphButton::SetFace(QImage face) {
   update();
 }
 
+void TGlyphButton::changeEvent(QEvent* event) {
+  QPushButton::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange && tag_ != 0 && !face_.isNull())
+    DrawFace(*this, window()->focusWidget() == this);
+}
+
 void TGlyphButton::paintEvent(QPaintEvent* /*event*/) {
   QStylePainter painter(this);
   QStyleOptionButton option;

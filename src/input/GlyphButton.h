@@ -32,6 +32,9 @@ class TGlyphButton : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Enabled or disabled, a drawn face is drawn again: its caption takes the
+  // text colour of the button's new state.
+  void changeEvent(QEvent* event) override;
 
  private:
   int tag_;

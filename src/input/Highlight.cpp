@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVariant>
+#include <vector>
 
 #include "input/Colors.h"
 #include "input/GlyphButton.h"
@@ -20,8 +21,14 @@ namespace {
 
 // Where a control keeps a normal colour of its own.
 constexpr const char* NormalColourProperty = "zhelvinNormalColour";
+// Where a control keeps its own look while it wears a highlight: the palette
+// and whether it filled its background.
+constexpr const char* OwnPaletteProperty = "zhelvinOwnPalette";
+constexpr const char* OwnFillProperty = "zhelvinOwnFill";
 
 enum class ControlKind { Unchanged, FaceColoured, WindowColoured };
+
+constexpr QPalette::ColorGroup Groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
 ControlKind KindOf(const QWidget* control) {
   if (qobject_cast<const TStaticText*>(control) != nullptr) return ControlKind::Unchanged;
@@ -34,19 +41,44 @@ ControlKind KindOf(const QWidget* control) {
   return ControlKind::Unchanged;
 }
 
+// The palette roles a background colour goes into.
+std::vector<QPalette::ColorRole> BackgroundRoles(const QWidget* control, ControlKind kind) {
+  // Labels fill from the Window colour, check and radio boxes from the Button colour.
+  if (kind == ControlKind::FaceColoured) return {QPalette::Window, QPalette::Button};
+  // A combo box that cannot be typed into draws its face with the button colour.
+  if (qobject_cast<const QComboBox*>(control) != nullptr) return {QPalette::Base, QPalette::Button};
+  return {QPalette::Base};
+}
+
 void PaintBackground(QWidget* control, ControlKind kind, const QColor& colour) {
   QPalette palette = control->palette();
-  if (kind == ControlKind::FaceColoured) {
-    // Labels fill from the Window colour, check and radio boxes from the Button colour.
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Button, colour);
-    control->setAutoFillBackground(true);
-  } else {
-    palette.setColor(QPalette::Base, colour);
-    // A combo box that cannot be typed into draws its face with the button colour.
-    if (qobject_cast<const QComboBox*>(control) != nullptr) palette.setColor(QPalette::Button, colour);
-  }
+  for (const QPalette::ColorRole role : BackgroundRoles(control, kind)) palette.setColor(role, colour);
+  if (kind == ControlKind::FaceColoured) control->setAutoFillBackground(true);
   control->setPalette(palette);
+}
+
+// The control's own look is kept once, before the first highlight covers it.
+void KeepOwnLook(QWidget* control) {
+  if (control->property(OwnPaletteProperty).isValid()) return;
+  control->setProperty(OwnPaletteProperty, control->palette());
+  control->setProperty(OwnFillProperty, control->autoFillBackground());
+}
+
+// The look the control had before it was highlighted, exactly: its background
+// colours in every state (a disabled edit looks disabled again) and whether it
+// filled its background at all (a check box draws none of its own on a page).
+// Colours of other roles, which the pages may have changed meanwhile, stay.
+void RestoreOwnLook(QWidget* control, ControlKind kind) {
+  const QVariant own = control->property(OwnPaletteProperty);
+  if (!own.isValid()) return;
+  const auto ownPalette = own.value<QPalette>();
+  QPalette palette = control->palette();
+  for (const QPalette::ColorRole role : BackgroundRoles(control, kind))
+    for (const QPalette::ColorGroup group : Groups) palette.setColor(group, role, ownPalette.color(group, role));
+  control->setPalette(palette);
+  control->setAutoFillBackground(control->property(OwnFillProperty).toBool());
+  control->setProperty(OwnPaletteProperty, QVariant());
+  control->setProperty(OwnFillProperty, QVariant());
 }
 
 }  // namespace
@@ -55,14 +87,14 @@ void HighlightControl(QWidget* control, int mode, const QColor& colour) {
   if (control == nullptr) return;
   const ControlKind kind = KindOf(control);
   if (kind == ControlKind::Unchanged) return;
-  QColor chosen = colour;
-  if (mode == HighlightEnter) chosen = QColor(FocusYellow);
   if (mode == HighlightExit) {
-    const QVariant own = control->property(NormalColourProperty);
-    chosen = own.isValid() ? own.value<QColor>()
-                           : kind == ControlKind::FaceColoured ? ButtonFaceColor() : WindowColor();
+    RestoreOwnLook(control, kind);
+    const QVariant normal = control->property(NormalColourProperty);
+    if (normal.isValid()) PaintBackground(control, kind, normal.value<QColor>());
+    return;
   }
-  PaintBackground(control, kind, chosen);
+  KeepOwnLook(control);
+  PaintBackground(control, kind, mode == HighlightEnter ? QColor(FocusYellow) : colour);
 }
 
 void SetNormalColour(QWidget* control, const QColor& colour) {

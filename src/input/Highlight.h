@@ -12,8 +12,9 @@ namespace zhelvin {
 
 enum HighlightMode { HighlightEnter = 0, HighlightExit = 1, HighlightSet = 2 };
 
-// Paints the control by mode: focus yellow, its kind's normal colour, or the
-// given colour. Buttons, group boxes and static texts stay as they are.
+// Paints the control by mode: focus yellow, or the given colour; on exit the
+// control gets back exactly the look it had before (or its own normal colour,
+// SetNormalColour). Buttons, group boxes and static texts stay as they are.
 void HighlightControl(QWidget* control, int mode, const QColor& colour = {});
 
 // Gives a control a normal colour of its own (a list of coloured rows): it

@@ -23,7 +23,7 @@ class RowHeightDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TCheckList::TCheckList(QWidget* parent, const char* objectName, const QColor& colour) : QListWidget(parent) {
+TCheckList::TCheckList(QWidget* parent, const char* objectName, const QColor& colour) : TTickedList(parent) {
   setObjectName(QString::fromLatin1(objectName));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
@@ -73,14 +73,6 @@ void TCheckList::Unselect() {
   remembered_ = selected;
   const QScopedValueRollback changing(pageChanging_, true);
   clearSelection();
-}
-
-QRect TCheckList::CheckMarkRect(int row) const {
-  QStyleOptionViewItem option;
-  initViewItemOption(&option);
-  option.rect = visualRect(model()->index(row, 0));
-  option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-  return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
 }
 
 void TCheckList::SelectionChanged() {

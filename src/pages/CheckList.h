@@ -5,11 +5,11 @@
 // double-clicks rows. Several such lists can share one selection: a list
 // remembers the row it had while another list holds the selection and
 // selects it again when its turn comes.
-#include <QListWidget>
+#include "pages/TickedList.h"
 
 namespace zhelvin {
 
-class TCheckList : public QListWidget {
+class TCheckList : public TTickedList {
   Q_OBJECT
  public:
   static constexpr int RowHeight = 19;
@@ -38,9 +38,6 @@ class TCheckList : public QListWidget {
   void SelectRemembered();
   // Nothing stays selected; a selected row becomes the remembered row.
   void Unselect();
-
-  // Where the row's tick lies, in the coordinates of the viewport.
-  QRect CheckMarkRect(int row) const;
 
  signals:
   // The list got the focus.

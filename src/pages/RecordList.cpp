@@ -1,7 +1,9 @@
 #include "pages/RecordList.h"
 
 #include <QSignalBlocker>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <utility>
 
 namespace zhelvin {
 
@@ -26,7 +28,7 @@ class LineHeightDelegate final : public QStyledItemDelegate {
 
 TRecordList::TRecordList(QWidget* parent, const char* objectName, const QRect& geometry, const QStringList& lines,
                          bool checkable)
-    : QListWidget(parent) {
+    : TTickedList(parent) {
   setObjectName(QString::fromLatin1(objectName));
   setGeometry(geometry);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -66,8 +68,24 @@ void TRecordList::SelectionChanged() {
 }
 
 void TRecordList::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const QModelIndex line = indexAt(at);
+  if (line.isValid() && (line.flags() & Qt::ItemIsUserCheckable) != 0 && CheckMarkRect(line.row()).contains(at)) {
+    secondClickOnTick_ = true;
+    event->accept();
+    return;
+  }
   QListWidget::mouseDoubleClickEvent(event);
   emit DoubleClicked();
+}
+
+void TRecordList::mouseReleaseEvent(QMouseEvent* event) {
+  // The release of the second click would toggle the tick again.
+  if (std::exchange(secondClickOnTick_, false)) {
+    event->accept();
+    return;
+  }
+  QListWidget::mouseReleaseEvent(event);
 }
 
 }  // namespace zhelvin

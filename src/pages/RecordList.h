@@ -3,14 +3,15 @@
 // record, the selected record that the page's controls edit, the updating
 // flag that keeps the page's own changes to its controls from being stored,
 // and the one way an edit of the selected record is stored.
-#include <QListWidget>
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <functional>
 
+#include "pages/TickedList.h"
+
 namespace zhelvin {
 
-class TRecordList : public QListWidget {
+class TRecordList : public TTickedList {
   Q_OBJECT
  public:
   // One line per text, record N on line N - 1; with `checkable` every line carries a tick.
@@ -48,11 +49,14 @@ class TRecordList : public QListWidget {
  signals:
   // Another record was selected (by the user, or by Select).
   void RecordSelected(int record);
-  // A double click anywhere in the list, blank space included.
+  // A double click anywhere in the list, blank space included, but on a
+  // tick: the first click of a double click on a tick has toggled it, and
+  // the second click does nothing more.
   void DoubleClicked();
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void SelectionChanged();
@@ -60,6 +64,7 @@ class TRecordList : public QListWidget {
   std::function<void(int record)> redrawLine_;
   bool updating_ = false;
   int selected_ = 0;
+  bool secondClickOnTick_ = false;  // until the button of that click is released
 };
 
 }  // namespace zhelvin

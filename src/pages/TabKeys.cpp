@@ -34,7 +34,10 @@ constexpr int RowStep = 26;
 constexpr int RowHeight = 26;
 constexpr int CaptionLeft = 8;
 constexpr int AliasLeft = 125;
-constexpr int TypeLeft = 262;
+// The type box shows its longest item whole at its font of 15 pixels: it
+// takes two pixels more of the gap after the alias box than 262 / 170 would.
+constexpr int TypeLeft = 260;
+constexpr int TypeWidth = 172;
 constexpr int ZoneLeft = 433;
 constexpr int ZoneStep = 20;
 constexpr int ZoneWidth = 18;
@@ -139,8 +142,8 @@ TKeyTypeBox* TypeBox(QComboBox* box) { return static_cast<TKeyTypeBox*>(box); }
 // The column of the partition boxes. The caption-less label beside each box
 // is part of the column, not a control of its own (120 labels would cost the
 // start-up): the strip right of the box, in the gap before the next box. It
-// wears the row marker while its box has the focus, and a click on it focuses
-// the box.
+// is highlighted in the focus colour while its box has the focus, and a click
+// on it focuses the box.
 class TZoneColumn final : public QWidget {
  public:
   explicit TZoneColumn(QWidget* parent) : QWidget(parent) {}
@@ -170,7 +173,7 @@ class TZoneColumn final : public QWidget {
   void paintEvent(QPaintEvent* /*event*/) override {
     if (marked_ == nullptr) return;
     QPainter painter(this);
-    painter.fillRect(LabelOf(*marked_), QColor(RowMarkerColour));
+    painter.fillRect(LabelOf(*marked_), QColor(FocusYellow));
   }
 
  private:
@@ -200,7 +203,7 @@ void TTabKeys::CreateHeadings() {
   constexpr int height = 20;
   std::vector<Heading> headings = {
       {QStringLiteral("L_Keys_Alias"), platform::FromWin1251("Псевдоним"_w), QRect(AliasLeft, top, 124, height)},
-      {QStringLiteral("L_Keys_Type"), platform::FromWin1251("Тип ключа"_w), QRect(TypeLeft, top, 170, height)},
+      {QStringLiteral("L_Keys_Type"), platform::FromWin1251("Тип ключа"_w), QRect(TypeLeft, top, TypeWidth, height)},
       {QStringLiteral("L_Keys_Zones"), platform::FromWin1251("Разделы"_w),
        QRect(ZoneLeft, 2, ZoneStep * (ShownPartitions - 1) + ZoneWidth, height)},
       {QStringLiteral("L_Keys_Code"), platform::FromWin1251("Ключ обучен"_w), QRect(CodeLeft, top, CodeWidth, height)},
@@ -235,7 +238,7 @@ void TTabKeys::Create_Keys() {
   // list at once for a font of its own).
   QWidget* captions = MakeColumn("Keys_Captions", CaptionLeft, AliasLeft - CaptionLeft - 2, ArialFont(19, Bold));
   QWidget* aliases = MakeColumn("Keys_Aliases", AliasLeft, 124, CourierFont(19, Bold));
-  QWidget* types = MakeColumn("Keys_Types", TypeLeft, 170, ArialFont(14, Bold));
+  QWidget* types = MakeColumn("Keys_Types", TypeLeft, TypeWidth, ArialFont(15, Bold));
   zones_ = new TZoneColumn(this);
   zones_->setObjectName(QStringLiteral("Keys_Zones"));
   zones_->setGeometry(ZoneLeft, RowTop, ZoneStep * ShownPartitions, RowStep * (Keys - 1) + RowHeight);
@@ -329,8 +332,7 @@ void TTabKeys::CB_Key_TypeChange(int key) {
   if (type != KeyArming && alias.size() > MarkedAliasLength) alias.truncate(MarkedAliasLength);
   {
     const QScopedValueRollback<bool> updating(updating_, true);
-    row.alias->setMaxLength(AliasLimit(type));
-    row.alias->setText(alias);
+    ShowScreenText(row.alias, AliasLimit(type), alias);
   }
   Keys_SaveName(key, MarkedName(type, platform::ToWin1251(alias)));
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -15,6 +16,7 @@
 #include <QToolButton>
 
 #include "input/Colors.h"
+#include "input/Controls.h"
 #include "input/GlyphButton.h"
 #include "input/GlyphPictures.h"
 #include "app/GuiTestSupport.h"
@@ -360,6 +362,61 @@ class InputConventionsTest : public QObject {
     }
   }
 
+  // On a page lighter than the button face, a check box, a radio button and
+  // the caption-less label of a box look exactly as before once the focus has
+  // been on them and left: no grey band stays behind.
+  void a_visited_control_gets_its_own_look_back() {
+    TestWindow test;
+    auto* page = new QWidget(&test.window);
+    page->setGeometry(0, 0, 400, 300);
+    QPalette light = page->palette();
+    light.setColor(QPalette::Window, QColor(0xFB, 0xFB, 0xFB));
+    page->setPalette(light);
+    page->setAutoFillBackground(true);
+    auto* check = MakeCheckBox(page, "CB_Captioned", "Флажок"_w, QRect(10, 10, 380, 20));
+    auto* radio = MakeRadioButton(page, "RB_Captioned", "Кнопка"_w, QRect(10, 40, 380, 20));
+    auto* blankBox = MakeCheckBox(page, "CB_Blank", "", QRect(10, 70, 18, 20));
+    QLabel* blank = MakeBlankLabel(page, "L_Blank", std::string(60, ' '), QPoint(30, 72), blankBox);
+    auto* parking = new QPushButton(QStringLiteral("OK"), page);
+    parking->setGeometry(10, 200, 80, 30);
+    test.Show();
+    parking->setFocus(Qt::TabFocusReason);
+    const QImage before = test.window.grab().toImage();
+
+    const QPoint bands[] = {check->geometry().topRight() + QPoint(-5, 8), radio->geometry().topRight() + QPoint(-5, 8),
+                            blank->geometry().center()};
+    const QColor focused[] = {QColor(FocusYellow), QColor(FocusYellow), QColor(PaleYellow)};
+    QWidget* visited[] = {check, radio, blankBox};
+    for (int i = 0; i < 3; ++i) {
+      visited[i]->setFocus(Qt::TabFocusReason);
+      QCOMPARE(test.window.grab().toImage().pixelColor(bands[i]), focused[i]);
+      parking->setFocus(Qt::TabFocusReason);
+      QCOMPARE(test.window.grab().toImage().pixelColor(bands[i]), QColor(0xFB, 0xFB, 0xFB));
+    }
+    QCOMPARE(test.window.grab().toImage(), before);
+  }
+
+  // A disabled edit looks like every disabled edit, whether or not it had the focus before.
+  void a_disabled_edit_looks_disabled_after_the_focus_left() {
+    TestWindow test;
+    auto* visited = new QLineEdit(&test.window);
+    auto* untouched = new QLineEdit(&test.window);
+    auto* other = new QLineEdit(&test.window);
+    untouched->move(0, 40);
+    other->move(0, 80);
+    test.Show();
+    visited->setFocus(Qt::TabFocusReason);
+    other->setFocus(Qt::TabFocusReason);
+    visited->setEnabled(false);
+    untouched->setEnabled(false);
+    const QPoint inside(visited->width() / 2, visited->height() / 2);
+    const QColor disabled = untouched->grab().toImage().pixelColor(inside);
+    QVERIFY(disabled != WindowColor());
+    QCOMPARE(visited->grab().toImage().pixelColor(inside), disabled);
+    visited->setEnabled(true);
+    QCOMPARE(visited->grab().toImage().pixelColor(inside), WindowColor());
+  }
+
   // A page that remembers no control gets none focused when it is shown, not its first one.
   void a_page_without_memory_focuses_nothing() {
     WorkFolder folder;
@@ -384,6 +441,10 @@ class InputConventionsTest : public QObject {
     QCOMPARE(Darkest(button.grab().toImage(), caption), 0);
     button.setEnabled(false);
     QVERIFY(Darkest(button.grab().toImage(), caption) > 80);
+    // Enabled again, the caption is black at once, though the face was last drawn for a disabled button.
+    DrawButtonFace(button, glyphs.pictures, ButtonFaceColor(), QStringLiteral("Открыть"));
+    button.setEnabled(true);
+    QCOMPARE(Darkest(button.grab().toImage(), caption), 0);
   }
 
   // Qt's own texts: the open dialog and the edit boxes' context menu speak Russian.

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <QTimer>
 #include <sys/stat.h>
 
@@ -194,6 +195,12 @@ class StartupTest : public QObject {
     QCOMPARE(StatusColour(*window), Green);
     QVERIFY(toDevice->isVisible());
     QVERIFY(toDevice->isEnabled());
+    // Its caption is drawn black at once, as on every enabled button, not grey until it first gets the focus.
+    const QImage face = toDevice->grab().toImage();
+    int darkest = 255;
+    for (int y = face.height() / 2; y < face.height() - 4; ++y)
+      for (int x = 4; x < face.width() - 4; ++x) darkest = std::min(darkest, qGray(face.pixel(x, y)));
+    QCOMPARE(darkest, 0);
   }
 
   void lock_file_beside_missing_default_file_makes_read_only() {

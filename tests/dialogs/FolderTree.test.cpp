@@ -107,6 +107,49 @@ class FolderTreeTest : public QObject {
     QCOMPARE(Children(c), QStringList{"new"});
   }
 
+  // The keys walk a branch deeper than the view is wide and back, and a
+  // folder stays selected all the way, in sight: the path line never falls
+  // back to "<none>".
+  void keys_keep_a_selection_at_any_depth() {
+    constexpr int Depth = 45;
+    QString branch = folder_->path() + QStringLiteral("/deep");
+    for (int level = 1; level <= Depth; ++level) branch += QStringLiteral("/%1").arg(level);
+    QVERIFY(QDir().mkpath(branch));
+    TFormSelectPathTree dialog(nullptr, {{"D", folder_->path() + "/deep/", platform::DriveType::Fixed}});
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* tree = Control<QTreeWidget>(dialog, "TV_Path");
+    auto* pathLine = Control<QLabel>(dialog, "StaticText_TempPath");
+    tree->setFocus(Qt::TabFocusReason);
+    tree->setCurrentItem(tree->topLevelItem(0));
+    const auto selectedInSight = [tree](const QString& name) {
+      const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+      if (selected.size() != 1 || selected[0] != tree->currentItem() || selected[0]->text(0) != name) return false;
+      const QRect place = tree->visualItemRect(selected[0]);
+      return place.left() >= 0 && place.left() < tree->viewport()->width() - 30;
+    };
+    for (int level = 1; level <= Depth; ++level) {
+      QTest::keyClick(tree, Qt::Key_Right);  // opens the folder
+      QTest::keyClick(tree, Qt::Key_Right);  // goes down into it
+      QVERIFY2(selectedInSight(QString::number(level)), qPrintable(pathLine->text()));
+    }
+    QCOMPARE(pathLine->text(), branch + "/");
+    for (int press = 1; press <= 3; ++press) {
+      QTest::keyClick(tree, Qt::Key_Right);
+      QVERIFY2(tree->currentItem() != nullptr && tree->currentItem()->isSelected(), qPrintable(pathLine->text()));
+      QCOMPARE(pathLine->text(), branch + "/");
+    }
+    for (int level = Depth - 1; level >= 1; --level) {
+      QTest::keyClick(tree, Qt::Key_Left);  // an open folder is closed first
+      if (tree->currentItem() != nullptr && tree->currentItem()->text(0) != QString::number(level))
+        QTest::keyClick(tree, Qt::Key_Left);
+      QVERIFY2(selectedInSight(QString::number(level)), qPrintable(pathLine->text()));
+    }
+    QCOMPARE(pathLine->text(), folder_->path() + "/deep/1/");
+    dialog.hide();
+  }
+
   void path_line_and_the_answers() {
     TFormSelectPathTree dialog(nullptr, Drives());
     auto* tree = Control<QTreeWidget>(dialog, "TV_Path");

@@ -263,12 +263,27 @@ class SettingsTest : public QObject {
     QCOMPARE(Stored("ListPathSave").toString(), folder + "/");
   }
 
+  // However long the folder shown before, the user types at most 16 characters.
+  void folder_typed_is_limited_to_16_characters_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("short folder") << "/opt/";
+    QTest::newRow("folder of 36 from the settings") << "/home/installer/Конфигурации/Склад/";
+  }
+
   void folder_typed_is_limited_to_16_characters() {
+    QFETCH(QString, shown);
     platform::TParamWork settings;
     settings.ListModeOpenSave = true;
+    settings.ListPathSave = shown;
     TDialogConfig& dialog = Shown(settings);
     auto* edit = Control<QLineEdit>(dialog, "Edit_PathSave");
-    edit->clear();
+    QCOMPARE(edit->text(), shown);
+    edit->setFocus();
+    // Typed at the end of a longer folder, nothing enters; taking one off lets nothing in either.
+    edit->end(false);
+    TypeText(edit, QStringLiteral("x"));
+    QCOMPARE(edit->text(), shown.size() >= 16 ? shown : shown + "x");
+    edit->selectAll();
     TypeText(edit, QStringLiteral("/0123456789abcdefgh"));
     QCOMPARE(edit->text(), QStringLiteral("/0123456789abcde"));
   }

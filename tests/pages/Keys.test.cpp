@@ -4,6 +4,7 @@
 // the rows' look at the window's size.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -183,6 +184,32 @@ class KeysPageTest : public QObject {
     QCOMPARE(FromWin1251(page_->Config().Text(R_ua, 2, 1)), QStringLiteral("ABCDEFGHIJ"));
   }
 
+  // An alias read from a file longer than 10 characters is shown whole, but
+  // the user types no more than 10: typing never raises the limit.
+  void a_long_alias_from_a_file_keeps_the_typing_limit() {
+    page_->Draw(WithKey(6, QStringLiteral("ABCDEFGHIJKL")), {PageKeys, PageSMSK});
+    page_->Show(PageKeys);
+    Alias(6)->setFocus();
+    Alias(6)->end(false);
+    TypeText(Alias(6), QStringLiteral("M"));
+    QCOMPARE(Alias(6)->text(), QStringLiteral("ABCDEFGHIJKL"));
+    QTest::keyClick(Alias(6), Qt::Key_Backspace);
+    TypeText(Alias(6), QStringLiteral("M"));
+    QCOMPARE(Alias(6)->text(), QStringLiteral("ABCDEFGHIJK"));
+    Alias(6)->selectAll();
+    TypeText(Alias(6), QStringLiteral("Склад12345678"));
+    QCOMPARE(Alias(6)->text(), QStringLiteral("Склад12345"));
+    QCOMPARE(FromWin1251(page_->Config().Text(R_ua, 6, 1)), QStringLiteral("Склад12345"));
+    // Picking a type and back again keeps to the limit as well.
+    TypeBox(6)->setFocus();
+    QTest::keyClick(TypeBox(6), Qt::Key_Down);
+    QTest::keyClick(TypeBox(6), Qt::Key_Up);
+    Alias(6)->setFocus();
+    Alias(6)->end(false);
+    TypeText(Alias(6), QStringLiteral("XY"));
+    QCOMPARE(Alias(6)->text(), QStringLiteral("Склад1234X"));
+  }
+
   // Every keystroke stores the mark and the alias; the SMS-K caption follows at once.
   void typing_an_alias_stores_the_marked_name_at_every_keystroke_data() {
     QTest::addColumn<QString>("name");
@@ -303,7 +330,7 @@ class KeysPageTest : public QObject {
     QCOMPARE(Alias(3)->text(), QStringLiteral("Вахта"));
   }
 
-  // The code box of the row with the focus wears the row marker; a partition box's label is marked with it.
+  // The code box of the row with the focus wears the row marker.
   void row_marker_follows_the_focus() {
     page_->Draw(Defaults(), {PageKeys});
     page_->Show(PageKeys);
@@ -312,13 +339,14 @@ class KeysPageTest : public QObject {
     QCOMPARE(Base(Code(4)), WindowColor());
     QCOMPARE(Base(Alias(5)), QColor(FocusYellow));
 
+    // A partition box's label is highlighted with its box, in the focus colour.
     Zone(5, 3)->setFocus();
     QCOMPARE(Base(Code(5)), RowMarker);
-    QCOMPARE(ZoneLabelColour(5, 3), RowMarker);
+    QCOMPARE(ZoneLabelColour(5, 3), QColor(FocusYellow));
     QCOMPARE(ZoneLabelColour(5, 4), ButtonFaceColor());
     Zone(5, 4)->setFocus();
     QCOMPARE(ZoneLabelColour(5, 3), ButtonFaceColor());
-    QCOMPARE(ZoneLabelColour(5, 4), RowMarker);
+    QCOMPARE(ZoneLabelColour(5, 4), QColor(FocusYellow));
 
     TypeBox(6)->setFocus();
     QCOMPARE(Base(Code(5)), WindowColor());
@@ -367,6 +395,9 @@ class KeysPageTest : public QObject {
       for (const QString& widest : {QString(10, QLatin1Char('W')), QString(10, QChar(0x0416))})
         QVERIFY(Alias(key)->fontMetrics().horizontalAdvance(widest) < TextAreaWidth(*Alias(key)));
       QVERIFY(Code(key)->fontMetrics().horizontalAdvance(QString(12, QLatin1Char('*'))) < TextAreaWidth(*Code(key)));
+      // Arial 11 points bold: 15 pixels.
+      QCOMPARE(QFontInfo(TypeBox(key)->font()).pixelSize(), 15);
+      QVERIFY(QFontInfo(TypeBox(key)->font()).bold());
       for (int p = 1; p <= TTabKeysPartitions; ++p) QVERIFY(!Zone(key, p)->isHidden());
     }
     QVERIFY(page->findChild<QCheckBox*>(QString::fromLatin1(ZoneName("CB_Key_Zone", 1, 9))) == nullptr);

@@ -14,6 +14,7 @@
 #include "PageTestSupport.h"
 #include "input/Colors.h"
 #include "input/Controls.h"
+#include "pages/RecordList.h"
 #include "format/TextBuffer.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
@@ -167,6 +168,40 @@ class SmsPageTest : public QObject {
     QCOMPARE(Set(3), 2);
   }
 
+  // A double click on a line's tick acts once, as on the lists of GSM
+  // dialling: its first click toggles the tick, the second does nothing more.
+  void a_double_click_on_a_tick_toggles_it_once_data() {
+    QTest::addColumn<int>("set");
+    QTest::addColumn<bool>("selectedBefore");
+    QTest::newRow("used phone, selected") << 3 << true;
+    QTest::newRow("phone not used, selected") << 0 << true;
+    QTest::newRow("used phone, another one selected") << 3 << false;
+  }
+
+  void a_double_click_on_a_tick_toggles_it_once() {
+    QFETCH(int, set);
+    QFETCH(bool, selectedBefore);
+    page_->Draw(WithPhone(5, set, QStringLiteral("+7900")), {PageSMS});
+    page_->Show(PageSMS);
+    Select(selectedBefore ? 5 : 2);
+    QList<Qt::CheckState> ticks;
+    connect(List(), &QListWidget::itemChanged, this, [&ticks](QListWidgetItem* item) {
+      if (ticks.isEmpty() || ticks.back() != item->checkState()) ticks << item->checkState();
+    });
+    const QPoint tick = static_cast<TRecordList*>(List())->CheckMarkRect(4).center();
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, tick);
+    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, tick);
+    QTest::mouseRelease(List()->viewport(), Qt::LeftButton, {}, tick);
+    const bool wasFree = set == 0;
+    QCOMPARE(ticks, QList<Qt::CheckState>{wasFree ? Qt::Checked : Qt::Unchecked});
+    QCOMPARE(List()->item(4)->checkState(), wasFree ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(Set(5), wasFree ? 1 : 0);
+    QCOMPARE(List()->item(4)->text(),
+             wasFree ? QStringLiteral("Телефон 5: +7900 (Тревожные)") : QStringLiteral("Телефон 5: +7900 (не используется)"));
+    QCOMPARE(List()->currentRow(), 4);
+    List()->disconnect(this);
+  }
+
   // Before any phone is selected nothing can be edited and clicks store nothing.
   void no_phone_selected_disables_and_stores_nothing() {
     const T_Command_DEVICE config = WithPhone(1, 2, QStringLiteral("123"));
@@ -222,9 +257,8 @@ class SmsPageTest : public QObject {
     TypeText(edit, QStringLiteral("Дача 12345678"));
     QCOMPARE(page_->Config().Value(R_sk, 0, 1), encoding);
     page_->TakeBack({PageSMS});
-    // At most 10 characters, or as many as a longer stored name showed.
-    QCOMPARE(FromWin1251(page_->Config().Text(R_oa, 0, 1)),
-             QStringLiteral("Дача12345678").left(std::max<qsizetype>(10, name.size())));
+    // At most 10 characters, however long the stored name shown before.
+    QCOMPARE(FromWin1251(page_->Config().Text(R_oa, 0, 1)), QStringLiteral("Дача123456"));
     QCOMPARE(page_->Config().Value(R_sk, 0, 1), 1);
     QCOMPARE(page_->Config().Value(R_sg, 0, 1), 0);
   }
