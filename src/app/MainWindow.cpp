@@ -78,7 +78,11 @@ TForm2::TForm2(QString programPath, QStringList arguments, ModalRunner* runner)
       ownRunner_(runner == nullptr ? std::make_unique<ExecModalRunner>() : nullptr),
       runner_(runner == nullptr ? ownRunner_.get() : runner),
       pageContext_{mainConfig_, paramWork_},
-      IL_Buttons{MainButtonPictures(), {std::begin(MainCaptions), std::end(MainCaptions)}} {
+      IL_Buttons{MainButtonPictures(), {std::begin(MainCaptions), std::end(MainCaptions)}},
+      FormErrorMessage([this] { return new TFormErrorMessage(this); }),
+      FormOkMessage([this] { return new TFormOkMessage(this); }),
+      FormDialogSetKeyConfig([this] { return new TFormDialogSetKeyConfig(this); }),
+      DialogConfig([this] { return new TDialogConfig(this, *runner_, *FormErrorMessage); }) {
   paramWork_.ProgramPath = std::move(programPath);
   setObjectName(QStringLiteral("Form2"));
   setFixedSize(796, 558);
@@ -99,8 +103,7 @@ TForm2::TForm2(QString programPath, QStringList arguments, ModalRunner* runner)
     for (TParamPage* page : pages_)
       if (page->isAncestorOf(control)) page->RememberControl(control);
   });
-  CreateDialogs();
-  rulesAdapter_ = std::make_unique<TRulesAdapter>(*this, *FormErrorMessage, *runner_);
+  CreateSaveDialogs();
   setWindowTitle(FromWin1251(TitlePrefix));
 }
 
@@ -163,14 +166,6 @@ void TForm2::CreateButtons() {
   connect(B_Config, &QPushButton::clicked, this, &TForm2::B_ConfigClick);
   connect(B_Save, &QPushButton::clicked, this, &TForm2::B_SaveClick);
   connect(B_SaveToDevice, &QPushButton::clicked, this, &TForm2::B_SaveToDeviceClick);
-}
-
-void TForm2::CreateDialogs() {
-  FormErrorMessage = new TFormErrorMessage(this);
-  FormOkMessage = new TFormOkMessage(this);
-  FormDialogSetKeyConfig = new TFormDialogSetKeyConfig(this);
-  DialogConfig = new TDialogConfig(this, *runner_, *FormErrorMessage);
-  CreateSaveDialogs();
 }
 
 QFileDialog& TForm2::OpenDialog() {
@@ -265,7 +260,10 @@ void TForm2::SetTitle(const QString& fileName) { setWindowTitle(FromWin1251(Titl
 
 std::string_view TForm2::VersionText() const { return mainConfig_.Text(R_Zhelvin, 0, 1); }
 
-RulesUi& TForm2::Rules() { return *rulesAdapter_; }
+RulesUi& TForm2::Rules() {
+  if (rulesAdapter_ == nullptr) rulesAdapter_ = std::make_unique<TRulesAdapter>(*this, *FormErrorMessage, *runner_);
+  return *rulesAdapter_;
+}
 
 void TForm2::B_PrintClick() {
   TakeBackAll();

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/LazyDialog.h"
 #include "input/GlyphButton.h"
 #include "input/Highlight.h"
 #include "format/Lexems.h"
@@ -108,7 +109,6 @@ class TForm2 final : public QWidget {
  private:
   void CreatePages();
   void CreateButtons();
-  void CreateDialogs();
   void CreateSaveDialogs();
   // The platform's file dialogs are made when first asked for: making them
   // costs more than all the pages.
@@ -174,11 +174,11 @@ class TForm2 final : public QWidget {
   // The file list of the list state.
   TFileListPanel* fileListPanel_ = nullptr;
 
-  // Dialogs, created after the window and reused.
-  TFormErrorMessage* FormErrorMessage = nullptr;
-  TFormOkMessage* FormOkMessage = nullptr;
-  TFormDialogSetKeyConfig* FormDialogSetKeyConfig = nullptr;
-  TDialogConfig* DialogConfig = nullptr;
+  // Dialogs, made when first used and then reused.
+  LazyDialog<TFormErrorMessage> FormErrorMessage;
+  LazyDialog<TFormOkMessage> FormOkMessage;
+  LazyDialog<TFormDialogSetKeyConfig> FormDialogSetKeyConfig;
+  LazyDialog<TDialogConfig> DialogConfig;
   QFileDialog* OpenDialog1 = nullptr;
   QFileDialog* SaveDialog1 = nullptr;
   bool saveFolderSet_ = false;  // the save dialog's first folder, set once in list mode
@@ -188,7 +188,7 @@ class TForm2 final : public QWidget {
   // What saving would have written right after the last load or save.
   std::string savedText_;
 
-  std::unique_ptr<TRulesAdapter> rulesAdapter_;
+  std::unique_ptr<TRulesAdapter> rulesAdapter_;  // made with the error dialog, by the first check
   std::unique_ptr<FocusConventions> focusConventions_;  // last: it ends first
 };
 
