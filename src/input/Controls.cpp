@@ -60,6 +60,19 @@ class AsteriskStyle : public QProxyStyle {
   }
 };
 
+// The label as large as its text, as adjustSize() makes it.
+void FitToText(QLabel* label) {
+  if (label->text().isEmpty()) {
+    label->adjustSize();  // the size of one average character, with no text to lay out
+    return;
+  }
+  // What adjustSize() gives a plain text label, measured once: the label's own
+  // size hints lay the text out three times, for every label of every page.
+  label->ensurePolished();
+  constexpr int flags = Qt::AlignLeft | Qt::TextExpandTabs;
+  label->resize(label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), flags, label->text()).size());
+}
+
 }  // namespace
 
 TCaptionGroupBox::TCaptionGroupBox(QWidget* parent, const char* objectName, std::string_view caption,
@@ -82,7 +95,7 @@ QLabel* MakeLabel(QWidget* parent, const char* objectName, std::string_view text
   auto* label = new QLabel(FromWin1251(text), parent);
   label->setObjectName(QString::fromLatin1(objectName));
   label->move(at);
-  label->adjustSize();
+  FitToText(label);
   return label;
 }
 
