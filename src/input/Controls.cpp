@@ -85,10 +85,12 @@ QColor TCaptionGroupBox::CaptionColor() const { return QColor(isEnabled() ? Capt
 
 void TCaptionGroupBox::initStyleOption(QStyleOptionGroupBox* option) const {
   QGroupBox::initStyleOption(option);
-  // The style draws the caption with the window-text colour of the option's palette.
-  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    option->palette.setColor(group, QPalette::WindowText, CaptionColor());
-  option->textColor = CaptionColor();
+  // The style draws the caption with the window-text colour of the option's
+  // palette, in every colour group. (The group box asks for its option at
+  // every event it gets, so this stays cheap.)
+  const QColor caption = CaptionColor();
+  option->palette.setColor(QPalette::WindowText, caption);
+  option->textColor = caption;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* objectName, std::string_view text, QPoint at) {

@@ -24,9 +24,9 @@ QFont InstalledFamilyFont(const QString& family, int pixelSize, int style) {
   static QHash<QString, QString> installed;
   const auto known = installed.constFind(family);
   if (known != installed.constEnd()) return PixelFont(*known, pixelSize, style);
-  QFont font = PixelFont(family, pixelSize, style);
-  installed.insert(family, QFontInfo(font).family());
-  return font;
+  const QString drawnWith = QFontInfo(PixelFont(family, pixelSize, style)).family();
+  installed.insert(family, drawnWith);
+  return PixelFont(drawnWith, pixelSize, style);
 }
 
 }  // namespace
