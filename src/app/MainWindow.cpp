@@ -82,7 +82,8 @@ TForm2::TForm2(QString programPath, QStringList arguments, ModalRunner* runner)
       FormErrorMessage([this] { return new TFormErrorMessage(this); }),
       FormOkMessage([this] { return new TFormOkMessage(this); }),
       FormDialogSetKeyConfig([this] { return new TFormDialogSetKeyConfig(this); }),
-      DialogConfig([this] { return new TDialogConfig(this, *runner_, *FormErrorMessage); }) {
+      DialogConfig([this] { return new TDialogConfig(this, *runner_, *FormErrorMessage); }),
+      MessageSaveEdits([this] { return MakeSaveEditsQuestion(); }) {
   paramWork_.ProgramPath = std::move(programPath);
   setObjectName(QStringLiteral("Form2"));
   setFixedSize(796, 558);

@@ -110,6 +110,7 @@ class TForm2 final : public QWidget {
   void CreatePages();
   void CreateButtons();
   void CreateSaveDialogs();
+  QMessageBox* MakeSaveEditsQuestion();
   // The platform's file dialogs are made when first asked for: making them
   // costs more than all the pages.
   QFileDialog& OpenDialog();
@@ -183,7 +184,7 @@ class TForm2 final : public QWidget {
   QFileDialog* SaveDialog1 = nullptr;
   bool saveFolderSet_ = false;  // the save dialog's first folder, set once in list mode
   TFormLogicalDisks* FormLogicalDisks = nullptr;
-  QMessageBox* MessageSaveEdits = nullptr;
+  LazyDialog<QMessageBox> MessageSaveEdits;  // its standard icon alone costs more than a page
 
   // What saving would have written right after the last load or save.
   std::string savedText_;
