@@ -93,13 +93,6 @@ TForm2::TForm2(QString programPath, QStringList arguments, ModalRunner* runner)
 
   CreatePages();
   CreateButtons();
-  fileListPanel_ = new TFileListPanel(this, IL_Buttons, lexer_, previewConfig_);
-  connect(fileListPanel_, &TFileListPanel::OpenRequested, this, &TForm2::OpenFromList);
-  connect(fileListPanel_, &TFileListPanel::Cancelled, this, &TForm2::CloseFileList);
-  connect(fileListPanel_, &TFileListPanel::OpenDirectlyRequested, this, [this] {
-    CloseFileList();
-    OpenFileDirectly();
-  });
   focusConventions_ = std::make_unique<FocusConventions>(this, [this](QWidget* control) {
     for (TParamPage* page : pages_)
       if (page->isAncestorOf(control)) page->RememberControl(control);
@@ -167,6 +160,19 @@ void TForm2::CreateButtons() {
   connect(B_Config, &QPushButton::clicked, this, &TForm2::B_ConfigClick);
   connect(B_Save, &QPushButton::clicked, this, &TForm2::B_SaveClick);
   connect(B_SaveToDevice, &QPushButton::clicked, this, &TForm2::B_SaveToDeviceClick);
+}
+
+TFileListPanel& TForm2::FileListPanel() {
+  if (fileListPanel_ != nullptr) return *fileListPanel_;
+  fileListPanel_ = new TFileListPanel(this, IL_Buttons, lexer_, previewConfig_);
+  connect(fileListPanel_, &TFileListPanel::OpenRequested, this, &TForm2::OpenFromList);
+  connect(fileListPanel_, &TFileListPanel::Cancelled, this, &TForm2::CloseFileList);
+  connect(fileListPanel_, &TFileListPanel::OpenDirectlyRequested, this, [this] {
+    CloseFileList();
+    OpenFileDirectly();
+  });
+  DrawButtonFaces(fileListPanel_);
+  return *fileListPanel_;
 }
 
 QFileDialog& TForm2::OpenDialog() {

@@ -114,6 +114,8 @@ class TForm2 final : public QWidget {
   // The platform's file dialogs are made when first asked for: making them
   // costs more than all the pages.
   QFileDialog& OpenDialog();
+  // The file list of the list state, made when the list is first opened.
+  TFileListPanel& FileListPanel();
   QFileDialog& SaveDialog();
 
   void SetTitle(const QString& fileName);
@@ -172,8 +174,7 @@ class TForm2 final : public QWidget {
   TGlyphButton* B_Default = nullptr;
   TGlyphButton* B_Config = nullptr;
 
-  // The file list of the list state.
-  TFileListPanel* fileListPanel_ = nullptr;
+  TFileListPanel* fileListPanel_ = nullptr;  // see FileListPanel()
 
   // Dialogs, made when first used and then reused.
   LazyDialog<TFormErrorMessage> FormErrorMessage;

@@ -102,7 +102,7 @@ void TForm2::B_OpenClick() {
     return;
   }
   ButtonVisible(false);
-  fileListPanel_->Open(paramWork_.ListPathSave);
+  FileListPanel().Open(paramWork_.ListPathSave);
 }
 
 void TForm2::OpenFileDirectly() {
@@ -119,7 +119,7 @@ void TForm2::OpenFromList(const QString& fileName, bool enciphered) {
 }
 
 void TForm2::CloseFileList() {
-  fileListPanel_->Close();
+  FileListPanel().Close();
   ButtonVisible(true);
 }
 
