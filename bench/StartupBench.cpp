@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -17,11 +17,13 @@ namespace {
 
 void BM_StartMainWindow(benchmark::State& state) {
   // An empty folder of its own as the current folder (no start-up file is
-  // found there) and a settings store of its own.
+  // found there) and as the user's configuration folder, where the settings
+  // store is looked for.
   QTemporaryDir folder;
   const QString previous = QDir::currentPath();
   QDir::setCurrent(folder.path());
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+  const QByteArray previousConfigHome = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
   const QString programPath = folder.path() + QLatin1Char('/');
   for (auto _ : state) {
     auto window = std::make_unique<TForm2>(programPath, QStringList{});
@@ -35,6 +37,10 @@ void BM_StartMainWindow(benchmark::State& state) {
     state.ResumeTiming();
   }
   QDir::setCurrent(previous);
+  if (previousConfigHome.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", previousConfigHome);
 }
 
 BENCHMARK(BM_StartMainWindow)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
 // A bare Qt Widgets window of the configurator's size and kinds, for the
-// start-up comparison (startup_side_by_side.sh): a page control of twelve
+// start-up comparison (side_by_side.py): a page control of twelve
 // tabs holding as many check boxes, labels, edits, radio buttons, drop-downs,
 // group boxes, lists, spin buttons and push buttons as the configurator's
 // main window does, in the same style. It reads no file and draws no picture.

@@ -2,28 +2,37 @@
 """Start-up of the configurator's window beside a bare Qt window of its size
 and kinds, under one Xvfb, in alternating runs:
 
-  bench/startup/side_by_side.py BUILD_DIR [RUNS] [CONFIG]
+  bench/startup/side_by_side.py BUILD_DIR [RUNS] [CONFIG] [--before OTHER_BUILD_DIR]
 
 For each program and run: the wall time until its window is mapped and
 viewable, the CPU time (user + system, all threads) it has used by then, and
 the CPU time and resident memory half a second later, when the start-up is
-over. Prints the medians and the window's ratios to the bare window.
+over. Prints the medians and the window's ratios to the bare window. With
+--before, the window of another build (an earlier commit, say) takes turns
+with them too, so that before and after are measured under the same load.
 Needs Xvfb and libX11 (Debian: xvfb, libx11-6)."""
+import argparse
 import ctypes
 import os
 import statistics
 import subprocess
-import sys
 import tempfile
 import time
 
-build = os.path.abspath(sys.argv[1])
-runs = int(sys.argv[2]) if len(sys.argv) > 2 else 11
-config = sys.argv[3] if len(sys.argv) > 3 else os.path.join(os.path.dirname(__file__), "../../examples/config.ini")
-programs = {
-    "window": [os.path.join(build, "bin/zhelvincfg"), os.path.abspath(config)],
-    "bare": [os.path.join(build, "bin/zhelvin_bare_window")],
-}
+parser = argparse.ArgumentParser(description="The window's start-up beside a bare Qt window's.")
+parser.add_argument("build", help="build folder with bin/zhelvincfg and bin/zhelvin_bare_window")
+parser.add_argument("runs", nargs="?", type=int, default=11, help="runs of each program (default 11)")
+parser.add_argument("config", nargs="?", default=os.path.join(os.path.dirname(__file__), "../../examples/config.ini"),
+                    help="the configuration the window opens (default examples/config.ini)")
+parser.add_argument("--before", metavar="OTHER_BUILD_DIR", help="also the window of this build, as 'before'")
+arguments = parser.parse_args()
+build = os.path.abspath(arguments.build)
+runs = arguments.runs
+config = os.path.abspath(arguments.config)
+programs = {"window": [os.path.join(build, "bin/zhelvincfg"), config]}
+if arguments.before:
+    programs["before"] = [os.path.join(os.path.abspath(arguments.before), "bin/zhelvincfg"), config]
+programs["bare"] = [os.path.join(build, "bin/zhelvin_bare_window")]
 
 x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
 x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -144,8 +153,10 @@ def main():
         print(f"medians of {runs} alternating runs: visible (s), CPU by then (s), CPU after 0.5 s (s), RSS (MB)")
         for name, values in medians.items():
             print(f"{name:7s} " + "  ".join(f"{value:8.3f}" for value in values))
-        window, bare = medians["window"], medians["bare"]
-        print("ratio   " + "  ".join(f"{w / b:8.2f}" for w, b in zip(window, bare)))
+        print("ratios to the bare window")
+        for name in programs:
+            if name != "bare":
+                print(f"{name:7s} " + "  ".join(f"{w / b:8.2f}" for w, b in zip(medians[name], medians["bare"])))
     finally:
         server.terminate()
         server.wait()

@@ -81,7 +81,14 @@ TForm2::TForm2(QString programPath, QStringList arguments, ModalRunner* runner)
       ownRunner_(runner == nullptr ? std::make_unique<ExecModalRunner>() : nullptr),
       runner_(runner == nullptr ? ownRunner_.get() : runner),
       pageContext_{mainConfig_, paramWork_},
-      IL_Buttons{MainButtonPictures(), {std::begin(MainCaptions), std::end(MainCaptions)}} {
+      IL_Buttons{MainButtonPictures(), {std::begin(MainCaptions), std::end(MainCaptions)}},
+      FormErrorMessage([this] { return new TFormErrorMessage(this); }),
+      FormOkMessage([this] { return new TFormOkMessage(this); }),
+      FormDialogSetKeyConfig([this] { return new TFormDialogSetKeyConfig(this); }),
+      DialogConfig([this] { return new TDialogConfig(this, *runner_, *FormErrorMessage); }),
+      MessageSaveEdits([this] { return MakeSaveEditsQuestion(); }),
+      FormCompare([this] { return new TFormCompare(this); }),
+      FormHistory([this] { return new TFormHistory(this); }) {
   paramWork_.ProgramPath = std::move(programPath);
   setObjectName(QStringLiteral("Form2"));
   setFixedSize(796, 558);
@@ -91,19 +98,11 @@ TForm2::TForm2(QString programPath, QStringList arguments, ModalRunner* runner)
 
   CreatePages();
   CreateButtons();
-  fileListPanel_ = new TFileListPanel(this, IL_Buttons, lexer_, previewConfig_);
-  connect(fileListPanel_, &TFileListPanel::OpenRequested, this, &TForm2::OpenFromList);
-  connect(fileListPanel_, &TFileListPanel::Cancelled, this, &TForm2::CloseFileList);
-  connect(fileListPanel_, &TFileListPanel::OpenDirectlyRequested, this, [this] {
-    CloseFileList();
-    OpenFileDirectly();
-  });
   focusConventions_ = std::make_unique<FocusConventions>(this, [this](QWidget* control) {
     for (TParamPage* page : pages_)
       if (page->isAncestorOf(control)) page->RememberControl(control);
   });
-  CreateDialogs();
-  rulesAdapter_ = std::make_unique<TRulesAdapter>(*this, *FormErrorMessage, *runner_);
+  CreateSaveDialogs();
   setWindowTitle(FromWin1251(TitlePrefix));
 }
 
@@ -182,14 +181,17 @@ void TForm2::CreateButtons() {
   connect(B_SaveToDevice, &QPushButton::clicked, this, &TForm2::B_SaveToDeviceClick);
 }
 
-void TForm2::CreateDialogs() {
-  FormErrorMessage = new TFormErrorMessage(this);
-  FormOkMessage = new TFormOkMessage(this);
-  FormDialogSetKeyConfig = new TFormDialogSetKeyConfig(this);
-  DialogConfig = new TDialogConfig(this, *runner_, *FormErrorMessage);
-  FormCompare = new TFormCompare(this);
-  FormHistory = new TFormHistory(this);
-  CreateSaveDialogs();
+TFileListPanel& TForm2::FileListPanel() {
+  if (fileListPanel_ != nullptr) return *fileListPanel_;
+  fileListPanel_ = new TFileListPanel(this, IL_Buttons, lexer_, previewConfig_);
+  connect(fileListPanel_, &TFileListPanel::OpenRequested, this, &TForm2::OpenFromList);
+  connect(fileListPanel_, &TFileListPanel::Cancelled, this, &TForm2::CloseFileList);
+  connect(fileListPanel_, &TFileListPanel::OpenDirectlyRequested, this, [this] {
+    CloseFileList();
+    OpenFileDirectly();
+  });
+  DrawButtonFaces(fileListPanel_);
+  return *fileListPanel_;
 }
 
 QFileDialog& TForm2::OpenDialog() {
@@ -284,7 +286,10 @@ void TForm2::SetTitle(const QString& fileName) { setWindowTitle(FromWin1251(Titl
 
 std::string_view TForm2::VersionText() const { return mainConfig_.Text(R_Zhelvin, 0, 1); }
 
-RulesUi& TForm2::Rules() { return *rulesAdapter_; }
+RulesUi& TForm2::Rules() {
+  if (rulesAdapter_ == nullptr) rulesAdapter_ = std::make_unique<TRulesAdapter>(*this, *FormErrorMessage, *runner_);
+  return *rulesAdapter_;
+}
 
 void TForm2::B_PrintClick() {
   TakeBackAll();

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/LazyDialog.h"
 #include "input/GlyphButton.h"
 #include "input/Highlight.h"
 #include "format/Lexems.h"
@@ -120,11 +121,13 @@ class TForm2 final : public QWidget {
  private:
   void CreatePages();
   void CreateButtons();
-  void CreateDialogs();
   void CreateSaveDialogs();
+  QMessageBox* MakeSaveEditsQuestion();
   // The platform's file dialogs are made when first asked for: making them
   // costs more than all the pages.
   QFileDialog& OpenDialog();
+  // The file list of the list state, made when the list is first opened.
+  TFileListPanel& FileListPanel();
   QFileDialog& SaveDialog();
 
   void SetTitle(const QString& fileName);
@@ -196,26 +199,25 @@ class TForm2 final : public QWidget {
   TGlyphButton* B_Config = nullptr;
   QToolButton* B_History = nullptr;  // in the corner of the page tabs
 
-  // The file list of the list state.
-  TFileListPanel* fileListPanel_ = nullptr;
+  TFileListPanel* fileListPanel_ = nullptr;  // see FileListPanel()
 
-  // Dialogs, created after the window and reused.
-  TFormErrorMessage* FormErrorMessage = nullptr;
-  TFormOkMessage* FormOkMessage = nullptr;
-  TFormDialogSetKeyConfig* FormDialogSetKeyConfig = nullptr;
-  TDialogConfig* DialogConfig = nullptr;
+  // Dialogs, made when first used and then reused.
+  LazyDialog<TFormErrorMessage> FormErrorMessage;
+  LazyDialog<TFormOkMessage> FormOkMessage;
+  LazyDialog<TFormDialogSetKeyConfig> FormDialogSetKeyConfig;
+  LazyDialog<TDialogConfig> DialogConfig;
   QFileDialog* OpenDialog1 = nullptr;
   QFileDialog* SaveDialog1 = nullptr;
   bool saveFolderSet_ = false;  // the save dialog's first folder, set once in list mode
   TFormLogicalDisks* FormLogicalDisks = nullptr;
-  QMessageBox* MessageSaveEdits = nullptr;
-  TFormCompare* FormCompare = nullptr;
-  TFormHistory* FormHistory = nullptr;
+  LazyDialog<QMessageBox> MessageSaveEdits;  // its standard icon alone costs more than a page
+  LazyDialog<TFormCompare> FormCompare;
+  LazyDialog<TFormHistory> FormHistory;
 
   // What saving would have written right after the last load or save.
   std::string savedText_;
 
-  std::unique_ptr<TRulesAdapter> rulesAdapter_;
+  std::unique_ptr<TRulesAdapter> rulesAdapter_;  // made with the error dialog, by the first check
   std::unique_ptr<FocusConventions> focusConventions_;  // last: it ends first
 };
 

@@ -11,6 +11,7 @@
 #include "dialogs/ModalRunner.h"
 #include "format/CryptoContainer.h"
 #include "format/PlainFile.h"
+#include "format/TakeBackForms.h"
 #include "format/TextBuffer.h"
 #include "model/Cp1251.h"
 #include "pages/TabDebug.h"
@@ -29,8 +30,12 @@ bool IsEncipheredName(const QString& fileName) { return IsEncipheredFileName(pla
 
 std::optional<std::size_t> TForm2::LoadFormFromFile(const std::string& key) {
   const std::optional<std::size_t> endingNul = LoadConfigText(lexer_, textBuffer_, mainConfig_, key);
+  // The pages take back exactly the saved form of what they draw: drawn from
+  // that form, they show at once what saving writes, and its text is what
+  // later edits are told by.
+  NormaliseAsSaved(mainConfig_);
   Redraw_All();
-  savedText_ = TakeBackAll();
+  savedText_ = WriteConfigText(mainConfig_);
   return endingNul;
 }
 
@@ -97,7 +102,7 @@ void TForm2::B_OpenClick() {
     return;
   }
   ButtonVisible(false);
-  fileListPanel_->Open(paramWork_.ListPathSave);
+  FileListPanel().Open(paramWork_.ListPathSave);
 }
 
 void TForm2::OpenFileDirectly() {
@@ -114,7 +119,7 @@ void TForm2::OpenFromList(const QString& fileName, bool enciphered) {
 }
 
 void TForm2::CloseFileList() {
-  fileListPanel_->Close();
+  FileListPanel().Close();
   ButtonVisible(true);
 }
 

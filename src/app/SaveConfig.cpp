@@ -76,20 +76,21 @@ QFileDialog& TForm2::SaveDialog() {
   return *SaveDialog1;
 }
 
-void TForm2::CreateSaveDialogs() {
-  FormLogicalDisks = new TFormLogicalDisks(this);
+void TForm2::CreateSaveDialogs() { FormLogicalDisks = new TFormLogicalDisks(this); }
 
-  MessageSaveEdits = new QMessageBox(QMessageBox::Question, FromWin1251("Сохранение конфигурации"_w),
-                                     FromWin1251("Конфигурация изменена. Сохранить изменения?"_w),
-                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-  MessageSaveEdits->setObjectName(QStringLiteral("MessageSaveEdits"));
-  MessageSaveEdits->setInformativeText(FromWin1251("Несохраненные изменения будут потеряны"_w));
-  MessageSaveEdits->setDefaultButton(QMessageBox::Save);
+QMessageBox* TForm2::MakeSaveEditsQuestion() {
+  auto* question = new QMessageBox(QMessageBox::Question, FromWin1251("Сохранение конфигурации"_w),
+                                   FromWin1251("Конфигурация изменена. Сохранить изменения?"_w),
+                                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  question->setObjectName(QStringLiteral("MessageSaveEdits"));
+  question->setInformativeText(FromWin1251("Несохраненные изменения будут потеряны"_w));
+  question->setDefaultButton(QMessageBox::Save);
   for (const EditsAnswer& answer : EditsAnswers) {
-    QAbstractButton* button = MessageSaveEdits->button(answer.button);
+    QAbstractButton* button = question->button(answer.button);
     button->setObjectName(QString::fromLatin1(answer.name));
     button->setText(FromWin1251(answer.text));
   }
+  return question;
 }
 
 bool TForm2::B_SaveClick() {

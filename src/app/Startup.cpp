@@ -44,8 +44,12 @@ void SetApplicationIdentity() {
   QApplication::setApplicationName(QStringLiteral("zhelvincfg"));
   QApplication::setApplicationVersion(QStringLiteral(ZHELVIN_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral(ZHELVIN_APP_ID));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ZHELVIN_APP_ID),
-                                               QIcon(QStringLiteral(":/icons/" ZHELVIN_APP_ID ".png"))));
+  // The icon installed for the desktop, else the copy built in, which is
+  // decoded only then (as QIcon::fromTheme with a fallback would, but that
+  // decodes the fallback every time).
+  QIcon icon = QIcon::fromTheme(QStringLiteral(ZHELVIN_APP_ID));
+  if (icon.isNull() || icon.availableSizes().isEmpty()) icon = QIcon(QStringLiteral(":/icons/" ZHELVIN_APP_ID ".png"));
+  QApplication::setWindowIcon(icon);
 }
 
 bool HasDisplay() {

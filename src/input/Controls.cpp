@@ -60,6 +60,19 @@ class AsteriskStyle : public QProxyStyle {
   }
 };
 
+// The label as large as its text, as adjustSize() makes it.
+void FitToText(QLabel* label) {
+  if (label->text().isEmpty()) {
+    label->adjustSize();  // the size of one average character, with no text to lay out
+    return;
+  }
+  // What adjustSize() gives a plain text label, measured once: the label's own
+  // size hints lay the text out three times, for every label of every page.
+  label->ensurePolished();
+  constexpr int flags = Qt::AlignLeft | Qt::TextExpandTabs;
+  label->resize(label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), flags, label->text()).size());
+}
+
 }  // namespace
 
 TCaptionGroupBox::TCaptionGroupBox(QWidget* parent, const char* objectName, std::string_view caption,
@@ -72,17 +85,19 @@ QColor TCaptionGroupBox::CaptionColor() const { return QColor(isEnabled() ? Capt
 
 void TCaptionGroupBox::initStyleOption(QStyleOptionGroupBox* option) const {
   QGroupBox::initStyleOption(option);
-  // The style draws the caption with the window-text colour of the option's palette.
-  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    option->palette.setColor(group, QPalette::WindowText, CaptionColor());
-  option->textColor = CaptionColor();
+  // The style draws the caption with the window-text colour of the option's
+  // palette, in every colour group. (The group box asks for its option at
+  // every event it gets, so this stays cheap.)
+  const QColor caption = CaptionColor();
+  option->palette.setColor(QPalette::WindowText, caption);
+  option->textColor = caption;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* objectName, std::string_view text, QPoint at) {
   auto* label = new QLabel(FromWin1251(text), parent);
   label->setObjectName(QString::fromLatin1(objectName));
   label->move(at);
-  label->adjustSize();
+  FitToText(label);
   return label;
 }
 

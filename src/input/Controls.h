@@ -43,7 +43,8 @@ class TCaptionGroupBox : public QGroupBox {
   void initStyleOption(QStyleOptionGroupBox* option) const override;
 };
 
-// A plain label (units, separators, colons); it takes no part in label clicks.
+// A plain label (units, separators, colons) as large as its text; it takes no
+// part in label clicks.
 QLabel* MakeLabel(QWidget* parent, const char* objectName, std::string_view text, QPoint at);
 
 // A caption label: clicking it focuses the control when that is enabled and visible.

@@ -18,9 +18,12 @@ constexpr int FaceMargin = 3;  // the button's own frame around the face, on eve
 // The picture with its transparent colour replaced by the background.
 QImage OverBackground(const QImage& picture, QRgb transparent, const QColor& background) {
   QImage result = picture.convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < result.height(); ++y)
+  const QRgb replacement = background.rgb();
+  for (int y = 0; y < result.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
     for (int x = 0; x < result.width(); ++x)
-      if (result.pixel(x, y) == transparent) result.setPixel(x, y, background.rgb());
+      if ((line[x] | 0xFF000000u) == transparent) line[x] = replacement | 0xFF000000u;
+  }
   return result;
 }
 

@@ -242,13 +242,15 @@ QImage Picture(QSize size, const QRectF& box, IconPainter paint) {
   }
   const QRgb transparent = ButtonFaceColor().rgb();
   QImage picture(size, QImage::Format_RGB32);
-  for (int y = 0; y < size.height(); ++y)
+  for (int y = 0; y < size.height(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+    auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
     for (int x = 0; x < size.width(); ++x) {
-      const QRgb pixel = layer.pixel(x, y);
-      QRgb opaque = qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+      QRgb opaque = qRgb(qRed(from[x]), qGreen(from[x]), qBlue(from[x]));
       if (opaque == transparent) opaque ^= 1;  // never the transparent colour itself
-      picture.setPixel(x, y, qAlpha(pixel) >= 128 ? opaque : transparent);
+      to[x] = qAlpha(from[x]) >= 128 ? opaque : transparent;
     }
+  }
   return picture;
 }
 

@@ -17,7 +17,6 @@ TTabDebug::TTabDebug(const std::string& textBuffer) : textBuffer_(textBuffer), M
   caption->setGeometry(8, 4, 400, 18);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(8, 24, 765, 418);
-  Memo1->setFont(CourierFont(13));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -32,6 +31,9 @@ void TTabDebug::TextChanged() {
 
 void TTabDebug::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The memo's font is set up for the first look at the page, not at start-up.
+  const QFont memoFont = CourierFont(13);
+  if (Memo1->font() != memoFont) Memo1->setFont(memoFont);
   if (!shown_) ShowText();
 }
 

@@ -294,9 +294,10 @@ class StartupTest : public QObject {
     QCOMPARE(window->findChild<QWidget*>(QStringLiteral("PagesParam"))->geometry(), QRect(5, 8, 785, 473));
     for (const char* name : {"B_Open", "B_SaveToDevice", "B_Save", "B_Default", "B_Config"})
       QVERIFY2(window->findChild<QWidget*>(QString::fromLatin1(name))->isVisible(), name);
-    for (const char* name : {"B_Print", "B_CancelOpenList", "B_OpenLIst", "B_OpenDirectly", "LabelPozList",
-                             "ListFileConfig"})
-      QVERIFY2(!window->findChild<QWidget*>(QString::fromLatin1(name))->isVisible(), name);
+    QVERIFY(!window->findChild<QWidget*>(QStringLiteral("B_Print"))->isVisible());
+    // The list state's controls are made when the list is first opened: start-up does without them.
+    for (const char* name : {"B_CancelOpenList", "B_OpenLIst", "B_OpenDirectly", "LabelPozList", "ListFileConfig"})
+      QVERIFY2(window->findChild<QWidget*>(QString::fromLatin1(name)) == nullptr, name);
     auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
     QStringList tabs;
     for (int i = 0; i < pages->count(); ++i) tabs << pages->widget(i)->objectName() + "=" + pages->tabText(i);

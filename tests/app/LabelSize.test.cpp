@@ -1,0 +1,54 @@
+// Plain labels are exactly as large as a label sized by Qt to its text:
+// blanks, tabs, several lines, an ampersand, no text at all, in the fonts the
+// pages and dialogs use and in the application's font (pages are built before
+// they join the window).
+#include <QLabel>
+#include <QTest>
+#include <optional>
+
+#include "app/Startup.h"
+#include "input/Controls.h"
+#include "input/Fonts.h"
+#include "model/Cp1251.h"
+#include "platform/Win1251.h"
+
+using namespace zhelvin;
+using namespace zhelvin::literals;
+
+class LabelSizeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { ApplyProgramStyle(); }
+
+  void label_is_as_large_as_its_text_data() {
+    QTest::addColumn<QByteArray>("text");
+    const std::string_view texts[] = {
+        ""_w, " "_w, "   Активность"_w, "Задержка, сек.:"_w, "Первая строка\nвторая"_w, "\t1"_w, "A&B"_w, "№ Ёё "_w,
+    };
+    const std::pair<const char*, std::optional<QFont>> fonts[] = {
+        {"application", std::nullopt},
+        {"Arial 13", ArialFont(13)},
+        {"Arial 13 bold", ArialFont(13, Bold)},
+        {"Courier New 19 bold", CourierFont(19, Bold)},
+    };
+    QTest::addColumn<std::optional<QFont>>("font");
+    for (const auto& [fontName, font] : fonts)
+      for (std::size_t i = 0; i < std::size(texts); ++i)
+        QTest::addRow("%s, text %zu", fontName, i) << QByteArray(texts[i].data(), qsizetype(texts[i].size())) << font;
+  }
+
+  void label_is_as_large_as_its_text() {
+    QFETCH(QByteArray, text);
+    QFETCH(std::optional<QFont>, font);
+    QWidget page;
+    if (font) page.setFont(*font);
+    QLabel* label = MakeLabel(&page, "L_Made", text.toStdString(), QPoint(3, 4));
+    QLabel sized(platform::FromWin1251(text.toStdString()), &page);
+    sized.adjustSize();
+    QCOMPARE(label->geometry(), QRect(QPoint(3, 4), sized.size()));
+  }
+};
+
+QTEST_MAIN(LabelSizeTest)
+#include "LabelSize.test.moc"
