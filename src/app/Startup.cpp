@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -44,12 +45,13 @@ void SetApplicationIdentity() {
   QApplication::setApplicationName(QStringLiteral("zhelvincfg"));
   QApplication::setApplicationVersion(QStringLiteral(ZHELVIN_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral(ZHELVIN_APP_ID));
-  // The icon installed for the desktop, else the copy built in, which is
-  // decoded only then (as QIcon::fromTheme with a fallback would, but that
-  // decodes the fallback every time).
-  QIcon icon = QIcon::fromTheme(QStringLiteral(ZHELVIN_APP_ID));
-  if (icon.isNull() || icon.availableSizes().isEmpty()) icon = QIcon(QStringLiteral(":/icons/" ZHELVIN_APP_ID ".png"));
-  QApplication::setWindowIcon(icon);
+  // The icon installed for the desktop beside the program, else the copy
+  // built in; both are the 48-pixel picture. Found by its path: a search
+  // through the icon themes costs the start-up more than all the pages.
+  const QString installed = QCoreApplication::applicationDirPath() +
+                            QStringLiteral("/../share/icons/hicolor/48x48/apps/" ZHELVIN_APP_ID ".png");
+  QApplication::setWindowIcon(
+      QIcon(QFileInfo::exists(installed) ? installed : QStringLiteral(":/icons/" ZHELVIN_APP_ID ".png")));
 }
 
 bool HasDisplay() {
