@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/Cp1251.h"
+#include "cli/Utf8.h"
 
 namespace zhelvin::test {
 
@@ -13,24 +13,6 @@ namespace {
 // its bottom.
 constexpr int InkBelowLineTop = 4;
 constexpr int InkAboveLineBottom = 3;
-
-std::string Utf8(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    const char32_t cp = cp1251::ToCodePoint(static_cast<unsigned char>(c));
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-  return out;
-}
 
 // The room a line leaves to the glyphs on either side of it, and the
 // smallest blank that parts two texts on one line: half a character.
@@ -73,7 +55,7 @@ std::vector<InkBox> TextInk(const DrawnText& text) {
     const std::size_t end = std::min(s.find(' ', start), s.size());
     words.push_back({text.page, text.x + static_cast<int>(start) * w,
                      text.y - RecordingCanvas::LineHeight + InkBelowLineTop, text.x + static_cast<int>(end) * w,
-                     text.y - InkAboveLineBottom, Utf8(s.substr(start, end - start))});
+                     text.y - InkAboveLineBottom, cli::Cp1251ToUtf8(s.substr(start, end - start))});
     start = end;
   }
   return words;
