@@ -1,9 +1,13 @@
 # A short run of every fuzz target, for the test suite: builds the targets
 # with clang in WORK_DIR (a folder of the calling build tree) and runs each
-# for SECONDS seconds on its committed seed corpus. Prints "fuzz smoke run
-# skipped" (the test counts as skipped) when clang cannot build libFuzzer
-# targets here.
-#   cmake -DSOURCE_DIR=<project> -DWORK_DIR=<folder> [-DSECONDS=3] [-DGENERATOR=Ninja] -P SmokeRun.cmake
+# on its committed seed corpus for RUNS inputs, stopping after SECONDS
+# seconds on a slow machine: the same work on every run, whatever the load.
+# Prints "fuzz smoke run skipped" (the test counts as skipped) when clang
+# cannot build libFuzzer targets here.
+#   cmake -DSOURCE_DIR=<project> -DWORK_DIR=<folder> [-DRUNS=5000] [-DSECONDS=3] [-DGENERATOR=Ninja] -P SmokeRun.cmake
+if(NOT DEFINED RUNS)
+  set(RUNS 5000)
+endif()
 if(NOT DEFINED SECONDS)
   set(SECONDS 3)
 endif()
@@ -49,7 +53,7 @@ foreach(target ${targets})
   file(MAKE_DIRECTORY ${corpus} ${WORK_DIR}/artifacts)
   file(GLOB_RECURSE executable LIST_DIRECTORIES false ${build}/*/fuzz_${target})
   list(GET executable 0 executable)
-  message("fuzzing ${target} for ${SECONDS} s")
-  run(${executable} -max_total_time=${SECONDS} -print_final_stats=1
+  message("fuzzing ${target}: ${RUNS} inputs, at most ${SECONDS} s")
+  run(${executable} -runs=${RUNS} -max_total_time=${SECONDS} -print_final_stats=1
       -artifact_prefix=${WORK_DIR}/artifacts/${target}- ${corpus} ${SOURCE_DIR}/fuzz/corpus/${target})
 endforeach()

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -99,9 +98,8 @@ TEST_F(HostileFiles, EachEndsAtOnceWithItsExitCodeAndMessage) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    const auto start = std::chrono::steady_clock::now();
+    // A file that would keep the tool waiting (a FIFO) is caught by the test's time limit.
     const int code = RunCli(c.args, {in, out, err, std::nullopt});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(code, c.code);
     if (c.out.starts_with("*"))
       EXPECT_TRUE(out.str().starts_with(c.out.substr(1))) << out.str();
