@@ -116,8 +116,8 @@ void TForm2::CreatePages() {
   PagesParam->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
   pageContext_.Glyphs = &IL_Buttons;
   for (int id = 0; id < PageCount; ++id) {
-    pages_[id] = PageTable[id].create(pageContext_).release();
-    PagesParam->addTab(pages_[id], FromWin1251(PageTable[id].caption));
+    pages_[id] = PageTable[id](pageContext_).release();
+    PagesParam->addTab(pages_[id], FromWin1251(PageCatalogue[id].caption));
   }
   // What one page must hear of another, connected here and nowhere else.
   connect(static_cast<TTabGPRS*>(pages_[PageGPRS]), &TTabGPRS::GprsActivityChanged,

@@ -7,18 +7,6 @@
 
 namespace zhelvin::cli {
 
-const std::vector<CommandShape> CommandShapes = {
-    {"normalize", "Writes the configuration of FILE as the configurator saves it.", 1, true, true, false},
-    {"info", "Prints the device name and the identifier of FILE.", 1, false, false, false},
-    {"check", "Lists the rules the configuration of FILE breaks.", 1, true, false, false},
-    {"sheet", "Writes the configuration sheet of FILE as a PDF.", 1, true, true, true},
-    {"diff", "Lists the settings in which the configurations of FILE_A and FILE_B differ.", 2, true, false, false},
-    {"history", "Lists the device writes kept in the history, newest first, one line each: the time, the panel, "
-     "the alias and identifier before the write, those written, the number of changes and the entry's folder, "
-     "separated by TABs.",
-     0, false, false, false, true},
-};
-
 namespace {
 
 constexpr const char* FileHelp = "A configuration file; \"-\": standard input.";
@@ -92,13 +80,12 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     parsed.request = args[0] == "--version" ? Arguments::Version : Arguments::Usage;
     return parsed;
   }
-  const auto shape = std::find_if(CommandShapes.begin(), CommandShapes.end(),
-                                  [&](const CommandShape& c) { return c.name == args[0]; });
-  if (shape == CommandShapes.end()) {
+  const Command* shape = FindCommand(args[0]);
+  if (shape == nullptr) {
     parsed.error = "unknown command '" + args[0] + "'";
     return parsed;
   }
-  parsed.command = &*shape;
+  parsed.command = shape;
 
   CLI::App app{std::string(shape->summary), "zhelvincfg-cli " + std::string(shape->name)};
   app.allow_extras();  // reported below in the tool's words

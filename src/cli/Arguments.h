@@ -5,26 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/Commands.h"
+
 namespace zhelvin::cli {
-
-struct CommandShape {
-  std::string_view name;
-  std::string_view summary;  // for COMMAND --help
-  int files;                 // how many FILE arguments it takes
-  bool takesKey;             // --key, --key-file and ZHELVINCFG_KEY
-  bool takesOutput;          // -o OUT
-  bool needsOutput;          // -o OUT is required
-  bool takesPanel = false;   // --panel ID
-};
-
-// Every command the tool knows.
-extern const std::vector<CommandShape> CommandShapes;
 
 // The arguments as given; the key as typed (UTF-8), not yet checked.
 struct Arguments {
   enum Request { Run, Usage, CommandHelp, Version };
   Request request = Run;
-  const CommandShape* command = nullptr;
+  const Command* command = nullptr;
   std::vector<std::string> files;
   std::optional<std::string> key;      // --key KEY
   std::optional<std::string> keyFile;  // --key-file FILE

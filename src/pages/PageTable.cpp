@@ -1,6 +1,5 @@
 #include "pages/PageTable.h"
 
-#include "model/Cp1251.h"
 #include "pages/TabCommon.h"
 #include "pages/TabDialGSM.h"
 #include "pages/TabGPRS.h"
@@ -16,28 +15,49 @@
 
 namespace zhelvin {
 
-using namespace literals;
-
 namespace {
+
 template <class Page>
 std::unique_ptr<TParamPage> Create(PageContext& context) {
   return std::make_unique<Page>(context);
 }
+
+struct PageMaker {
+  PageId id;
+  PageCreate create;
+};
+
+constexpr PageMaker Makers[] = {
+    {PageCommon, Create<TTabCommon>},
+    {PageMode, Create<TTabMode>},
+    {PageIndic, Create<TTabRezervAndSignal>},
+    {PageShleifs, Create<TTabShleifs>},
+    {PageRele, Create<TTabRele>},
+    {PageKeys, Create<TTabKeys>},
+    {PageSMS, Create<TTabSMS>},
+    {PageSMSK, Create<TTabSMSK>},
+    {PageGSM, Create<TTabDialGSM>},
+    {PagePK4, Create<TTabPK4>},
+    {PageGPRS, Create<TTabGPRS>},
+    {PageLAN, Create<TTabLAN>},
+};
+
+consteval bool OneMakerPerPage() {
+  if (std::size(Makers) != PageCount) return false;
+  for (int i = 0; i < PageCount; ++i)
+    if (Makers[i].id != i) return false;
+  return true;
+}
+static_assert(OneMakerPerPage(), "PageTable: one maker per page of the catalogue, in its order");
+
+constexpr std::array<PageCreate, PageCount> Creates() {
+  std::array<PageCreate, PageCount> creates{};
+  for (const PageMaker& maker : Makers) creates[maker.id] = maker.create;
+  return creates;
+}
+
 }  // namespace
 
-const std::array<PageRow, PageCount> PageTable = {{
-    {"Общие"_w, Create<TTabCommon>},
-    {"Режимы"_w, Create<TTabMode>},
-    {"Индикация"_w, Create<TTabRezervAndSignal>},
-    {"Шлейфы"_w, Create<TTabShleifs>},
-    {"Реле"_w, Create<TTabRele>},
-    {"Ключи"_w, Create<TTabKeys>},
-    {"SMS"_w, Create<TTabSMS>},
-    {"SMS-К"_w, Create<TTabSMSK>},
-    {"GSM-дозвон"_w, Create<TTabDialGSM>},
-    {"IP/UDP"_w, Create<TTabPK4>},
-    {"GPRS"_w, Create<TTabGPRS>},
-    {"Ethernet"_w, Create<TTabLAN>},
-}};
+const std::array<PageCreate, PageCount> PageTable = Creates();
 
 }  // namespace zhelvin

@@ -4,8 +4,8 @@
 
 namespace zhelvin {
 
-TParamPage::TParamPage(const char* objectName, PageContext& context) : context_(context) {
-  setObjectName(QString::fromLatin1(objectName));
+TParamPage::TParamPage(PageId page, PageContext& context) : context_(context) {
+  setObjectName(QString::fromLatin1(PageCatalogue[page].name));
 }
 
 void TParamPage::showEvent(QShowEvent* event) {

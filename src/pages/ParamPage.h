@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "model/CommandDevice.h"
+#include "model/PageCatalogue.h"
 #include "pages/Bindings.h"
 #include "platform/ParamWork.h"
 
@@ -28,7 +29,7 @@ struct PageContext {
 class TParamPage : public QWidget {
   Q_OBJECT
  public:
-  TParamPage(const char* objectName, PageContext& context);
+  TParamPage(PageId page, PageContext& context);
 
   // The page's Redraw_… and UnLoad_… operations.
   virtual void Redraw() = 0;

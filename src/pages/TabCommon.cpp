@@ -73,7 +73,7 @@ const NumberField NumberFields[] = {
 
 }  // namespace
 
-TTabCommon::TTabCommon(PageContext& context) : TParamPage("TabCommon", context) {
+TTabCommon::TTabCommon(PageContext& context) : TParamPage(PageCommon, context) {
   QWidget* areas[] = {
       this,
       new TCaptionGroupBox(this, "GB_Common_Phones",

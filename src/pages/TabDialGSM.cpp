@@ -133,7 +133,7 @@ const int HighestProtocol = static_cast<int>(Protocols.size()) - 1;
 
 }  // namespace
 
-TTabDialGSM::TTabDialGSM(PageContext& context) : TParamPage("TabDialGSM", context) {
+TTabDialGSM::TTabDialGSM(PageContext& context) : TParamPage(PageGSM, context) {
   // Made in the order of the Tab key.
   CreateLists();
   CreateNumber();

@@ -66,7 +66,7 @@ bool ServersEqual(const T_Command_DEVICE& config, int perSim) {
 
 }  // namespace
 
-TTabGPRS::TTabGPRS(PageContext& context) : TParamPage("TabGPRS", context) {
+TTabGPRS::TTabGPRS(PageContext& context) : TParamPage(PageGPRS, context) {
   CB_GPRS_Active = MakeCheckBox(this, "CB_GPRS_Active", "GPRS"_w, QRect(104, 12, 80, 20));
   auto* activeLabel = MakeCaption(this, "L_GPRS_Active", "Активность"_w, QPoint(16, 14), CB_GPRS_Active);
   HighlightCompanions(CB_GPRS_Active, {activeLabel}, QColor(PaleYellow));

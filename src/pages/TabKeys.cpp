@@ -188,7 +188,7 @@ QColor GetColorKeyType(int type) {
   return WindowColor();
 }
 
-TTabKeys::TTabKeys(PageContext& context) : TParamPage("TabKeys", context) {
+TTabKeys::TTabKeys(PageContext& context) : TParamPage(PageKeys, context) {
   CreateHeadings();
   Create_Keys();
 }

@@ -48,7 +48,7 @@ constexpr ServerColumns ServerPlaces = {12, 96, 228, 270};
 
 }  // namespace
 
-TTabLAN::TTabLAN(PageContext& context) : TParamPage("TabLAN", context) {
+TTabLAN::TTabLAN(PageContext& context) : TParamPage(PageLAN, context) {
   CB_LAN_Active = MakeCheckBox(this, "CB_LAN_Active", "Ethernet"_w, QRect(104, 12, 90, 20));
   auto* activeLabel = MakeCaption(this, "L_LAN_Active", "  Активность"_w, QPoint(12, 14), CB_LAN_Active);
   HighlightCompanions(CB_LAN_Active, {activeLabel}, QColor(PaleYellow));

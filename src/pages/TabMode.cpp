@@ -37,7 +37,7 @@ const SwitchField SwitchFields[] = {
 
 }  // namespace
 
-TTabMode::TTabMode(PageContext& context) : TParamPage("TabMode", context) {
+TTabMode::TTabMode(PageContext& context) : TParamPage(PageMode, context) {
   const TNumberRow exitDelay = MakeNumberRow(this, {"L_Mode_ExitDelay_1", "Задержка на выход (1..180):"_w, 16,
                                                     "E_Mode_ExitDelay", "UD_Mode_ExitDelay", 3, QPoint(200, 40),
                                                     "L_Mode_ExitDelay_2", " сек."_w});

@@ -89,7 +89,7 @@ void CompleteOnExit(QLineEdit* edit, int width, int group) {
 
 }  // namespace
 
-TTabPK4::TTabPK4(PageContext& context) : TParamPage("TabPK4", context) {
+TTabPK4::TTabPK4(PageContext& context) : TParamPage(PagePK4, context) {
   CreateKeyRows();
   CreateTimingRows();
 }

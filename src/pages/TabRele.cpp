@@ -70,7 +70,7 @@ std::string RelayLine(const T_Command_DEVICE& config, int relay) {
 
 }  // namespace
 
-TTabRele::TTabRele(PageContext& context) : TParamPage("TabRele", context) {
+TTabRele::TTabRele(PageContext& context) : TParamPage(PageRele, context) {
   CreateRelayList();
   CreateModeGroup();
   // The relays react to a panic loop ("br") and to the tamper ("tb"): checked when not 0.

@@ -37,7 +37,7 @@ QString ZummerLabel(int position) { return QStringLiteral(" (%1)").arg(position)
 
 }  // namespace
 
-TTabRezervAndSignal::TTabRezervAndSignal(PageContext& context) : TParamPage("TabRezervAndSignal", context) {
+TTabRezervAndSignal::TTabRezervAndSignal(PageContext& context) : TParamPage(PageIndic, context) {
   CreateDutyGroup();
   CreateSignalGroup();
 }

@@ -55,7 +55,7 @@ std::string PhoneLine(const T_Command_DEVICE& config, int phone) {
 
 }  // namespace
 
-TTabSMS::TTabSMS(PageContext& context) : TParamPage("TabSMS", context) {
+TTabSMS::TTabSMS(PageContext& context) : TParamPage(PageSMS, context) {
   CreatePhoneList();
   CreateModeGroup();
   CreatePageValues();

@@ -70,7 +70,7 @@ std::string CounterText(int count) {
 
 }  // namespace
 
-TTabSMSK::TTabSMSK(PageContext& context) : TParamPage("TabSMSK", context) {
+TTabSMSK::TTabSMSK(PageContext& context) : TParamPage(PageSMSK, context) {
   CreatePhoneList();
   Create_SMSK();
 }

@@ -93,7 +93,7 @@ std::string LoopLine(const T_Command_DEVICE& config, int loop) {
 
 }  // namespace
 
-TTabShleifs::TTabShleifs(PageContext& context) : TParamPage("TabShleifs", context) {
+TTabShleifs::TTabShleifs(PageContext& context) : TParamPage(PageShleifs, context) {
   CreateLoopList();
   CreateRepeatList();
   CreateTypeGroup();

@@ -1,6 +1,7 @@
 #include "validation/RuleTables.h"
 
 #include "model/Cp1251.h"
+#include "model/PageCatalogue.h"
 #include "validation/Predicates.h"
 
 namespace zhelvin {
@@ -19,17 +20,21 @@ constexpr Advice Range(std::string_view text, std::string_view tail = {}, int lo
   return {text, true, lowShift, tail};
 }
 
-constexpr RulePage kIndicPage{"TabRezervAndSignal", "Индикация"_w, false};
-constexpr RulePage kLoopsPage{"TabShleifs", "Шлейфы"_w, true};
-constexpr RulePage kRelaysPage{"TabRele", "Реле"_w, true};
-constexpr RulePage kSmsPage{"TabSMS", "SMS"_w, false};
-constexpr RulePage kSmskPage{"TabSMSK", "SMS-К"_w, false};
-constexpr RulePage kDialPage{"TabDialGSM", "GSM-дозвон"_w, false};
-constexpr RulePage kPk4Page{"TabPK4", "IP/UDP"_w, false};
-constexpr RulePage kGprsPage{"TabGPRS", "GPRS"_w, false};
-constexpr RulePage kLanPage{"TabLAN", "Ethernet"_w, false};
-constexpr RulePage kCommonPage{"TabCommon", "Общие"_w, false};
-constexpr RulePage kModePage{"TabMode", "Режимы"_w, false};
+constexpr RulePage RulePageOf(PageId id, bool redrawOnlyWhenShown) {
+  return {PageCatalogue[id].name, PageCatalogue[id].caption, redrawOnlyWhenShown};
+}
+
+constexpr RulePage kIndicPage = RulePageOf(PageIndic, false);
+constexpr RulePage kLoopsPage = RulePageOf(PageShleifs, true);
+constexpr RulePage kRelaysPage = RulePageOf(PageRele, true);
+constexpr RulePage kSmsPage = RulePageOf(PageSMS, false);
+constexpr RulePage kSmskPage = RulePageOf(PageSMSK, false);
+constexpr RulePage kDialPage = RulePageOf(PageGSM, false);
+constexpr RulePage kPk4Page = RulePageOf(PagePK4, false);
+constexpr RulePage kGprsPage = RulePageOf(PageGPRS, false);
+constexpr RulePage kLanPage = RulePageOf(PageLAN, false);
+constexpr RulePage kCommonPage = RulePageOf(PageCommon, false);
+constexpr RulePage kModePage = RulePageOf(PageMode, false);
 
 constexpr int kPhones = 9;
 constexpr std::string_view kPhonesError = "Не заданы номера для задействованных телефонов."_w;

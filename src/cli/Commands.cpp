@@ -1,0 +1,182 @@
+#include "cli/Commands.h"
+
+#include <algorithm>
+
+#include "cli/ConfigCommands.h"
+#include "cli/DiffCommand.h"
+#include "cli/HistoryCommand.h"
+#include "cli/SheetCommand.h"
+
+namespace zhelvin::cli {
+
+namespace {
+
+constexpr std::string_view UsageHead =
+    "Usage: zhelvincfg-cli COMMAND [KEY OPTIONS] FILE [-o OUT]\n"
+    "       zhelvincfg-cli diff [KEY OPTIONS] FILE_A FILE_B\n"
+    "       zhelvincfg-cli history [--panel ID]\n"
+    "\n"
+    "FILE is a plain configuration text (.ini, .gsm or any other name) or, when\n"
+    "its name ends in \".cry\" (in any case), an enciphered configuration that is\n"
+    "opened with KEY. \"-\" reads a plain text from standard input. Only regular\n"
+    "files are read (links followed); diff alone takes a folder, as the\n"
+    "config.ini in it. A plain FILE of more than 1048576 bytes (1 MiB) is\n"
+    "refused: a real configuration has under 10 KB. A text that ends at a NUL\n"
+    "byte is read only up to it, as the configurator and the panel read it;\n"
+    "normalize, sheet and diff then say so on standard error and go on.\n"
+    "\n"
+    "Commands:\n";
+
+constexpr std::string_view UsageTail =
+    "  --help           Show this text; COMMAND --help shows the command's options.\n"
+    "  --version        Show the tool's version.\n"
+    "\n"
+    "Key options (--key or --key-file; with neither, ZHELVINCFG_KEY):\n"
+    "  --key KEY, --key=KEY\n"
+    "                   The key of an enciphered file, in the terminal's encoding\n"
+    "                   (UTF-8); every character must exist in Windows-1251. Blanks\n"
+    "                   around it are dropped. The tool never asks for a key. A\n"
+    "                   plain file is read without a key; the key is then ignored.\n"
+    "                   Other users can see a key on the command line: prefer\n"
+    "  --key-file FILE  the first line of FILE, a regular file (\"-\": standard\n"
+    "                   input), of at most 4096 bytes, or\n"
+    "  ZHELVINCFG_KEY   the environment variable, used when neither option is given.\n"
+    "  -o OUT           The file normalize or sheet writes, new or replaced whole:\n"
+    "                   the output goes into a temporary file beside OUT that then\n"
+    "                   takes its place, so a failed write leaves OUT as it was.\n"
+    "                   An OUT that is a folder, FIFO, socket, device, dangling\n"
+    "                   link or write-protected file, or in a folder that cannot\n"
+    "                   be written, is refused with exit code 7 before any work.\n"
+    "  --               Everything after it is a FILE, even when it starts with \"-\".\n"
+    "\n"
+    "An option without its value (\"--key=\", an empty OUT), \"-\" as both files\n"
+    "of diff and a --panel ID that is no identifier are usage errors.\n"
+    "\n"
+    "Exit codes: 0 success; 1 (check) a rule is broken or the text ends at a NUL\n"
+    "byte, (diff) the configurations differ; 2 usage error; 3 a file (or the key\n"
+    "file) cannot be read or is not a regular file (a folder, FIFO, socket or\n"
+    "device), or a folder of the history cannot be read; 4 an enciphered file\n"
+    "without the signature line; 5 an enciphered file of a wrong size, or a\n"
+    "plain file over 1048576 bytes; 6 an enciphered file without a key, with a\n"
+    "wrong key, or damaged; 7 the output cannot be written: standard output (a\n"
+    "full disk, a closed pipe) or OUT (not a regular file, write-protected, a\n"
+    "full disk, a file-size limit), OUT then left as it\n"
+    "was. A key file that is not a regular file or has a longer first line than\n"
+    "4096 bytes exits 3.\n"
+    "Errors are written to standard error in UTF-8.\n";
+
+}  // namespace
+
+const std::vector<Command> Commands = {
+    {.name = "normalize",
+     .summary = "Writes the configuration of FILE as the configurator saves it.",
+     .usage =
+         "  normalize [--key KEY] FILE [-o OUT]\n"
+         "                   Read FILE as the configurator opens it (factory defaults,\n"
+         "                   then every command the file holds) and write what saving\n"
+         "                   it from the window with no edit writes: Windows-1251 bytes,\n"
+         "                   CR LF after every line. Station and own addresses and\n"
+         "                   access points are stored with commas, the identifier and\n"
+         "                   the key parts as upper-case digits of their full width,\n"
+         "                   GPRS (sm) as 1 or 0, the ban on arming without GPRS (ci)\n"
+         "                   only while GPRS is on, phones called with a connection\n"
+         "                   (dn) only in the message sets the data mode (ds) allows\n"
+         "                   (others become set 1), and the dialling phones in the\n"
+         "                   order of the GSM page, so the output reads back as the\n"
+         "                   same configuration and normalize of it is itself. An\n"
+         "                   enciphered file whose text holds no file key (ks 1) gets\n"
+         "                   KEY as both file keys, as in the window. Writes to OUT\n"
+         "                   instead of standard output.\n",
+     .files = 1, .takesKey = true, .takesOutput = true, .needsOutput = false, .takesPanel = false,
+     .run = RunNormalize},
+    {.name = "info",
+     .summary = "Prints the device name and the identifier of FILE.",
+     .usage =
+         "  info FILE        Print the device name, a TAB and the identifier as the file\n"
+         "                   list shows them, in UTF-8. For an enciphered file these come\n"
+         "                   from its clear header; no key is needed.\n",
+     .files = 1, .takesKey = false, .takesOutput = false, .needsOutput = false, .takesPanel = false,
+     .run = RunInfo},
+    {.name = "check",
+     .summary = "Lists the rules the configuration of FILE breaks.",
+     .usage =
+         "  check [--key KEY] FILE\n"
+         "                   Open FILE as normalize does and run every rule the\n"
+         "                   configurator checks before saving, asking nothing and\n"
+         "                   changing nothing. Prints every broken rule, one line each\n"
+         "                   in UTF-8: the page, the item (e.g. \"lm 4 value 2\"), the\n"
+         "                   error and the recommendation, separated by TABs. A text\n"
+         "                   that ends at a NUL byte is read only up to it, by the\n"
+         "                   configurator and the panel alike; a line before the rules\n"
+         "                   then tells so: \"Текст\", \"offset N\", \"the text ends at a\n"
+         "                   NUL byte at offset N; the rest is not read\" and a\n"
+         "                   recommendation, N counting the file's bytes from 0 (the\n"
+         "                   deciphered text's for an enciphered file). Exits 1 when a\n"
+         "                   rule is broken or the text ends at a NUL byte, else 0.\n",
+     .files = 1, .takesKey = true, .takesOutput = false, .needsOutput = false, .takesPanel = false,
+     .run = RunCheck},
+    {.name = "sheet",
+     .summary = "Writes the configuration sheet of FILE as a PDF.",
+     .usage =
+         "  sheet [--key KEY] FILE -o OUT.pdf\n"
+         "                   Open FILE as normalize does and write its configuration\n"
+         "                   sheet, the record the configurator prints, to OUT.pdf as\n"
+         "                   A4 pages with searchable text. The identifier is shown\n"
+         "                   grouped (0000-0000-0000) and the print date is today's.\n"
+         "                   No display is needed: the tool draws offscreen unless\n"
+         "                   QT_QPA_PLATFORM names another Qt platform.\n",
+     .files = 1, .takesKey = true, .takesOutput = true, .needsOutput = true, .takesPanel = false,
+     .run = RunSheet},
+    {.name = "diff",
+     .summary = "Lists the settings in which the configurations of FILE_A and FILE_B differ.",
+     .usage =
+         "  diff [--key KEY] FILE_A FILE_B\n"
+         "                   Open both files as normalize does (with the same key) and\n"
+         "                   print every setting in which the configurations, as saved,\n"
+         "                   differ, one line each in UTF-8: the page, the item (as\n"
+         "                   check names it), the line of FILE_A and the line of\n"
+         "                   FILE_B, separated by TABs; file keys show as asterisks.\n"
+         "                   Exits 0 when they are the same configuration, 1 when they\n"
+         "                   differ. A FILE that is a folder stands for the config.ini\n"
+         "                   in it: the folder of a history entry, as history prints\n"
+         "                   it, for the configuration that was on the panel's disk\n"
+         "                   before that write; the configuration written then is the\n"
+         "                   entry's written.ini.\n",
+     .files = 2, .takesKey = true, .takesOutput = false, .needsOutput = false, .takesPanel = false,
+     .run = RunDiff},
+    {.name = "history",
+     .summary = "Lists the device writes kept in the history, newest first, one line each: the time, the panel, "
+                 "the alias and identifier before the write, those written, the number of changes and the entry's folder, "
+                 "separated by TABs.",
+     .usage =
+         "  history [--panel ID]\n"
+         "                   List the device writes kept in the history (the folder\n"
+         "                   zhelvincfg/history in $XDG_DATA_HOME, by default\n"
+         "                   ~/.local/share), newest first, one line each in UTF-8,\n"
+         "                   separated by TABs: the time of the write (the entry's\n"
+         "                   name, YYYY-MM-DD_HH-MM-SS), the panel (the identifier of\n"
+         "                   the configuration that was on the disk as twelve digits,\n"
+         "                   or \"unknown\"), the alias and the identifier of that\n"
+         "                   configuration, the alias and the identifier of the one\n"
+         "                   written, the number of settings in which they differ (the\n"
+         "                   lines diff prints), and the entry's folder. --panel ID\n"
+         "                   lists that panel's entries only: ID as the panel field\n"
+         "                   shows it or the identifier as info prints it\n"
+         "                   (0000-0000-A17B), letter case ignored. An empty or\n"
+         "                   missing history lists nothing and exits 0.\n",
+     .files = 0, .takesKey = false, .takesOutput = false, .needsOutput = false, .takesPanel = true,
+     .run = RunHistory},
+};
+
+const Command* FindCommand(std::string_view name) {
+  const auto command = std::find_if(Commands.begin(), Commands.end(), [&](const Command& c) { return c.name == name; });
+  return command == Commands.end() ? nullptr : &*command;
+}
+
+std::string UsageText() {
+  std::string text(UsageHead);
+  for (const Command& command : Commands) text += command.usage;
+  return text += UsageTail;
+}
+
+}  // namespace zhelvin::cli

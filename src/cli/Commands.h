@@ -1,0 +1,37 @@
+#pragma once
+// The tool's commands, one row each: what the command line accepts for it,
+// its help and what runs it. The usage text (--help) is made from these rows.
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/Cli.h"
+#include "cli/Invocation.h"
+
+namespace zhelvin::cli {
+
+using CommandRun = int (*)(const Invocation& invocation, const Console& console, std::ostream& out);
+
+struct Command {
+  std::string_view name;
+  std::string_view summary;  // the first line of COMMAND --help
+  std::string_view usage;    // its entry under "Commands:" in --help, lines ending in "\n"
+  int files;                 // how many FILE arguments it takes
+  bool takesKey;             // --key, --key-file and ZHELVINCFG_KEY
+  bool takesOutput;          // -o OUT
+  bool needsOutput;          // -o OUT is required; the command writes it itself
+  bool takesPanel;           // --panel ID
+  CommandRun run;
+};
+
+// Every command the tool knows, in the order --help lists them.
+extern const std::vector<Command> Commands;
+
+// The command of that name, or null.
+const Command* FindCommand(std::string_view name);
+
+// The text of --help, and of a usage error after its message.
+std::string UsageText();
+
+}  // namespace zhelvin::cli
