@@ -118,7 +118,7 @@ void TForm2::B_SaveToDeviceClick() {
   }
   bool unchanged = false;
   if (const std::string* oldConfig = old.Config()) {
-    const std::vector<ConfigDifference> differences = CompareAsSaved(ConfigOfText(*oldConfig), mainConfig_);
+    const std::vector<ConfigDifference> differences = CompareAsSaved(ReadConfigText(*oldConfig), mainConfig_);
     unchanged = differences.empty();
     if (!unchanged) {
       const std::string heading =
@@ -179,12 +179,6 @@ std::optional<std::filesystem::path> TForm2::KeepOldFiles(const std::vector<OldD
                                 false, true);
   runner_->ShowModal(*FormErrorMessage);
   return std::nullopt;
-}
-
-T_Command_DEVICE TForm2::ConfigOfText(std::string_view bytes) {
-  T_Command_DEVICE config;
-  LoadConfigText(lexer_, ToTextBuffer(bytes), config, {});
-  return config;
 }
 
 }  // namespace zhelvin

@@ -159,8 +159,6 @@ class TForm2 final : public QWidget {
   // (the user told why).
   std::optional<std::filesystem::path> KeepOldFiles(const std::vector<OldDiskFile>& oldFiles,
                                                     const std::string& written);
-  // The configuration a text loads as (factory defaults, then the text).
-  T_Command_DEVICE ConfigOfText(std::string_view bytes);
   void OpenHistoryEntry(const QString& entry);
   void CompareWithHistoryEntry(const QString& entry);
 

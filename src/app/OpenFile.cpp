@@ -22,12 +22,6 @@ namespace zhelvin {
 
 using namespace literals;
 
-namespace {
-
-bool IsEncipheredName(const QString& fileName) { return IsEncipheredFileName(platform::NativePath(fileName)); }
-
-}  // namespace
-
 std::optional<std::size_t> TForm2::LoadFormFromFile(const std::string& key) {
   const std::optional<std::size_t> endingNul = LoadConfigText(lexer_, textBuffer_, mainConfig_, key);
   // The pages take back exactly the saved form of what they draw: drawn from
@@ -80,7 +74,7 @@ void TForm2::ShowOpenError(std::string_view recommendation) {
 
 bool TForm2::OpenConfigFile(const QString& fileName, StatusMode mode, std::string key) {
   // A plain file brings no key of its own: an empty configuration key stays empty.
-  const bool enciphered = IsEncipheredName(fileName);
+  const bool enciphered = IsEncipheredFileName(platform::NativePath(fileName));
   if (!enciphered) key.clear();
   if (!(enciphered ? OpenEnciphered(fileName, key) : ReadPlainFile(fileName))) return false;
   const bool cutShort = LoadFormFromFile(key).has_value();

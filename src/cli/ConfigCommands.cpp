@@ -28,7 +28,7 @@ int RunNormalize(const Invocation& invocation, const Console& console, std::ostr
 
 int RunInfo(const Invocation& invocation, const Console& console, std::ostream& out) {
   const std::string& file = invocation.files[0];
-  if (IsCryptoFileName(file)) {
+  if (IsEncipheredFileName(file)) {
     const FileRead read = ReadFileStart(file, CryptoHeaderReadLimit);
     if (const int code = ExitOfRead(file, read.status, console.err); code != ExitOk) return code;
     const CryptoHeader header = ReadCryptoHeader(read.bytes);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/Utf8.h"
+#include "format/TextHelpers.h"
 #include "format/WriteHistory.h"
 #include "platform/FileSystem.h"
 
@@ -20,8 +21,6 @@ constexpr std::size_t IdentifierDigits = 12;
 constexpr std::string_view UpperCaseUnknown = "UNKNOWN";
 
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
-
-char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The folders the listing opens: the history itself, and each panel folder
 // in it (or the one asked for). A missing folder is an empty history.
@@ -49,14 +48,11 @@ int CheckReadable(const std::vector<fs::path>& folders, std::ostream& err) {
 }  // namespace
 
 std::optional<std::string> PanelFolderOf(std::string_view id) {
-  std::string upper(id);
-  std::transform(upper.begin(), upper.end(), upper.begin(), UpperCase);
-  if (upper == UpperCaseUnknown) return std::string(UnknownPanel);
-  std::string digits = upper;
+  std::string digits = UpperCaseLatin(std::string(id));
+  if (digits == UpperCaseUnknown) return std::string(UnknownPanel);
   std::erase(digits, '-');
   if (digits.size() != IdentifierDigits || !std::all_of(digits.begin(), digits.end(), IsHexDigit)) return std::nullopt;
-  if (digits.find_first_not_of('0') == std::string::npos) return std::string(UnknownPanel);
-  return digits;
+  return HistoryPanelOfIdentifier(digits);
 }
 
 int RunHistory(const Invocation& invocation, const Console& console, std::ostream& out) {

@@ -54,11 +54,10 @@ FileRead ReadStandardInput(std::istream& in) {
 
 }  // namespace
 
-bool IsCryptoFileName(std::string_view file) { return IsEncipheredFileName(file); }
 
 int OpenConfigFile(const std::string& file, const std::string& key, std::istream& in, OpenedConfig& opened,
                    std::ostream& err) {
-  const bool enciphered = IsCryptoFileName(file);
+  const bool enciphered = IsEncipheredFileName(file);
   const FileRead read = file == StandardInput ? ReadStandardInput(in)
                                   : enciphered          ? ReadFileStart(file, CryptoReadLimit)
                                                         : ReadPlainFile(file);

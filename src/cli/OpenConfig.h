@@ -12,9 +12,6 @@
 
 namespace zhelvin::cli {
 
-// A name ending in ".cry" (in any case) names an enciphered container.
-bool IsCryptoFileName(std::string_view file);
-
 struct OpenedConfig {
   T_Command_DEVICE config;
   // Where the text ended at a NUL byte (the rest unread): the byte's offset

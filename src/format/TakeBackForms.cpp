@@ -1,20 +1,13 @@
 #include "format/TakeBackForms.h"
 
-#include <algorithm>
 #include <string>
 
 #include "format/ShownForms.h"
+#include "format/TextHelpers.h"
 
 namespace zhelvin {
 
 namespace {
-
-// The identifier's and key's edits turn every typed digit upper-case.
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-  return text;
-}
 
 // Every instance's text in `slot` of `row`, shown and taken back.
 template <typename TakeBack>
@@ -23,6 +16,10 @@ void TakeBackTexts(T_Command_DEVICE& config, int row, int slot, TakeBack takeBac
 }
 
 }  // namespace
+
+std::string SavedIdentifier(const std::string& stored) {
+  return UpperCaseLatin(StoredIdentifier(ShownIdentifier(stored)));
+}
 
 int DialPhoneSortRank(const T_Command& phone) {
   constexpr int ranks[] = {9, 4, 5, 6, 7, 3, 2, 1};
@@ -54,9 +51,8 @@ void NormaliseAsSaved(T_Command_DEVICE& config) {
   TakeBackTexts(config, R_gs, 1, address);
   TakeBackTexts(config, R_ip, 1, address);
   TakeBackTexts(config, R_ga, 1, [](const std::string& stored) { return StoredAccessPoint(ShownAccessPoint(stored)); });
-  TakeBackTexts(config, R_gi, 1,
-                [](const std::string& stored) { return UpperCase(StoredIdentifier(ShownIdentifier(stored))); });
-  TakeBackTexts(config, R_gk, 1, [](const std::string& stored) { return UpperCase(StoredKeyPart(ShownKeyPart(stored))); });
+  TakeBackTexts(config, R_gi, 1, SavedIdentifier);
+  TakeBackTexts(config, R_gk, 1, [](const std::string& stored) { return UpperCaseLatin(StoredKeyPart(ShownKeyPart(stored))); });
   // GPRS is on or off: any use of it is stored as 1. Arming can be forbidden
   // without a GPRS link only while GPRS is on.
   const bool gprs = config.Value(R_sm, 0, 1) > 0;

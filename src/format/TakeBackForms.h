@@ -3,6 +3,8 @@
 // values back with no edit, which is what saving writes: the values the pages
 // show in another form come back in their stored form, and the dialling
 // phones stand in the GSM page's order.
+#include <string>
+
 #include "model/CommandDevice.h"
 
 namespace zhelvin {
@@ -22,6 +24,9 @@ int HighestDialSet(int dataMode);
 // Every phone called with a connection whose set is above the data mode's
 // highest becomes set 1, as the GSM page shows it. Yes when one changed.
 bool LowerDialSets(T_Command_DEVICE& config);
+
+// The identifier ("gi") as saving writes it: twelve upper-case hexadecimal digits.
+std::string SavedIdentifier(const std::string& stored);
 
 // Station and own addresses ("gs", "ip") with commas and three digits a
 // group, access points ("ga") with commas, the identifier ("gi") and the key

@@ -67,6 +67,13 @@ std::optional<std::size_t> LoadConfigText(TLexPipe& lexer, std::string_view text
   return lexer.EndingNul();
 }
 
+T_Command_DEVICE ReadConfigText(std::string_view bytes) {
+  T_Command_DEVICE config;
+  TLexPipe lexer;
+  LoadConfigText(lexer, ToTextBuffer(bytes), config, {});
+  return config;
+}
+
 std::string WriteConfigText(const T_Command_DEVICE& config) {
   std::string text;
   AppendConfigText(config, text);

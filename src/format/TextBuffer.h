@@ -28,6 +28,10 @@ std::size_t OffsetInBytes(std::string_view bytes, std::size_t textOffset);
 std::optional<std::size_t> LoadConfigText(TLexPipe& lexer, std::string_view text, T_Command_DEVICE& target,
                                           const std::string& key);
 
+// The configuration a file's bytes load as: factory defaults, then the reader
+// over the bytes as a text buffer (no key).
+T_Command_DEVICE ReadConfigText(std::string_view bytes);
+
 // The text of a configuration as the writer produces it, ready for a file.
 std::string WriteConfigText(const T_Command_DEVICE& config);
 

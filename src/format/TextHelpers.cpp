@@ -53,6 +53,12 @@ std::string FormatIdentifier(std::string identifier) {
   return identifier;
 }
 
+std::string UpperCaseLatin(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  return text;
+}
+
 std::string ReplaceChar(std::string text, char from, char to) {
   std::replace(text.begin(), text.end(), from, to);
   return text;

@@ -23,6 +23,9 @@ std::string FormatIdentifier(std::string identifier);
 
 std::string ReplaceChar(std::string text, char from, char to);
 
+// The text with the Latin letters a-z in upper case; other bytes stay.
+std::string UpperCaseLatin(std::string text);
+
 // The number in decimal, padded in front to `width` characters.
 std::string PadNumber(int number, int width, char pad);
 

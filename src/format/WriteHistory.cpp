@@ -8,6 +8,7 @@
 #include "format/FileWrite.h"
 #include "format/PlainFile.h"
 #include "format/ShownForms.h"
+#include "format/TakeBackForms.h"
 #include "format/TextBuffer.h"
 
 namespace zhelvin {
@@ -16,28 +17,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-T_Command_DEVICE ReadConfigText(std::string_view text) {
-  T_Command_DEVICE config;
-  TLexPipe lexer;
-  LoadConfigText(lexer, ToTextBuffer(text), config, {});
-  return config;
-}
-
 // The configuration of an entry's file; the factory defaults when it cannot be read.
 T_Command_DEVICE ReadEntryFile(const fs::path& folder, std::string_view name) {
   const FileRead read = ReadPlainFile((folder / name).string());
   return ReadConfigText(read.status == FileReadStatus::Read ? read.bytes : std::string());
 }
 
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-  return text;
-}
-
 // The identifier as the IP/UDP page shows it: 0000-0000-12AB.
 std::string ShownIdentifierUpper(const T_Command_DEVICE& config) {
-  return UpperCase(ShownIdentifier(config.Text(R_gi, 0, 1)));
+  return ShownIdentifier(SavedIdentifier(config.Text(R_gi, 0, 1)));
 }
 
 // The entry folders of a panel, oldest first.
@@ -72,8 +60,10 @@ void KeepNewest(const fs::path& panelFolder) {
 }  // namespace
 
 std::string HistoryPanelName(std::string_view configText) {
-  const std::string stored = ReadConfigText(configText).Text(R_gi, 0, 1);
-  const std::string identifier = UpperCase(StoredIdentifier(ShownIdentifier(stored)));
+  return HistoryPanelOfIdentifier(SavedIdentifier(ReadConfigText(configText).Text(R_gi, 0, 1)));
+}
+
+std::string HistoryPanelOfIdentifier(const std::string& identifier) {
   const bool none = identifier.find_first_not_of('0') == std::string::npos;
   return none ? std::string(UnknownPanel) : identifier;
 }

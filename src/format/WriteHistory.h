@@ -30,6 +30,10 @@ inline constexpr std::string_view HistoryWritten = "written.ini";
 // when the text holds none (or only zeros).
 std::string HistoryPanelName(std::string_view configText);
 
+// The panel folder for an identifier in its saved form (twelve upper-case
+// hexadecimal digits): the identifier, or "unknown" when it is only zeros.
+std::string HistoryPanelOfIdentifier(const std::string& identifier);
+
 // An entry's name for a write at that time (local time): "2026-12-16_17-05-03".
 std::string HistoryTimeName(std::time_t time);
 

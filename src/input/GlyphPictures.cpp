@@ -259,14 +259,15 @@ QImage Picture(QSize size, const QRectF& box, IconPainter paint) {
 constexpr std::array<IconPainter, 10> MainIcons = {Folder, Printer, Device,     Floppy, Nothing,
                                                    ResetArrow, Gear, Cross, PageOpen, PageManual};
 
-// An icon of the 32 x 28 box on a transparent 16 x 16 picture.
-QImage TreePictureOf(IconPainter paint) {
-  QImage picture(16, 16, QImage::Format_ARGB32);
+// An icon of the 32 x 28 box on a transparent square picture of the side,
+// `top` pixels down, keeping the box's proportions.
+QImage SquarePictureOf(IconPainter paint, int side = 16, double top = 1) {
+  QImage picture(side, side, QImage::Format_ARGB32);
   picture.fill(Qt::transparent);
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
-  p.translate(0, 1);
-  p.scale(16 / IconBox.width(), 14 / IconBox.height());
+  p.translate(0, top);
+  p.scale(side / IconBox.width(), side * 14 / 16.0 / IconBox.height());
   paint(p);
   return picture;
 }
@@ -312,7 +313,7 @@ std::vector<QImage> FileListPictures() {
 std::vector<QImage> FolderTreePictures() {
   std::vector<QImage> pictures;
   for (const IconPainter paint : {ClosedFolder, Folder, Floppy, HardDisk, NetworkDrive, Disc, MemoryModule})
-    pictures.push_back(TreePictureOf(paint));
+    pictures.push_back(SquarePictureOf(paint));
   return pictures;
 }
 
@@ -327,15 +328,6 @@ QImage DialogPicture(DialogGlyph glyph) {
   return Picture(QSize(24, 22), QRectF(1, 1, 22, 20), icons[static_cast<std::size_t>(glyph)]);
 }
 
-QImage HistoryCommandPicture() {
-  QImage picture(20, 20, QImage::Format_ARGB32);
-  picture.fill(Qt::transparent);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.translate(0, 1.5);
-  p.scale(20 / IconBox.width(), 17.5 / IconBox.height());
-  ClockBack(p);
-  return picture;
-}
+QImage HistoryCommandPicture() { return SquarePictureOf(ClockBack, 20, 1.5); }
 
 }  // namespace zhelvin

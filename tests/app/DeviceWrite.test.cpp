@@ -24,22 +24,6 @@ using namespace zhelvin::literals;
 
 namespace {
 
-// A configuration that passes every rule.
-T_Command_DEVICE Valid(std::string_view alias, std::string_view identifier = "0000000012AB") {
-  T_Command_DEVICE config = Defaults();
-  config.SetText(R_ks, 1, 1, "KEY");
-  config.SetText(R_oa, 0, 1, std::string(alias));
-  config.SetText(R_gi, 0, 1, std::string(identifier));
-  return config;
-}
-
-QByteArray Bytes(const QString& fileName) {
-  QFile file(fileName);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QByteArray Bytes(std::string_view text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
-
 QString Native(const std::filesystem::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.string())); }
 
 // The rows of the comparison dialog as "page|item|before|after", and then the answer.
@@ -88,7 +72,7 @@ class DeviceWriteTest : public QObject {
     qputenv("XDG_DATA_HOME", QFile::encodeName(history_->path()));
     work_ = std::make_unique<WorkFolder>();
     runner_ = std::make_unique<ScriptedRunner>();
-    WriteBytes(work_->Path("config.ini"), WriteConfigText(Valid("Склад"_w)));
+    WriteBytes(work_->Path("config.ini"), WriteConfigText(ValidConfig("Склад"_w)));
     window_ = StartWindow({}, runner_.get(), work_->Path());
     QVERIFY(QDir().mkdir(work_->Path("disk")));
     qputenv("ZHELVINCFG_DISKS", QFile::encodeName(work_->Path("disk")));
@@ -112,7 +96,7 @@ class DeviceWriteTest : public QObject {
   // and the success notice names the entry; the first write's files stay
   // whole after the second.
   void two_writes_keep_the_first_config_byte_for_byte() {
-    const std::string first = "; by hand\r\n" + WriteConfigText(Valid("Магазин"_w)) + "xx-unknown\r\n";
+    const std::string first = "; by hand\r\n" + WriteConfigText(ValidConfig("Магазин"_w)) + "xx-unknown\r\n";
     WriteBytes(Disk("config.ini"), first);
     WriteBytes(Disk("clock.txt"), "old clock\r\n");
     WriteOnce();
@@ -161,7 +145,7 @@ class DeviceWriteTest : public QObject {
       locked.emplace(root);
       if (!locked->on) QSKIP("this file system cannot protect a folder from the superuser");
     }
-    const std::string old = WriteConfigText(Valid("Магазин"_w));
+    const std::string old = WriteConfigText(ValidConfig("Магазин"_w));
     WriteBytes(Disk("config.ini"), old);
     WriteBytes(Disk("clock.txt"), "old clock\r\n");
     runner_->Then(Press("BtnOK"));
@@ -197,7 +181,7 @@ class DeviceWriteTest : public QObject {
   // The comparison names the changed items, and only them, keys hidden;
   // "Отказаться" writes nothing and keeps nothing.
   void the_comparison_lists_exactly_the_changed_items() {
-    T_Command_DEVICE onDisk = Valid("Магазин"_w);
+    T_Command_DEVICE onDisk = ValidConfig("Магазин"_w);
     onDisk.SetText(R_ks, 1, 1, "OTHERKEY");
     onDisk.SetValue(R_lm, 4, 2, 45);
     const std::string old = WriteConfigText(onDisk);

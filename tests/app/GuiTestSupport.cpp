@@ -103,6 +103,22 @@ std::string PlainConfigText(std::string_view alias, std::string_view identifier)
   return WriteConfigText(config);
 }
 
+QByteArray Bytes(const QString& fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray Bytes(std::string_view text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+
+T_Command_DEVICE ValidConfig(std::string_view alias, std::string_view identifier) {
+  T_Command_DEVICE config;
+  config.SetDefaults();
+  config.SetText(R_ks, 1, 1, "KEY");
+  config.SetText(R_oa, 0, 1, std::string(alias));
+  config.SetText(R_gi, 0, 1, std::string(identifier));
+  return config;
+}
+
 void WriteBytes(const QString& fileName, std::string_view bytes) {
   QFile file(fileName);
   QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(fileName));

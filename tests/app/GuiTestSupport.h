@@ -66,6 +66,13 @@ std::string PlainConfigText(std::string_view alias, std::string_view identifier)
 void WriteCryptoConfig(const QString& fileName, const std::string& text, const std::string& key,
                        const std::string& deviceName = "Device 01 ", const std::string& identifier = "0123456789AB");
 void WriteBytes(const QString& fileName, std::string_view bytes);
+// A file's bytes, or "<missing>" when it cannot be read.
+QByteArray Bytes(const QString& fileName);
+QByteArray Bytes(std::string_view text);
+
+// A configuration that passes every rule: the factory defaults with a file
+// key, the alias and the identifier.
+T_Command_DEVICE ValidConfig(std::string_view alias = "Shop", std::string_view identifier = "0000000012AB");
 
 // A temporary folder that is the current folder while the object lives.
 class WorkFolder {

@@ -26,16 +26,8 @@ using namespace zhelvin::literals;
 
 namespace {
 
-T_Command_DEVICE Valid(std::string_view alias, std::string_view identifier) {
-  T_Command_DEVICE config = Defaults();
-  config.SetText(R_ks, 1, 1, "KEY");
-  config.SetText(R_oa, 0, 1, std::string(alias));
-  config.SetText(R_gi, 0, 1, std::string(identifier));
-  return config;
-}
-
 std::string Text(std::string_view alias, std::string_view identifier = "0000000012AB") {
-  return WriteConfigText(Valid(alias, identifier));
+  return WriteConfigText(ValidConfig(alias, identifier));
 }
 
 // The tree as the dialog shows it: a panel's heading, then its entries

@@ -33,22 +33,6 @@ using test::WriteFaults;
 
 namespace {
 
-// A configuration that passes every rule.
-T_Command_DEVICE Valid(std::string_view alias = "Shop", std::string_view identifier = "0000000012AB") {
-  T_Command_DEVICE config = Defaults();
-  config.SetText(R_ks, 1, 1, "KEY");
-  config.SetText(R_oa, 0, 1, std::string(alias));
-  config.SetText(R_gi, 0, 1, std::string(identifier));
-  return config;
-}
-
-QByteArray Bytes(const QString& fileName) {
-  QFile file(fileName);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
-
 // A write into the disk folder of the work folder that fails the row's way.
 struct FailingWrite {
   FailingWrite(const QString& folder, const std::vector<FaultyFolder::OldFile>& oldFiles, const std::string& name) {
@@ -105,7 +89,7 @@ class SavingTest : public QObject {
   void init() {
     work_ = std::make_unique<WorkFolder>();
     runner_ = std::make_unique<ScriptedRunner>();
-    WriteBytes(work_->Path("config.ini"), WriteConfigText(Valid("Склад"_w)));
+    WriteBytes(work_->Path("config.ini"), WriteConfigText(ValidConfig("Склад"_w)));
     window_ = StartWindow({}, runner_.get(), work_->Path());
     // The configuration as the pages hold it once the file is read: the pages
     // store some texts in their own form (addresses with commas, say).

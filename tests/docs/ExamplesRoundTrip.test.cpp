@@ -11,15 +11,6 @@
 using namespace zhelvin;
 using namespace zhelvin::test;
 
-namespace {
-
-QByteArray Bytes(const QString& fileName) {
-  QFile file(fileName);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-}  // namespace
-
 class ExamplesRoundTripTest : public QObject {
   Q_OBJECT
 
