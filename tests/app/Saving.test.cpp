@@ -160,19 +160,19 @@ class SavingTest : public QObject {
     QString target = work_->Path("saved.ini");
     if (how == "missing folder") target = work_->Path("missing/saved.ini");
     const QString locked = work_->Path("locked");
+    std::optional<ProtectedFolder> protection;
     if (how.startsWith("protected")) {
       QVERIFY(QDir().mkdir(locked));
       target = work_->Path("locked/saved.ini");
       if (how == "protected old") WriteBytes(target, "old");
-      if (!ProtectFolder(locked.toStdString(), true))
-        QSKIP("this file system cannot protect a folder from the superuser");
+      protection.emplace(locked.toStdString());
     }
     runner_->Then(SaveAs(target));
     runner_->Then(Press("B_Cancel"));
     QVERIFY(!window_->B_SaveClick());
     QVERIFY(runner_->Shown().back().texts.contains(message));
     if (how.startsWith("protected")) {
-      QVERIFY(ProtectFolder(locked.toStdString(), false));
+      protection.reset();
       QCOMPARE(QDir(locked).entryList(QDir::Files), how == "protected old" ? QStringList{"saved.ini"} : QStringList{});
       if (how == "protected old") QCOMPARE(Bytes(target), QByteArray("old"));
     }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <signal.h>
@@ -316,10 +317,10 @@ class PlatformQtTest : public QObject {
       settings.ListPathSave = folders[stored];
       QVERIFY(WriteParamWork(settings));
     }
-    if (protectedProgram && !test::ProtectFolder(program.toStdString(), true))
-      QSKIP("this file system cannot protect a folder from the superuser");
+    std::optional<test::ProtectedFolder> protection;
+    if (protectedProgram) protection.emplace(program.toStdString());
     const TParamWork read = ReadParamWork(folders["program"]);
-    if (protectedProgram) QVERIFY(test::ProtectFolder(program.toStdString(), false));
+    protection.reset();
     QCOMPARE(read.ListPathSave, folders[listFolder]);
   }
 
