@@ -19,6 +19,7 @@
 #include "platform/FileSystem.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
+#include "support/SmallConfigFile.h"
 #include "support/TestSupport.h"
 #include "support/WriteFaults.h"
 
@@ -116,6 +117,16 @@ class SavingTest : public QObject {
     QCOMPARE(proposed, QStringLiteral("DO16_Склад_0000000012AB.ini"));
     QCOMPARE(Bytes(work_->Path("saved.ini")), Bytes(WriteConfigText(opened_)));
     QVERIFY(runner_->Shown().back().texts.contains(QStringLiteral("Конфигурация сохранена")));
+  }
+
+  // The file the window leaves at the chosen path, against the bytes written out by hand.
+  void saved_file_holds_the_hand_written_bytes() {
+    WriteBytes(work_->Path("small.ini"), SmallConfigText());
+    QVERIFY(window_->OpenConfigFile(work_->Path("small.ini"), StatusFile, {}));
+    runner_->Then(SaveAs(work_->Path("saved.ini")));
+    runner_->Then(Press("BitBtnContinue"));
+    QVERIFY(window_->B_SaveClick());
+    QCOMPARE(Bytes(work_->Path("saved.ini")), Bytes(SmallConfigSaved()));
   }
 
   // A broken rule stops the save before the dialog and leads to the control.

@@ -23,6 +23,8 @@ rm2-10.5
 sn1-2.+79161234567
 dn1-5.+79160000001
 dn2-7.112
+dn3-1.+79160000003
+dn4-6.+79160000004
 gs7-192,168,1,10.2000
 gi-a1b2
 cb1-12.*100#
@@ -32,8 +34,8 @@ ct2-50
 // The saved lines without their padding: the factory defaults but for the
 // lines above. The file names no version and its first line is a comment,
 // so the version is "??????". "ks2" comes before "ks1" and is not cut although it is longer
-// than 45; the dialling phones stand in the GSM page's order (duty before
-// arming, then the free ones); addresses, identifier and GPRS keys in their
+// than 45; the dialling phones stand in the GSM page's order (duty,
+// disarming, arming, a connected set, then the free ones); addresses, identifier and GPRS keys in their
 // stored forms; the comment is gone.
 constexpr std::string_view Saved = R"(Zhelvin-??????
 fe
@@ -108,9 +110,9 @@ su7-.
 su8-.
 su9-.
 dn2-7.112
+dn4-6.+79160000004
 dn1-5.+79160000001
-dn3-.
-dn4-.
+dn3-1.+79160000003
 dn5-.
 dn6-.
 dn7-.

@@ -7,7 +7,8 @@
 namespace zhelvin::test {
 
 // The configuration file (Windows-1251, CR LF): a comment, a name, keys, a
-// loop, a relay, phones, a station, an identifier and a balance check.
+// loop, a relay, phones, a station, an identifier and a balance check. It
+// breaks no rule, so the window saves it without a question.
 std::string SmallConfigText();
 
 // What saving it writes: the 174 lines of the whole configuration, each
