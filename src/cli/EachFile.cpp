@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <ostream>
+#include <sstream>
+#include <thread>
 
 #include "cli/FileWalk.h"
 #include "cli/Translate.h"
@@ -39,6 +42,46 @@ void WriteJson(const std::string& file, const FileFindings& findings, const File
   WriteJsonLine(object, out);
 }
 
+// One file's findings and what it had to say on standard error.
+struct Examined {
+  FileFindings findings;
+  std::string errors;
+};
+
+// The file's messages go to errors, emptied first: one stream serves all the files of a thread.
+Examined ExamineOne(const WalkedFile& file, const Invocation& invocation, const Console& console,
+                    const FileExamination& examination, std::ostringstream& errors) {
+  errors.str({});
+  const Console own{console.in, console.out, errors, console.environmentKey};
+  Examined examined;
+  examined.findings = file.unlistedFolder ? UnlistedFolder(file.path, errors)
+                                          : examination.examine(file.path, invocation, own);
+  examined.errors = errors.str();
+  return examined;
+}
+
+// Examines the files on every processor the machine has: the files are
+// independent, each read into a configuration of its own. The findings come
+// back in the files' order, so the output is the same however many run.
+std::vector<Examined> ExamineAll(const std::vector<WalkedFile>& files, const Invocation& invocation,
+                                 const Console& console, const FileExamination& examination) {
+  std::vector<Examined> examined(files.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    std::ostringstream errors;
+    for (std::size_t i = next++; i < files.size(); i = next++)
+      examined[i] = ExamineOne(files[i], invocation, console, examination, errors);
+  };
+  const std::size_t workers =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(files.size(), 1));
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < workers; ++i) helpers.emplace_back(work);
+    work();
+  }  // every helper has finished its last file here
+  return examined;
+}
+
 }  // namespace
 
 std::string_view StatusOf(int code, const StatusWords& words) {
@@ -52,15 +95,18 @@ std::string_view StatusOf(int code, const StatusWords& words) {
 int ExamineEach(const Invocation& invocation, const Console& console, std::ostream& out,
                 const FileExamination& examination) {
   const bool listed = examination.alwaysListed || invocation.files.size() > 1 || NamesAFolder(invocation.files);
+  const std::vector<WalkedFile> files = WalkFiles(invocation.files, invocation.recursive);
+  const std::vector<Examined> examined = ExamineAll(files, invocation, console, examination);
   int worst = ExitOk;
-  for (const WalkedFile& file : WalkFiles(invocation.files, invocation.recursive)) {
-    const FileFindings findings = file.unlistedFolder ? UnlistedFolder(file.path, console.err)
-                                                      : examination.examine(file.path, invocation, console);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string& file = files[i].path;
+    const FileFindings& findings = examined[i].findings;
+    console.err << examined[i].errors;
     worst = std::max(worst, findings.code);
     if (invocation.format == OutputFormat::Json)
-      WriteJson(file.path, findings, examination, out);
+      WriteJson(file, findings, examination, out);
     else if (listed)
-      WriteLine(file.path, findings, examination.words, out);
+      WriteLine(file, findings, examination.words, out);
     else
       out << findings.text;
   }
