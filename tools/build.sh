@@ -9,6 +9,8 @@ packages="cmake ninja-build g++ lld clang libclang-rt-14-dev libgtest-dev libgmo
   librsvg2-bin desktop-file-utils appstream dpkg-dev file"
 # A small window manager for the tests of the window on an X server of their own.
 packages="$packages openbox"
+# The shells whose completion files the tests parse.
+packages="$packages zsh fish"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -21,4 +21,13 @@ complete -c zhelvincfg-cli -n '__fish_seen_subcommand_from normalize info check'
 complete -c zhelvincfg-cli -n '__fish_seen_subcommand_from info check diff' -l format -x -a 'text json' -d 'Output format'
 complete -c zhelvincfg-cli -n '__fish_seen_subcommand_from history' -l panel -x -d 'Only this panel'
 # The files the configurator opens, in any letter case, and folders.
-complete -c zhelvincfg-cli -n '__fish_seen_subcommand_from normalize info check sheet diff' -a '(__fish_complete_suffix .ini; __fish_complete_suffix .gsm; __fish_complete_suffix .cry; __fish_complete_suffix .INI; __fish_complete_suffix .GSM; __fish_complete_suffix .CRY; __fish_complete_directories)'
+function __zhelvincfg_cli_configurations
+    for name in (commandline -ct)*
+        if test -d $name
+            echo $name/
+        else if string match -qri '\.(ini|gsm|cry)$' -- $name
+            echo $name
+        end
+    end
+end
+complete -c zhelvincfg-cli -n '__fish_seen_subcommand_from normalize info check sheet diff' -a '(__zhelvincfg_cli_configurations)'

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -109,6 +110,27 @@ TEST(CliCompletion, EveryCompletionNamesEveryCommandAndItsOptions) {
       for (const std::string& option : OptionsOf(command))
         EXPECT_TRUE(NamesOption(completion.shell, words, option)) << name << ' ' << option;
     }
+  }
+}
+
+// Each file parses in its own shell, where that shell is installed.
+TEST(CliCompletion, EachShellReadsItsFile) {
+  const struct {
+    const char* shell;
+    const char* check;  // the shell's option to parse without running
+    const char* file;
+  } shells[] = {{"bash", "-n", "zhelvincfg-cli.bash"}, {"zsh", "-n", "_zhelvincfg-cli"},
+                {"fish", "--no-execute", "zhelvincfg-cli.fish"}};
+  for (const auto& s : shells) {
+    SCOPED_TRACE(s.file);
+    if (test::RunProgram(std::string("command -v ") + s.shell + " >/dev/null").exitCode != 0) {
+      std::cout << "[ SKIPPED  ] " << s.shell << " is not installed\n";
+      continue;
+    }
+    const test::ProgramRun run =
+        test::RunProgram(std::string(s.shell) + " " + s.check + " '" + CompletionPath(s.file) + "' 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out, "");
   }
 }
 
