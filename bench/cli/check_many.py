@@ -13,6 +13,7 @@ import argparse
 import os
 import pathlib
 import random
+import resource
 import shutil
 import statistics
 import subprocess
@@ -52,13 +53,16 @@ def make_folder(folder: pathlib.Path, count: int) -> None:
         (sub / "site{:05d}.ini".format(index)).write_bytes(varied(examples[index % len(examples)], index, rng))
 
 
-def timed(command, **kwargs) -> float:
+def timed(command):
+    """The wall time and the processor time (user and system, all threads and children) of one run."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
     start = time.perf_counter()
-    result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, **kwargs)
+    result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     elapsed = time.perf_counter() - start
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
     if result.returncode not in (0, 1):
         sys.exit("{} failed ({}): {}".format(command, result.returncode, result.stderr.decode(errors="replace")))
-    return elapsed
+    return elapsed, (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
 def main() -> None:
@@ -82,10 +86,14 @@ def main() -> None:
             # Each in turn, so that the machine's load weighs on both alike.
             tool.append(timed([args.tool, "check", "-r", str(folder)]))
             cat.append(timed(["sh", "-c", 'find "$1" -type f -print0 | xargs -0 cat', "sh", str(folder)]))
-        for name, times in (("zhelvincfg-cli check -r", tool), ("find | xargs cat", cat)):
-            best, median = min(times), statistics.median(times)
-            print("{:24} best {:7.3f} s ({:8.0f} files/s), median {:7.3f} s ({:8.0f} files/s)".format(
-                name, best, len(files) / best, median, len(files) / median))
+        print("{} processors, load average {:.1f} {:.1f} {:.1f}".format(os.cpu_count(), *os.getloadavg()))
+        for name, runs in (("zhelvincfg-cli check -r", tool), ("find | xargs cat", cat)):
+            wall = [w for w, _ in runs]
+            cpu = [c for _, c in runs]
+            print("{:24} wall best {:6.3f} s ({:6.0f} files/s), median {:6.3f} s ({:6.0f} files/s); "
+                  "processor time median {:6.3f} s ({:6.0f} files/s)".format(
+                      name, min(wall), len(files) / min(wall), statistics.median(wall),
+                      len(files) / statistics.median(wall), statistics.median(cpu), len(files) / statistics.median(cpu)))
     finally:
         shutil.rmtree(folder)
 
