@@ -146,6 +146,24 @@ TEST_F(ManyFiles, EachFileHasItsLineAndTheWorstCodeIsTheExitCode) {
   }
 }
 
+// A subfolder that cannot be listed is a line of its own; the walk goes on.
+TEST_F(ManyFiles, FolderThatCannotBeListedIsReportedAndTheWalkGoesOn) {
+  fs::create_directory(dir.Path() / "locked");
+  Site("locked/inside.ini", saved);
+  fs::permissions(dir.Path() / "locked", fs::perms::none);
+  std::error_code listable;
+  fs::directory_iterator probe(dir.Path() / "locked", listable);
+  if (!listable) {
+    fs::permissions(dir.Path() / "locked", fs::perms::owner_all);
+    GTEST_SKIP() << "the superuser lists any folder";
+  }
+  const Result r = RunTool({"check", "-r", Path("locked"), Path("a.ini")});
+  fs::permissions(dir.Path() / "locked", fs::perms::owner_all);
+  EXPECT_EQ(r.code, ExitUnreadable);
+  EXPECT_EQ(r.out, Path("locked") + "\tunreadable\n" + Path("a.ini") + "\tok\t0\n");
+  EXPECT_EQ(r.err, "zhelvincfg-cli: cannot list folder '" + Path("locked") + "'\n");
+}
+
 TEST_F(ManyFiles, OneFileAloneKeepsItsOwnForm) {
   EXPECT_EQ(RunTool({"info", Path("c.cry")}).out, "Склад_1\t00A1-B2C3-D4E5\n");
   const Result broken = RunTool({"check", Path("b.GSM")});
