@@ -90,7 +90,8 @@ OutputFormat FormatOf(const std::optional<std::string>& value, std::string& erro
 // What a command that takes --check may not be given without it, or with it.
 std::string CheckConflict(const Arguments& parsed) {
   if (!parsed.command->takesCheck) return {};
-  if (!parsed.checkOnly && (parsed.files.size() > 1 || parsed.recursive)) return Tr("several FILEs and -r need --check");
+  if (!parsed.checkOnly && (parsed.files.size() > 1 || parsed.recursive))
+    return Tr("several FILEs and -r need --check");
   if (parsed.checkOnly && !parsed.output.empty()) return Tr("--check writes nothing: leave out -o");
   return {};
 }

@@ -43,8 +43,9 @@ void WalkFolder(const fs::path& folder, bool recursive, std::vector<WalkedFile>&
     files.push_back({folder.string(), true});
     return;
   }
-  std::sort(taken.begin(), taken.end(),
-            [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path().filename() < b.path().filename(); });
+  std::sort(taken.begin(), taken.end(), [](const fs::directory_entry& a, const fs::directory_entry& b) {
+    return a.path().filename() < b.path().filename();
+  });
   for (const fs::directory_entry& entry : taken) {
     std::error_code typeError;
     if (entry.is_regular_file(typeError))

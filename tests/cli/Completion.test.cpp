@@ -90,7 +90,8 @@ TEST(CliCompletion, EveryCompletionNamesEveryCommandAndItsOptions) {
     const auto list = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
       std::vector<std::string> words = Words(line);
       if (!words.empty() && words[0] == "local") words.erase(words.begin());
-      return !words.empty() && (words[0] == "commands" || (words.size() > 2 && words[0] == "set" && words[2] == "commands"));
+      return !words.empty() &&
+             (words[0] == "commands" || (words.size() > 2 && words[0] == "set" && words[2] == "commands"));
     });
     ASSERT_NE(list, lines.end());
     std::vector<std::string> listed = Words(*list);

@@ -141,7 +141,8 @@ TEST_F(ManyFiles, EachFileHasItsLineAndTheWorstCodeIsTheExitCode) {
     std::string expected;
     for (const std::string& line : c.lines) expected += folder + line + '\n';
     EXPECT_EQ(r.out, expected);
-    for (const std::string& failed : c.failed) EXPECT_NE(r.err.find(failed), std::string::npos) << failed << '\n' << r.err;
+    for (const std::string& failed : c.failed)
+      EXPECT_NE(r.err.find(failed), std::string::npos) << failed << '\n' << r.err;
     EXPECT_EQ(static_cast<std::size_t>(std::count(r.err.begin(), r.err.end(), '\n')) > 0, !c.failed.empty()) << r.err;
   }
 }
