@@ -25,12 +25,12 @@ OpenResult ConfigDocument::Open(const std::string& file, std::string key, KeyPro
     text = std::move(read.bytes);
   }
   source_ = {file, enciphered};
-  return {OpenStatus::Opened, Load(ToTextBuffer(text), key)};
+  return {OpenStatus::Opened, LoadFormFromFile(ToTextBuffer(text), key)};
 }
 
 void ConfigDocument::LoadDefaults() {
   source_ = {};
-  Load({}, {});
+  LoadFormFromFile({}, {});
 }
 
 void ConfigDocument::ResetToDefaults() {
@@ -38,7 +38,7 @@ void ConfigDocument::ResetToDefaults() {
   config_.SetDefaults();
 }
 
-std::optional<std::size_t> ConfigDocument::Load(std::string text, const std::string& key) {
+std::optional<std::size_t> ConfigDocument::LoadFormFromFile(std::string text, const std::string& key) {
   textBuffer_ = std::move(text);
   const std::optional<std::size_t> endingNul = LoadConfigText(lexer_, textBuffer_, config_, key);
   // The pages take back exactly the saved form of what they draw: drawn from

@@ -84,7 +84,11 @@ class ConfigDocument {
                             const std::filesystem::path& historyRoot, std::time_t now) const;
 
  private:
-  std::optional<std::size_t> Load(std::string text, const std::string& key);
+  // The load operation: the text into the text buffer, read into the
+  // configuration over the factory defaults (`key`, when not empty, filling an
+  // empty configuration key), put in its saved form, which is then what was
+  // saved last. Answers where a NUL byte ended the text, if one did.
+  std::optional<std::size_t> LoadFormFromFile(std::string text, const std::string& key);
 
   TLexPipe lexer_;
   T_Command_DEVICE config_;
