@@ -18,11 +18,11 @@ struct PanelDisk {
   const std::string* Config() const { return kept.empty() ? nullptr : &kept.front().bytes; }
 };
 
-// Only a regular file (links followed) is a configuration; anything else in
-// its place (a folder) is no old configuration, and the write itself will
-// fail on it. A clock file that cannot be read is left out: the text it holds
-// is always the same.
-// disk: the root folder of the disk with its trailing separator.
+// The files on the disk (its root folder with the trailing separator). Only a
+// regular file (links followed) is a configuration; anything else in its
+// place (a folder) is no old configuration, and the write itself will fail
+// on it. A clock file that cannot be read is left out: the text it holds is
+// always the same.
 PanelDisk ReadPanelDisk(const std::string& disk);
 
 // The clock file's text; the panel sets its clock from the file's time.
@@ -38,9 +38,9 @@ struct DeviceWrite {
   // The history entry that keeps what was replaced; none when config.ini was
   // missing or held the same bytes.
   std::optional<std::filesystem::path> entry;
-  int historyError = 0;      // HistoryNotKept: the errno of the step that failed
-  bool replacing = false;    // ConfigNotWritten: something stood in config.ini's place
-  bool clockWritten = false; // Written: the clock file too
+  int historyError = 0;       // HistoryNotKept: the errno of the step that failed
+  bool replacing = false;     // ConfigNotWritten: something stood in config.ini's place
+  bool clockWritten = false;  // Written: the clock file too
 };
 
 }  // namespace zhelvin
