@@ -13,6 +13,7 @@
 
 #include "PageTestSupport.h"
 #include "PictureFolder.h"
+#include "app/TestClasses.h"
 #include "input/UpDown.h"
 #include "format/TextBuffer.h"
 #include "input/Controls.h"
@@ -479,5 +480,5 @@ class ShleifsPageTest : public QObject {
   std::unique_ptr<PageWindow> page_;
 };
 
-QTEST_MAIN(ShleifsPageTest)
+ZHELVIN_TEST_CLASS(ShleifsPageTest)
 #include "Shleifs.test.moc"
