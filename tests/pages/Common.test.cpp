@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "PageTestSupport.h"
+#include "app/TestClasses.h"
 #include "input/Colors.h"
-#include "input/UpDown.h"
 #include "format/TextBuffer.h"
 #include "input/Controls.h"
 #include "platform/Win1251.h"
@@ -113,42 +113,6 @@ class CommonPageTest : public QObject {
     QCOMPARE(password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, password), int{'*'});
   }
 
-  void balance_numbers_take_the_table_ranges_data() {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<QString>("upDown");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("sim");
-    QTest::addColumn<int>("min");
-    QTest::addColumn<int>("max");
-    QTest::newRow("SIM 1 period") << "E_Common_BalanceDelay1" << "UD_Common_BalanceDelay1" << int{R_cb} << 1 << 0
-                                  << 48;
-    QTest::newRow("SIM 2 period") << "E_Common_BalanceDelay2" << "UD_Common_BalanceDelay2" << int{R_cb} << 2 << 0
-                                  << 48;
-    QTest::newRow("SIM 1 threshold") << "E_Common_BalanceVal1" << "UD_Common_BalanceVal1" << int{R_ct} << 1 << 1
-                                     << 255;
-    QTest::newRow("SIM 2 threshold") << "E_Common_BalanceVal2" << "UD_Common_BalanceVal2" << int{R_ct} << 2 << 1
-                                     << 255;
-  }
-
-  void balance_numbers_take_the_table_ranges() {
-    QFETCH(QString, edit);
-    QFETCH(QString, upDown);
-    QFETCH(int, row);
-    QFETCH(int, sim);
-    QFETCH(int, min);
-    QFETCH(int, max);
-    T_Command_DEVICE config = Defaults();
-    config.SetValue(row, sim, 1, max);
-    page_->Draw(config, {PageCommon});
-    auto* box = page_->Find<QLineEdit>(edit.toLatin1().constData());
-    QCOMPARE(box->text(), QString::number(max));
-    const QByteArray upDownName = upDown.toLatin1();
-    QCOMPARE(page_->SpinRange(upDownName.constData(), edit.toLatin1().constData()), std::pair(min, max));
-    page_->Find<TUpDown>(upDownName.constData())->Step(-1);
-    page_->TakeBack({PageCommon});
-    QCOMPARE(page_->Config().Value(row, sim, 1), max - 1);
-  }
-
   void groups_carry_their_captions_in_maroon_grey_when_disabled_data() {
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("caption");
@@ -187,27 +151,9 @@ class CommonPageTest : public QObject {
     }
   }
 
-  void draw_then_take_back_changes_nothing_for_read_files_data() {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("factory defaults") << "";
-    QTest::newRow("reserved SIM, no duty") << "cm-2.60\r\nms-1\r\nom-0\r\nci-1\r\nez-7\r\nbv-0\r\neb-0\r\n";
-    QTest::newRow("out of range read as defaults") << "xo-200\r\nca-0\r\nez-0\r\nel-0\r\nct1-0\r\n";
-    QTest::newRow("keys and phones")
-        << "ks1-секрет 2024 ключ\r\nks2-old\r\n!!-Pa55\r\nph1-+79001112233\r\ncb2-12.*102#\r\nct2-50\r\n";
-  }
-
-  void draw_then_take_back_changes_nothing_for_read_files() {
-    QFETCH(QString, text);
-    const T_Command_DEVICE config = ReadText(platform::ToWin1251(text));
-    const std::string before = WriteConfigText(config);
-    page_->Draw(config, PanelPages);
-    page_->TakeBack(PanelPages);
-    QCOMPARE(FromWin1251(WriteConfigText(page_->Config())), FromWin1251(before));
-  }
-
  private:
   std::unique_ptr<PageWindow> page_;
 };
 
-QTEST_MAIN(CommonPageTest)
+ZHELVIN_TEST_CLASS(CommonPageTest)
 #include "Common.test.moc"

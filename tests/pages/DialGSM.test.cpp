@@ -14,6 +14,7 @@
 
 #include "PageTestSupport.h"
 #include "app/GuiTestSupport.h"
+#include "app/TestClasses.h"
 #include "input/Colors.h"
 #include "format/TakeBackForms.h"
 #include "pages/CheckList.h"
@@ -586,5 +587,5 @@ class DialGsmPageTest : public QObject {
   std::unique_ptr<PageWindow> page_;
 };
 
-QTEST_MAIN(DialGsmPageTest)
+ZHELVIN_TEST_CLASS(DialGsmPageTest)
 #include "DialGSM.test.moc"

@@ -11,6 +11,7 @@
 
 #include "PageTestSupport.h"
 #include "PictureFolder.h"
+#include "app/TestClasses.h"
 #include "input/UpDown.h"
 #include "format/TextBuffer.h"
 #include "platform/Win1251.h"
@@ -359,5 +360,5 @@ class RelePageTest : public QObject {
   std::unique_ptr<PageWindow> page_;
 };
 
-QTEST_MAIN(RelePageTest)
+ZHELVIN_TEST_CLASS(RelePageTest)
 #include "Rele.test.moc"

@@ -12,6 +12,7 @@
 
 #include "PageTestSupport.h"
 #include "PictureFolder.h"
+#include "app/TestClasses.h"
 #include "input/UpDown.h"
 #include "format/TextBuffer.h"
 #include "input/Controls.h"
@@ -443,5 +444,5 @@ class ShleifsPageTest : public QObject {
   std::unique_ptr<PageWindow> page_;
 };
 
-QTEST_MAIN(ShleifsPageTest)
+ZHELVIN_TEST_CLASS(ShleifsPageTest)
 #include "Shleifs.test.moc"

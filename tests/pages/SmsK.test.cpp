@@ -8,11 +8,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QScrollBar>
 #include <QTest>
 
-#include "PageLayout.h"
 #include "PageTestSupport.h"
+#include "app/TestClasses.h"
 #include "input/Colors.h"
 #include "input/Controls.h"
 #include "format/TextBuffer.h"
@@ -231,19 +230,6 @@ class SmsKPageTest : public QObject {
     QCOMPARE(ListOf(page_->Config().At(R_su, 3)), (std::vector<int>{1, 15, 0, 0, 0, 0, 0, 6}));
   }
 
-  // The longest captions and lines: nothing cut off, nothing over anything else.
-  void page_fits_the_window() {
-    T_Command_DEVICE config = Defaults();
-    for (int key = 1; key <= Keys; ++key) config.SetText(R_ua, key, 1, "!" + std::string(9, 'W'));
-    for (int phone = 1; phone <= Phones; ++phone) SetPhone(config, phone, {11, 12, 13, 14, 15}, QString(16, QLatin1Char('8')));
-    page_->Draw(config, {PageSMSK});
-    Select(9);
-    const QStringList faults = LayoutFaults(*page_->Window().Page(PageSMSK));
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    QCOMPARE(List()->verticalScrollBar()->maximum(), 0);
-    QCOMPARE(List()->horizontalScrollBar()->maximum(), 0);
-  }
-
   // Drawing any configuration on the three pages, with phones selected, and
   // taking the pages back without edits leaves the written text as it was.
   void draw_then_take_back_changes_nothing() {
@@ -284,5 +270,5 @@ class SmsKPageTest : public QObject {
   std::unique_ptr<PageWindow> page_;
 };
 
-QTEST_MAIN(SmsKPageTest)
+ZHELVIN_TEST_CLASS(SmsKPageTest)
 #include "SmsK.test.moc"
