@@ -152,6 +152,8 @@ std::unique_ptr<TForm2> StartWindow(const QStringList& arguments, ModalRunner* r
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window.get())) qWarning("the window did not become active");
   window->FormShow();
+  // The pages the first paint did not show are made right after it.
+  if (!QTest::qWaitFor([&] { return window->PagesComplete(); })) qWarning("the pages were not all made");
   return window;
 }
 
