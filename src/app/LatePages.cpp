@@ -28,8 +28,10 @@ void TForm2::EnsurePages() {
     if (pages_[id] != nullptr) continue;
     QWidget* sheet = PagesParam->widget(id);
     pages_[id] = PageTable[id](pageContext_).release();
-    PagesParam->removeTab(id);
+    // The page goes in before its sheet goes out: the tabs never change in
+    // number or width, so nothing of the window is laid out or painted again.
     PagesParam->insertTab(id, pages_[id], platform::FromWin1251(PageCatalogue[id].caption));
+    PagesParam->removeTab(id + 1);
     delete sheet;
     late.push_back(pages_[id]);
   }
