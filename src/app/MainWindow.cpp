@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
-#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -112,7 +111,6 @@ void TForm2::CreatePages() {
   // Thirteen tabs fit the fixed width in one row with narrower margins.
   PagesParam->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
   pageContext_.Glyphs = &IL_Buttons;
-  pageContext_.Sheets = PagesParam->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
   // The other tabs hold an empty sheet until their pages are made (EnsurePages).
   for (int id = 0; id < PageCount; ++id) {
     QWidget* sheet = id == FirstShownPage ? (pages_[id] = PageTable[id](pageContext_).release()) : new QWidget;

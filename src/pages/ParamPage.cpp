@@ -4,7 +4,7 @@
 
 namespace zhelvin {
 
-TParamPage::TParamPage(PageId page, PageContext& context) : QWidget(context.Sheets), context_(context) {
+TParamPage::TParamPage(PageId page, PageContext& context) : context_(context) {
   setObjectName(QString::fromLatin1(PageCatalogue[page].name));
 }
 

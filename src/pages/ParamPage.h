@@ -24,10 +24,6 @@ struct PageContext {
   // The main window's pictures and captions of its glyph buttons, which the
   // glyph buttons on a page draw their faces from.
   const GlyphSet* Glyphs = nullptr;
-  // The widget the pages are made in (the page control's stack of sheets):
-  // made there, their controls take the window's font and look once, not
-  // again when the pages join the window.
-  QWidget* Sheets = nullptr;
 };
 
 class TParamPage : public QWidget {
