@@ -5,11 +5,13 @@ and kinds, under one Xvfb, in alternating runs:
   bench/startup/side_by_side.py BUILD_DIR [RUNS] [CONFIG] [--before OTHER_BUILD_DIR]
 
 For each program and run: the wall time until its window is mapped and
-viewable, the CPU time (user + system, all threads) it has used by then, and
-the CPU time and resident memory half a second later, when the start-up is
-over. Prints the medians and the window's ratios to the bare window. With
---before, the window of another build (an earlier commit, say) takes turns
-with them too, so that before and after are measured under the same load.
+viewable, the CPU time (user + system, all threads) it has used by then, the
+same two when the window's first paint has reached the screen (the pixel at
+its centre is no longer the black of the empty screen), and the CPU time and
+resident memory half a second later, when the start-up is over. Prints the
+medians, the first and third quartiles, and the window's ratios to the bare
+window. With --before, the window of another build (an earlier commit, say)
+takes turns with them too, so that before and after meet the same load.
 Needs Xvfb and libX11 (Debian: xvfb, libx11-6)."""
 import argparse
 import ctypes
@@ -48,6 +50,15 @@ x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulo
                                    ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
                                    ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
 x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                          ctypes.c_ulong, ctypes.c_int]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+x11.XGetPixel.restype = ctypes.c_ulong
+x11.XDestroyImage.argtypes = [ctypes.c_void_p]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+Z_PIXMAP = 2
+ALL_PLANES = 0xFFFFFFFF
 
 
 class WindowAttributes(ctypes.Structure):
@@ -66,12 +77,12 @@ IS_VIEWABLE = 2
 
 
 def viewable_window_of(display, root, pid_atom, pid):
-    """Whether a top-level window of the process is mapped and viewable."""
+    """The process's top-level window once it is mapped and viewable, else None."""
     root_return, parent = ctypes.c_ulong(), ctypes.c_ulong()
     children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
     x11.XQueryTree(display, root, ctypes.byref(root_return), ctypes.byref(parent), ctypes.byref(children),
                    ctypes.byref(count))
-    found = False
+    found = None
     for i in range(count.value):
         window = children[i]
         kind, fmt, items, after, data = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), \
@@ -83,11 +94,23 @@ def viewable_window_of(display, root, pid_atom, pid):
             attributes = WindowAttributes()
             if owner == pid and x11.XGetWindowAttributes(display, window, ctypes.byref(attributes)) and \
                     attributes.map_state == IS_VIEWABLE and attributes.width > 100:
-                found = True
+                found = (window, attributes.width, attributes.height)
                 break
     if count.value:
         x11.XFree(children)
     return found
+
+
+def drawn(display, shown):
+    """Whether the window's first paint has reached the screen: the empty
+    screen is black, and both programs paint their page light."""
+    window, width, height = shown
+    image = x11.XGetImage(display, window, width // 2, height // 2, 1, 1, ALL_PLANES, Z_PIXMAP)
+    if not image:
+        return False
+    pixel = x11.XGetPixel(image, 0, 0)
+    x11.XDestroyImage(image)
+    return pixel & 0xFFFFFF != 0
 
 
 def cpu_nanoseconds(pid):
@@ -115,18 +138,22 @@ def measure(command, display, root, pid_atom, home):
                XDG_DATA_HOME=os.path.join(home, ".local/share"), QT_QPA_PLATFORM="xcb")
     start = time.monotonic()
     process = subprocess.Popen(command, env=env, cwd=home, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    while not viewable_window_of(display, root, pid_atom, process.pid):
+    while not (shown := viewable_window_of(display, root, pid_atom, process.pid)):
         if process.poll() is not None:
             raise SystemExit(f"{command[0]} ended before its window was shown")
         time.sleep(0.001)
     visible = time.monotonic() - start
     cpu_visible = cpu_nanoseconds(process.pid)
+    while not drawn(display, shown):
+        time.sleep(0.001)
+    painted = time.monotonic() - start
+    cpu_painted = cpu_nanoseconds(process.pid)
     time.sleep(0.5)
     cpu_settled = cpu_nanoseconds(process.pid)
     memory = resident_megabytes(process.pid)
     process.terminate()
     process.wait()
-    return visible, cpu_visible, cpu_settled, memory
+    return visible, cpu_visible, painted, cpu_painted, cpu_settled, memory
 
 
 def main():
@@ -150,9 +177,14 @@ def main():
                 for name, command in programs.items():
                     results[name].append(measure(command, display, root, pid_atom, home))
         medians = {name: [statistics.median(column) for column in zip(*rows)] for name, rows in results.items()}
-        print(f"medians of {runs} alternating runs: visible (s), CPU by then (s), CPU after 0.5 s (s), RSS (MB)")
+        print(f"medians of {runs} alternating runs: visible (s), CPU by then (s), painted (s), CPU by then (s), "
+              "CPU after 0.5 s (s), RSS (MB)")
         for name, values in medians.items():
             print(f"{name:7s} " + "  ".join(f"{value:8.3f}" for value in values))
+        print("first and third quartiles")
+        for name, rows in results.items():
+            quartiles = [statistics.quantiles(column, n=4) for column in zip(*rows)]
+            print(f"{name:7s} " + "  ".join(f"{q[0]:.3f}-{q[2]:.3f}" for q in quartiles))
         print("ratios to the bare window")
         for name in programs:
             if name != "bare":

@@ -28,10 +28,6 @@
 #include "dialogs/ModalRunner.h"
 #include "model/Cp1251.h"
 #include "pages/TabDebug.h"
-#include "pages/TabGPRS.h"
-#include "pages/TabKeys.h"
-#include "pages/TabMode.h"
-#include "pages/TabSMSK.h"
 #include "platform/FileSystem.h"
 #include "platform/Win1251.h"
 #include "print/PrintConfigurationSheet.h"
@@ -100,7 +96,7 @@ TForm2::TForm2(QString programPath, QStringList arguments, ModalRunner* runner)
   CreateButtons();
   focusConventions_ = std::make_unique<FocusConventions>(this, [this](QWidget* control) {
     for (TParamPage* page : pages_)
-      if (page->isAncestorOf(control)) page->RememberControl(control);
+      if (page != nullptr && page->isAncestorOf(control)) page->RememberControl(control);
   });
   CreateSaveDialogs();
   setWindowTitle(FromWin1251(TitlePrefix));
@@ -115,21 +111,19 @@ void TForm2::CreatePages() {
   // Thirteen tabs fit the fixed width in one row with narrower margins.
   PagesParam->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
   pageContext_.Glyphs = &IL_Buttons;
+  // The other tabs hold an empty sheet until their pages are made (EnsurePages).
   for (int id = 0; id < PageCount; ++id) {
-    pages_[id] = PageTable[id](pageContext_).release();
-    PagesParam->addTab(pages_[id], FromWin1251(PageCatalogue[id].caption));
+    QWidget* sheet = id == FirstShownPage ? (pages_[id] = PageTable[id](pageContext_).release()) : new QWidget;
+    PagesParam->addTab(sheet, FromWin1251(PageCatalogue[id].caption));
   }
-  // What one page must hear of another, connected here and nowhere else.
-  connect(static_cast<TTabGPRS*>(pages_[PageGPRS]), &TTabGPRS::GprsActivityChanged,
-          static_cast<TTabMode*>(pages_[PageMode]), &TTabMode::LockNoGPRS_FollowGPRS);
-  connect(static_cast<TTabKeys*>(pages_[PageKeys]), &TTabKeys::KeyNameSaved,
-          static_cast<TTabSMSK*>(pages_[PageSMSK]), &TTabSMSK::SMSK_Redraw_KeyName);
 
   TabDebug = new TTabDebug(document_.TextBuffer());
   PagesParam->addTab(TabDebug, FromWin1251("Текст"_w));
   PagesParam->setTabVisible(PagesParam->indexOf(TabDebug), ParseCommandLine(arguments_).debug);
   PagesParam->hide();
   connect(PagesParam, &QTabWidget::currentChanged, this, [this](int index) {
+    if (swappingSheets_) return;
+    if (index < PageCount && pages_[index] == nullptr) EnsurePages();
     if (auto* page = qobject_cast<TParamPage*>(PagesParam->widget(index))) page->RestoreFocus();
   });
 
@@ -220,6 +214,13 @@ void TForm2::showEvent(QShowEvent* event) {
   if (!started_) QTimer::singleShot(0, this, &TForm2::FormShow);
 }
 
+void TForm2::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (pagesComplete_ || latePagesQueued_) return;
+  latePagesQueued_ = true;
+  QTimer::singleShot(0, this, &TForm2::EnsurePages);
+}
+
 void TForm2::FormShow() {
   if (started_) return;
   started_ = true;
@@ -251,6 +252,7 @@ void TForm2::FormShow() {
   }
   SetPagesVisible(true);
   DrawButtonFaces(this);
+  facesDrawn_ = true;
 }
 
 void TForm2::FormatStaticTextStatus(const QString& fileName, int mode, std::string_view version, const QString& date) {
@@ -287,6 +289,7 @@ void TForm2::SetTitle(const QString& fileName) { setWindowTitle(FromWin1251(Titl
 std::string_view TForm2::VersionText() const { return MainConfig().Text(R_Zhelvin, 0, 1); }
 
 RulesUi& TForm2::Rules() {
+  EnsurePages();
   if (rulesAdapter_ == nullptr) rulesAdapter_ = std::make_unique<TRulesAdapter>(*this, *FormErrorMessage, *runner_);
   return *rulesAdapter_;
 }
@@ -322,10 +325,14 @@ void TForm2::SetPagesVisible(bool visible) {
 }
 
 void TForm2::Redraw_All() {
-  for (const PageId id : RedrawOrder) pages_[id]->Redraw();
+  // A page not made yet is drawn when it is made.
+  for (const PageId id : RedrawOrder)
+    if (pages_[id] != nullptr) pages_[id]->Redraw();
+  pagesDrawn_ = true;
 }
 
 void TForm2::UnLoad_All() {
+  EnsurePages();
   for (const PageId id : UnLoadOrder) pages_[id]->UnLoad();
 }
 

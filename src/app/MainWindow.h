@@ -41,6 +41,9 @@ class TRulesAdapter;
 class TStaticText;
 class TTabDebug;
 
+// The page the window opens on, the one page made with the window.
+inline constexpr PageId FirstShownPage = PageCommon;
+
 // What the status line says about the configuration.
 enum StatusMode { StatusDefaults = 0, StatusFile = 1, StatusDevice = 2 };
 
@@ -103,15 +106,29 @@ class TForm2 final : public QWidget {
   const T_Command_DEVICE& MainConfig() const { return document_.Config(); }
   const platform::TParamWork& ParamWork() const { return paramWork_; }
   const std::string& TextBuffer() const { return document_.TextBuffer(); }
-  TParamPage* Page(PageId id) const { return pages_[id]; }
+  // The page, made first if it was not yet (see EnsurePages).
+  TParamPage* Page(PageId id);
+
+  // Only the page shown first is made with the window; the others follow
+  // right after the window's first paint, or at once when anything needs
+  // them: a tab chosen, the pages taken back, a page asked for. Made late,
+  // a page is drawn from the configuration as the load drew the others, so
+  // it shows what it would have shown had it been made with the window.
+  void EnsurePages();
+  bool PagesComplete() const { return pagesComplete_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The first paint queues the making of the pages not yet made.
+  void paintEvent(QPaintEvent* event) override;
   // Closing never drops edits silently: see ConfirmLosingEdits.
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreatePages();
+  // The pages made late go where the window's focus chain would have held
+  // them, had they been made with it: between the first page and the text page.
+  void PlaceLatePagesInFocusChain(const std::vector<TParamPage*>& late);
   void CreateButtons();
   void CreateSaveDialogs();
   QMessageBox* MakeSaveEditsQuestion();
@@ -165,6 +182,11 @@ class TForm2 final : public QWidget {
   T_Command_DEVICE previewConfig_;
   PageContext pageContext_;
   bool started_ = false;
+  bool pagesComplete_ = false;    // every page made
+  bool latePagesQueued_ = false;  // their making queued by the first paint
+  bool pagesDrawn_ = false;       // the pages have been drawn from the configuration
+  bool facesDrawn_ = false;       // the glyph buttons' faces have been drawn
+  bool swappingSheets_ = false;   // empty sheets being replaced by their pages
 
   // Controls.
   GlyphSet IL_Buttons;

@@ -158,6 +158,9 @@ std::unique_ptr<TForm2> StartWindow(const QStringList& arguments, ModalRunner* r
   window->activateWindow();
   WaitActive(window.get());
   window->FormShow();
+  // The pages the first paint did not show are made right after it.
+  if (!QTest::qWaitFor([&] { return window->PagesComplete(); }))
+    QTest::qFail("the pages were not all made", __FILE__, __LINE__);
   return window;
 }
 
