@@ -5,6 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/Translate.h"
+#include "format/ItemNames.h"
+
 namespace zhelvin::cli {
 
 namespace {
@@ -30,7 +33,8 @@ constexpr std::pair<std::string_view, std::string_view> MissingValues[] = {
     {"--key-file", "--key-file needs a file name"},
     {"--key", "--key needs a value"},
     {"-o", "-o needs a file name"},
-    {"--panel", "--panel needs a panel identifier"}};
+    {"--panel", "--panel needs a panel identifier"},
+    {"--csv", "--csv needs a file name"}};
 
 // Empty for a name that is none of the options.
 std::string MissingValueOf(std::string_view option) {
@@ -65,6 +69,43 @@ std::string EmptyJoinedValue(const std::vector<std::string>& args) {
       if (std::string missing = MissingValueOf(std::string_view(arg).substr(0, arg.size() - 1)); !missing.empty())
         return missing;
   }
+  return {};
+}
+
+// The help of FILE and what follows it in a scripted edit.
+std::string ItemsHelp(const Command& shape) {
+  return std::string(FileHelp) + " " +
+         (shape.operands.find('=') == std::string_view::npos
+              ? Tr("ITEM: an item by its readable name (sms.phone[3].number) or its raw one (sn3.2).")
+              : Tr("ITEM=VALUE: the item and its new value as the page shows it (UTF-8)."));
+}
+
+// The names of the items, for the help of the commands that take them.
+std::string ItemNamesHelp() {
+  std::string text = Tr("ITEM names: readable, then raw (letter case does not matter; N: the instance):");
+  for (const ItemNamePattern& pattern : ItemNamePatterns()) {
+    std::string line = "\n  " + pattern.readable;
+    line.resize(std::max<std::size_t>(line.size() + 1, 36), ' ');
+    line += pattern.raw;
+    if (pattern.first != pattern.last) {
+      line.resize(std::max<std::size_t>(line.size() + 1, 46), ' ');
+      line += "N " + std::to_string(pattern.first) + ".." + std::to_string(pattern.last);
+    }
+    if (!pattern.editable) line += std::string(" ") + Tr("(read only)");
+    text += line;
+  }
+  return text;
+}
+
+// What does not fit in a scripted edit: its items, -i, --csv. -i makes FILE the output.
+std::string EditError(const Command& shape, Arguments& parsed) {
+  if (!shape.operands.empty() && parsed.operands.empty())
+    return Tr(shape.operands == "ITEM" ? "no ITEM given" : "no ITEM=VALUE given");
+  if (shape.takesCsv && parsed.csv.empty()) return Tr("no CSV file given (--csv SITES.csv)");
+  if (!parsed.inPlace) return {};
+  if (!parsed.output.empty()) return Tr("give -i or -o OUT, not both");
+  if (parsed.files.front() == "-") return Tr("-i needs a FILE to write over, not standard input");
+  parsed.output = parsed.files.front();
   return {};
 }
 
@@ -103,7 +144,17 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     AddSingleOption(app, "--panel", "ID", panels,
                     "Only this panel's entries: its folder as history prints it (00000000A17B, unknown) or its "
                     "identifier as info prints it (0000-0000-A17B).");
-  if (shape->files > 0)
+  // Scripted edits.
+  std::vector<std::string> csvs;
+  if (shape->takesInPlace) app.add_flag("-i", parsed.inPlace, Tr("Write the result over FILE itself (not a .cry)."));
+  if (shape->takesNoCheck)
+    app.add_flag("--no-check", parsed.noCheck, Tr("Write even when a rule of the panel is broken."));
+  if (shape->takesCsv)
+    AddSingleOption(app, "--csv", "SITES.csv", csvs, Tr("The sites: a header line of ITEMs, then one line per site."));
+  if (!shape->operands.empty())
+    app.add_option("FILE " + std::string(shape->operands), parsed.files, ItemsHelp(*shape))->type_name("");
+  if (!shape->operands.empty() || shape->takesCsv) app.footer(app.get_footer() + "\n\n" + ItemNamesHelp());
+  else if (shape->files > 0)
     app.add_option(shape->files == 1 ? "FILE" : "FILE_A FILE_B", parsed.files,
                    shape->files == 1 ? FileHelp : ComparedFileHelp)
         ->type_name("");
@@ -123,6 +174,10 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
 
   std::vector<std::string> extras = app.remaining();
   std::erase(extras, "--");
+  if (!shape->operands.empty() && parsed.files.size() > static_cast<std::size_t>(shape->files)) {
+    parsed.operands.assign(parsed.files.begin() + shape->files, parsed.files.end());
+    parsed.files.resize(static_cast<std::size_t>(shape->files));
+  }
   if (!extras.empty()) parsed.error = "unexpected argument '" + extras.front() + "'";
   else if (parsed.files.size() > static_cast<std::size_t>(shape->files))
     parsed.error = "unexpected argument '" + parsed.files[static_cast<std::size_t>(shape->files)] + "'";
@@ -130,8 +185,10 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   parsed.keyFile = Single(keyFiles, "--key-file", parsed.error);
   parsed.output = Single(outputs, "-o", parsed.error).value_or(std::string{});
   parsed.panel = Single(panels, "--panel", parsed.error);
+  parsed.csv = Single(csvs, "--csv", parsed.error).value_or(std::string{});
   if (parsed.error.empty() && parsed.files.size() < static_cast<std::size_t>(shape->files))
     parsed.error = parsed.files.empty() ? "no file given" : "two files are needed";
+  if (parsed.error.empty()) parsed.error = EditError(*shape, parsed);
   if (parsed.error.empty() && shape->needsOutput && parsed.output.empty()) parsed.error = "no output file given (-o OUT)";
   if (parsed.error.empty() && parsed.key && parsed.keyFile) parsed.error = "give the key once: --key or --key-file";
   if (parsed.error.empty() && parsed.keyFile == "-" && std::count(parsed.files.begin(), parsed.files.end(), "-") > 0)

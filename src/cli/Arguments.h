@@ -19,6 +19,10 @@ struct Arguments {
   std::optional<std::string> keyFile;  // --key-file FILE
   std::string output;                  // -o OUT
   std::optional<std::string> panel;    // --panel ID, as typed
+  std::vector<std::string> operands;   // the ITEMs or ITEM=VALUEs after FILE
+  bool inPlace = false;                // -i: output is FILE itself
+  bool noCheck = false;                // --no-check
+  std::string csv;                     // --csv SITES.csv
   std::string help;                    // the command's help, for CommandHelp
   std::string error;                   // why the arguments do not fit; empty when they do
 };

@@ -44,9 +44,10 @@ int RunCli(const std::vector<std::string>& args, const Console& console) {
   }
   if (arguments.request != Arguments::Run) return Deliver(help, {}, ExitOk, console);
 
-  Invocation invocation{arguments.files, {}, arguments.output, arguments.panel};
+  Invocation invocation{arguments.files, {}, arguments.output, arguments.panel, arguments.operands,
+                        arguments.noCheck, arguments.csv};
   // An OUT that is no regular file, or write-protected, is refused before any work.
-  if (!invocation.output.empty())
+  if (!invocation.output.empty() && !arguments.command->outputIsFolder)
     if (const int code = CheckOutputFile(invocation.output, console.err); code != ExitOk) return code;
   if (const int code = ResolveKey(arguments, console, invocation.key); code != ExitOk) return code;
   // The sheet writes its PDF itself; the other commands' output goes through Deliver.

@@ -5,7 +5,9 @@
 #include "cli/ConfigCommands.h"
 #include "cli/DiffCommand.h"
 #include "cli/HistoryCommand.h"
+#include "cli/ItemCommands.h"
 #include "cli/SheetCommand.h"
+#include "cli/TemplateCommand.h"
 
 namespace zhelvin::cli {
 
@@ -166,6 +168,61 @@ const std::vector<Command> Commands = {
          "                   missing history lists nothing and exits 0.\n",
      .files = 0, .takesKey = false, .takesOutput = false, .needsOutput = false, .takesPanel = true,
      .run = RunHistory},
+    // Scripted edits: single items by name, and configurations made from a template.
+    {.name = "get",
+     .summary = "Prints the values of ITEMs of the configuration of FILE, one a line.",
+     .usage =
+         "  get [--key KEY] FILE ITEM...\n"
+         "                   Open FILE as normalize does and print the value of every\n"
+         "                   ITEM, one a line in the order asked, in UTF-8, as the page\n"
+         "                   shows it: numbers in decimal, lists as numbers separated\n"
+         "                   by commas (1,2,16), addresses with dots (192.168.001.010),\n"
+         "                   access points with dots, the identifier and key parts in\n"
+         "                   dash-separated groups, a key's learned code as asterisks.\n"
+         "                   ITEM names a parameter of an instance of a command in the\n"
+         "                   words of the pages, PAGE.OBJECT[N].PARAMETER\n"
+         "                   (sms.phone[3].number, loops.loop[5].delay,\n"
+         "                   mode.exit_delay), or by its code, CODE N.P (sn3.2, lm5.2,\n"
+         "                   xo.1): P is 1 or 2, the parameter, and N the instance,\n"
+         "                   left out where the command has one. The manual page lists\n"
+         "                   every readable name; letter case does not matter.\n",
+     .files = 1, .takesKey = true, .takesOutput = false, .needsOutput = false, .takesPanel = false,
+     .run = RunGet, .operands = "ITEM"},
+    {.name = "set",
+     .summary = "Changes ITEMs of the configuration of FILE and writes it as the configurator saves it.",
+     .usage =
+         "  set [--key KEY] FILE ITEM=VALUE... [-o OUT | -i] [--no-check]\n"
+         "                   Open FILE as normalize does, give every ITEM (as get names\n"
+         "                   it) its VALUE, typed as get prints it, and write the\n"
+         "                   configuration as normalize does: to standard output, to\n"
+         "                   OUT, or with -i over FILE itself (never a .cry file; the\n"
+         "                   tool writes plain texts only). A VALUE must be one the\n"
+         "                   item's box on its page lets in: a number within the\n"
+         "                   command's range, a text of the characters and length the\n"
+         "                   box takes; one that is not, an unknown ITEM or one no page\n"
+         "                   changes exits 2. Then every rule the configurator checks\n"
+         "                   before saving runs: a broken rule is printed as check\n"
+         "                   prints it and exits 1, unless --no-check. Nothing is\n"
+         "                   written when the command fails.\n",
+     .files = 1, .takesKey = true, .takesOutput = true, .needsOutput = false, .takesPanel = false,
+     .run = RunSet, .operands = "ITEM=VALUE", .takesInPlace = true, .takesNoCheck = true},
+    {.name = "template",
+     .summary = "Writes one configuration per site of a CSV table, made from the configuration of TEMPLATE.",
+     .usage =
+         "  template [--key KEY] TEMPLATE --csv SITES.csv -o DIR [--no-check]\n"
+         "                   Read SITES.csv (UTF-8): a header line of ITEMs, then a line\n"
+         "                   per site. For every site, give the configuration of\n"
+         "                   TEMPLATE the site's values as set does (an empty field\n"
+         "                   keeps the template's), check the rules, and write it as\n"
+         "                   saved into the folder DIR, named by the site's field of\n"
+         "                   the column \"file\" or else as the configurator proposes\n"
+         "                   (DO16_name_identifier.ini); print each file written. A\n"
+         "                   field in double quotes may hold commas and doubled quotes.\n"
+         "                   A site that fails is reported with its line and written\n"
+         "                   nowhere; the others still are. Exits with the highest\n"
+         "                   code of the sites.\n",
+     .files = 1, .takesKey = true, .takesOutput = true, .needsOutput = true, .takesPanel = false,
+     .run = RunTemplate, .takesNoCheck = true, .takesCsv = true, .outputIsFolder = true},
 };
 
 const Command* FindCommand(std::string_view name) {

@@ -23,6 +23,13 @@ struct Command {
   bool needsOutput;          // -o OUT is required; the command writes it itself
   bool takesPanel;           // --panel ID
   CommandRun run;
+  // Scripted edits: what follows the FILEs, one or more of it ("ITEM",
+  // "ITEM=VALUE"); empty when nothing may.
+  std::string_view operands = {};
+  bool takesInPlace = false;    // -i: FILE itself is OUT
+  bool takesNoCheck = false;    // --no-check: write even when a rule is broken
+  bool takesCsv = false;        // --csv SITES.csv, required
+  bool outputIsFolder = false;  // -o DIR names a folder the command writes into
 };
 
 // Every command the tool knows, in the order --help lists them.

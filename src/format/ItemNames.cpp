@@ -161,4 +161,21 @@ std::optional<ItemAddress> FindItem(std::string_view name) {
 
 ItemInput InputOf(const ItemAddress& item) { return ParamOf(item).input; }
 
+std::vector<ItemNamePattern> ItemNamePatterns() {
+  std::vector<ItemNamePattern> patterns;
+  for (const ItemAddress& item : AllItems()) {
+    const TParamImage& image = CommandTable[item.row];
+    if (item.number != image.first) continue;
+    std::string readable = ReadableItemName(item);
+    std::string raw = RawItemName(item);
+    if (image.HasInstanceNumbers()) {
+      const std::string number = std::to_string(item.number);
+      readable.replace(readable.find('[' + number + ']'), number.size() + 2, "[N]");
+      raw.replace(image.code.size(), number.size(), "N");
+    }
+    patterns.push_back({std::move(readable), std::move(raw), image.first, image.last, InputOf(item).editable});
+  }
+  return patterns;
+}
+
 }  // namespace zhelvin

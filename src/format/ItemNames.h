@@ -50,4 +50,18 @@ std::optional<ItemAddress> FindItem(std::string_view name);
 
 ItemInput InputOf(const ItemAddress& item);
 
+// The names of one parameter of a command, its instance standing as N:
+// "sms.phone[N].number" and "snN.2" for instances 1..9; no N for a command
+// with one instance.
+struct ItemNamePattern {
+  std::string readable;
+  std::string raw;
+  int first;  // the instance numbers N stands for
+  int last;
+  bool editable;  // no: read only
+};
+
+// One pattern per parameter, in the command table's order.
+std::vector<ItemNamePattern> ItemNamePatterns();
+
 }  // namespace zhelvin
