@@ -153,11 +153,11 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     AddSingleOption(app, "--csv", "SITES.csv", csvs, Tr("The sites: a header line of ITEMs, then one line per site."));
   if (!shape->operands.empty())
     app.add_option("FILE " + std::string(shape->operands), parsed.files, ItemsHelp(*shape))->type_name("");
-  if (!shape->operands.empty() || shape->takesCsv) app.footer(app.get_footer() + "\n\n" + ItemNamesHelp());
   else if (shape->files > 0)
     app.add_option(shape->files == 1 ? "FILE" : "FILE_A FILE_B", parsed.files,
                    shape->files == 1 ? FileHelp : ComparedFileHelp)
         ->type_name("");
+  if (!shape->operands.empty() || shape->takesCsv) app.footer(app.get_footer() + "\n\n" + ItemNamesHelp());
   parsed.error = EmptyJoinedValue(args);
   if (!parsed.error.empty()) return parsed;
   try {
