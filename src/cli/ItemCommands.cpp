@@ -10,7 +10,6 @@
 #include "cli/Utf8.h"
 #include "format/CryptoContainer.h"
 #include "format/ItemValues.h"
-#include "format/TextBuffer.h"
 
 namespace zhelvin::cli {
 
@@ -55,13 +54,16 @@ int RunSet(const Invocation& invocation, const Console& console, std::ostream& o
   if (const int code = OpenConfigFile(file, invocation.key, console.in, opened, console.err); code != ExitOk)
     return code;
   ReportEndingNul(file, opened, console.err);
+  std::vector<ChangedItem> changed;
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (const std::string error = ApplyValue(opened.config, items[i], values[i]); !error.empty())
+    if (const std::string error = ApplyValue(opened.config, items[i], values[i], changed); !error.empty())
       return UsageError(error, console.err);
-  const std::string heading = std::string(Program) + file + ": " +
-                              Tr("the change breaks a rule of the panel; nothing is written (--no-check writes it all the same):");
-  if (!ReadyToWrite(opened.config, invocation.noCheck, heading, console.err)) return ExitRulesBroken;
-  out << WriteConfigText(opened.config);
+  std::string text;
+  if (const int code = SavedText(opened.config, changed, invocation.noCheck, std::string(Program) + file + ": ", text,
+                                 console.err);
+      code != ExitOk)
+    return code;
+  out << text;
   return ExitOk;
 }
 

@@ -4,10 +4,12 @@
 #include <initializer_list>
 #include <ostream>
 
+#include "cli/Cli.h"
 #include "cli/Translate.h"
 #include "cli/Utf8.h"
 #include "format/ItemValues.h"
 #include "format/TakeBackForms.h"
+#include "format/TextBuffer.h"
 #include "validation/BrokenRules.h"
 
 namespace zhelvin::cli {
@@ -65,27 +67,44 @@ std::string LookUpItem(std::string_view name, bool forSetting, std::vector<Named
                 {name});
   if (forSetting && !InputOf(*item).editable) return ProblemText(std::string(name), {}, {ValueProblem::ReadOnly});
   const auto same = std::ranges::find(items, *item, &NamedItem::item);
-  if (same != items.end()) return Fill(Tr("%1 is given twice (as %2 too)"), {name, same->name});
+  if (forSetting && same != items.end()) return Fill(Tr("%1 is given twice (as %2 too)"), {name, same->name});
   items.push_back({*item, std::string(name)});
   return {};
 }
 
-std::string ApplyValue(T_Command_DEVICE& config, const NamedItem& item, std::string_view utf8Value) {
+std::string ApplyValue(T_Command_DEVICE& config, const NamedItem& item, std::string_view utf8Value,
+                       std::vector<ChangedItem>& changed) {
   const std::optional<std::string> value = Utf8ToCp1251(utf8Value);
   if (!value) return Fill(Tr("%1: the value '%2' has a character that Windows-1251 lacks"), {item.name, utf8Value});
-  return ProblemText(item.name, utf8Value, SetItemValue(config, item.item, *value));
+  if (std::string problem = ProblemText(item.name, utf8Value, SetItemValue(config, item.item, *value));
+      !problem.empty())
+    return problem;
+  changed.push_back({item, ItemValue(config, item.item)});
+  return {};
 }
 
-bool ReadyToWrite(T_Command_DEVICE& config, bool noCheck, const std::string& heading, std::ostream& err) {
+int SavedText(T_Command_DEVICE& config, const std::vector<ChangedItem>& changed, bool noCheck,
+              const std::string& where, std::string& text, std::ostream& err) {
   NormaliseAsSaved(config);
-  if (noCheck) return true;
-  const std::vector<BrokenRule> broken = ListBrokenRules(config);
-  if (broken.empty()) return true;
-  err << heading << '\n';
-  for (const BrokenRule& rule : broken)
-    err << Cp1251ToUtf8(rule.page) << '\t' << rule.item << '\t' << Cp1251ToUtf8(rule.error) << '\t'
-        << Cp1251ToUtf8(rule.recommendation) << '\n';
-  return false;
+  text = WriteConfigText(config);
+  const std::vector<BrokenRule> broken = noCheck ? std::vector<BrokenRule>{} : ListBrokenRules(config);
+  if (!broken.empty()) {
+    err << where << Tr("a rule of the panel is broken; nothing is written (--no-check writes it all the same):") << '\n';
+    for (const BrokenRule& rule : broken)
+      err << Cp1251ToUtf8(rule.page) << '\t' << rule.item << '\t' << Cp1251ToUtf8(rule.error) << '\t'
+          << Cp1251ToUtf8(rule.recommendation) << '\n';
+    return ExitRulesBroken;
+  }
+  const T_Command_DEVICE readBack = ReadConfigText(text);
+  for (const ChangedItem& change : changed)
+    if (const std::string kept = ItemValue(readBack, change.item.item); kept != change.shown) {
+      err << where
+          << Fill(Tr("%1: '%2' is saved as '%3' (the configurator stores it so); nothing is written"),
+                  {change.item.name, Cp1251ToUtf8(change.shown), Cp1251ToUtf8(kept)})
+          << '\n';
+      return ExitUsage;
+    }
+  return ExitOk;
 }
 
 std::string NoEncipheredOutput(const std::string& file) {

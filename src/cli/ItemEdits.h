@@ -23,17 +23,29 @@ struct NamedItem {
   std::string name;
 };
 
-// The item of that name; an item given twice (by either name) or one set
-// that no page changes is refused. Empty when it is found, else the message.
+// Adds the item of that name to `items`. For setting, an item given twice
+// (by either name) and one that no page changes are refused. Empty when it
+// is found, else the message.
 std::string LookUpItem(std::string_view name, bool forSetting, std::vector<NamedItem>& items);
 
-// Converts a value typed in UTF-8 and stores it. Empty when stored, else the message.
-std::string ApplyValue(T_Command_DEVICE& config, const NamedItem& item, std::string_view utf8Value);
+// An item changed, and its value then, as get prints it (Windows-1251).
+struct ChangedItem {
+  NamedItem item;
+  std::string shown;
+};
 
-// Puts the configuration in its saved form and checks the panel's rules
-// unless told not to. Yes when it may be written; else the broken rules
-// follow `heading` on err, one line each as check prints them.
-bool ReadyToWrite(T_Command_DEVICE& config, bool noCheck, const std::string& heading, std::ostream& err);
+// Converts a value typed in UTF-8 and stores it, adding it to `changed`.
+// Empty when stored, else the message.
+std::string ApplyValue(T_Command_DEVICE& config, const NamedItem& item, std::string_view utf8Value,
+                       std::vector<ChangedItem>& changed);
+
+// The text saving writes of the changed configuration, when every changed
+// item reads back from it as it was given (saving may store a value
+// otherwise: GPRS use as 1, a free dialling phone without its number) and,
+// unless noCheck, the panel's rules pass. Else the exit code, after the
+// reason on err, each line starting with `where`.
+int SavedText(T_Command_DEVICE& config, const std::vector<ChangedItem>& changed, bool noCheck,
+              const std::string& where, std::string& text, std::ostream& err);
 
 // The text of the message that the tool writes an enciphered file nowhere.
 std::string NoEncipheredOutput(const std::string& file);

@@ -16,7 +16,6 @@
 #include "format/CryptoContainer.h"
 #include "format/MaskFileName.h"
 #include "format/PlainFile.h"
-#include "format/TextBuffer.h"
 
 namespace zhelvin::cli {
 
@@ -68,20 +67,23 @@ class SiteWriter {
       return Refuse(where, Fill(Tr("%1 fields, but the header has %2"),
                                 {std::to_string(record.fields.size()), std::to_string(expected)}));
     T_Command_DEVICE config = base_;
+    std::vector<ChangedItem> changed;
     for (std::size_t i = 0; i < columns.items.size(); ++i) {
       const std::string& value = record.fields[columns.itemFields[i]];
       if (value.empty()) continue;  // the template's value stays
-      if (std::string error = ApplyValue(config, columns.items[i], value); !error.empty()) return Refuse(where, error);
+      if (std::string error = ApplyValue(config, columns.items[i], value, changed); !error.empty())
+        return Refuse(where, error);
     }
-    const std::string heading = where + Tr("a rule of the panel is broken; the site is written nowhere:");
-    if (!ReadyToWrite(config, invocation_.noCheck, heading, console_.err)) return ExitRulesBroken;
+    std::string text;
+    if (const int code = SavedText(config, changed, invocation_.noCheck, where, text, console_.err); code != ExitOk)
+      return code;
     const std::string name = FileName(record, columns, config);
     if (std::string error = FileNameError(name); !error.empty()) return Refuse(where, error);
     if (const auto taken = written_.find(name); taken != written_.end())
       return Refuse(where, Fill(Tr("the file name '%1' is taken by line %2"), {name, std::to_string(taken->second)}));
     written_[name] = record.line;
     const std::string path = (std::filesystem::path(invocation_.output) / name).string();
-    if (const int code = WriteOutputFile(path, WriteConfigText(config), console_.err); code != ExitOk) return code;
+    if (const int code = WriteOutputFile(path, text, console_.err); code != ExitOk) return code;
     out_ << path << '\n';
     return ExitOk;
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "format/ShownForms.h"
+#include "format/TextHelpers.h"
 #include "model/CommandTable.h"
 
 namespace zhelvin {
@@ -116,11 +117,11 @@ ValueCheck SetText(T_Command_DEVICE& config, const ItemAddress& item, std::strin
       break;
     case ValueForm::Identifier:
       if (!IsHexGroups(value, 12, 4)) return wrongForm();
-      stored = StoredIdentifier(value);
+      stored = UpperCaseLatin(StoredIdentifier(value));
       break;
     case ValueForm::KeyPart:
       if (!IsHexGroups(value, 16, 2)) return wrongForm();
-      stored = StoredKeyPart(value);
+      stored = UpperCaseLatin(StoredKeyPart(value));
       break;
     case ValueForm::KeyName:
       if (const ValueCheck check = CheckKeyName(input, value); check.problem != ValueProblem::None) return check;

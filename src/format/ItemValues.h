@@ -1,9 +1,10 @@
 #pragma once
 // Reading and changing one item of a configuration in the form the pages show
 // it: numbers in decimal, lists as numbers separated by commas, addresses
-// with dots, the identifier and the key parts in dash-separated groups. A
-// value is taken only when the item's edit would let it in and, for numbers,
-// when it lies in the command table's range.
+// with dots, the identifier and the key parts in dash-separated groups
+// (stored in upper case, as saving writes them). A value is taken only when
+// the item's edit would let it in and, for numbers, when it lies in the
+// command table's range.
 #include <string>
 #include <string_view>
 
