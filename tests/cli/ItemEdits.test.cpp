@@ -8,8 +8,10 @@
 #include <iostream>
 #include <iterator>
 
+#include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/Utf8.h"
+#include "format/ItemNames.h"
 #include "format/TextBuffer.h"
 #include "RunTool.h"
 #include "support/CryptoFixtures.h"
@@ -266,6 +268,25 @@ TEST_F(CliItems, FailedWritesLeaveTheOldFile) {
       EXPECT_TRUE(result.out.ends_with(" exit 7\n")) << result.out;
       EXPECT_NE(result.out.find("cannot write file '" + folder.Target() + "'"), std::string::npos) << result.out;
       EXPECT_EQ(folder.Changes(), "");
+    }
+  }
+}
+
+// Both names of every item are documented where a user looks for them: the
+// help of the commands that take items and the manual page.
+TEST(CliItemNames, HelpAndManualPageListEveryItem) {
+  const std::string page = FileText(ZHELVIN_CLI_MAN_PAGE);
+  ASSERT_FALSE(page.empty());
+  for (const char* command : {"get", "set", "template"}) {
+    const Arguments help = ParseArguments({command, "--help"});
+    ASSERT_EQ(help.request, Arguments::CommandHelp);
+    for (const ItemNamePattern& pattern : ItemNamePatterns()) {
+      SCOPED_TRACE(std::string(command) + " " + pattern.readable);
+      const std::size_t line = help.help.find("\n  " + pattern.readable + " ");
+      ASSERT_NE(line, std::string::npos);
+      const std::string text = help.help.substr(line + 1, help.help.find('\n', line + 1) - line - 1);
+      EXPECT_EQ(page.find("\n" + text.substr(2) + "\n") != std::string::npos, true) << text;
+      EXPECT_NE(text.find(" " + pattern.raw), std::string::npos) << text;
     }
   }
 }
