@@ -13,6 +13,7 @@
 #include "cli/OpenConfig.h"
 #include "cli/OutputFile.h"
 #include "cli/Translate.h"
+#include "cli/Utf8.h"
 #include "format/CryptoContainer.h"
 #include "format/MaskFileName.h"
 #include "format/PlainFile.h"
@@ -96,7 +97,7 @@ class SiteWriter {
 
   static std::string FileName(const CsvRecord& record, const Columns& columns, const T_Command_DEVICE& config) {
     if (columns.fileField && !record.fields[*columns.fileField].empty()) return record.fields[*columns.fileField];
-    return MakeMaskFileName(TFileNameMask{}, config.Text(R_oa, 0, 1), config.Text(R_gi, 0, 1));
+    return Cp1251ToUtf8(MakeMaskFileName(TFileNameMask{}, config.Text(R_oa, 0, 1), config.Text(R_gi, 0, 1)));
   }
 
   const Invocation& invocation_;
