@@ -7,6 +7,7 @@
 // command table's range.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "format/ItemNames.h"
 #include "model/CommandDevice.h"
