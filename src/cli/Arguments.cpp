@@ -13,6 +13,8 @@ namespace zhelvin::cli {
 namespace {
 
 constexpr const char* FileHelp = "A configuration file; \"-\": standard input.";
+constexpr const char* FilesHelp =
+    "Configuration files and folders of them; \"-\": standard input. Each file is reported on a line of its own.";
 // diff compares what a history entry kept, named by the entry's folder.
 constexpr const char* ComparedFileHelp =
     "A configuration file; \"-\": standard input; a folder: the config.ini in it, as in a history entry.";
@@ -34,12 +36,18 @@ constexpr std::pair<std::string_view, std::string_view> MissingValues[] = {
     {"--key", "--key needs a value"},
     {"-o", "-o needs a file name"},
     {"--panel", "--panel needs a panel identifier"},
-    {"--csv", "--csv needs a file name"}};
+    {"--csv", "--csv needs a file name"},
+    {"--format", "--format needs text or json"}};
+
+// The values --format takes, by format.
+constexpr std::pair<std::string_view, OutputFormat> Formats[] = {{"text", OutputFormat::Text},
+                                                                 {"json", OutputFormat::Json}};
 
 // Empty for a name that is none of the options.
 std::string MissingValueOf(std::string_view option) {
+  // The table's texts are literals: each view ends at its NUL.
   for (const auto& [name, missing] : MissingValues)
-    if (option == name) return std::string(missing);
+    if (option == name) return Tr(missing.data());
   return {};
 }
 
@@ -56,7 +64,7 @@ std::optional<std::string> Single(const std::vector<std::string>& values, const 
 // What CLI11 reports of a value left out, in the tool's words.
 std::string MissingValue(const std::string& what) {
   for (const auto& [name, missing] : MissingValues)
-    if (what.starts_with(std::string(name) + ":")) return std::string(missing);
+    if (what.starts_with(std::string(name) + ":")) return Tr(missing.data());
   return what;
 }
 
@@ -109,6 +117,24 @@ std::string EditError(const Command& shape, Arguments& parsed) {
   return {};
 }
 
+// The format --format names; the error when it names none.
+OutputFormat FormatOf(const std::optional<std::string>& value, std::string& error) {
+  if (!value) return OutputFormat::Text;
+  for (const auto& [name, format] : Formats)
+    if (*value == name) return format;
+  if (error.empty()) error = Tr("--format takes text or json");
+  return OutputFormat::Text;
+}
+
+// What a command that takes --check may not be given without it, or with it.
+std::string CheckConflict(const Arguments& parsed) {
+  if (!parsed.command->takesCheck) return {};
+  if (!parsed.checkOnly && (parsed.files.size() > 1 || parsed.recursive))
+    return Tr("several FILEs and -r need --check");
+  if (parsed.checkOnly && !parsed.output.empty()) return Tr("--check writes nothing: leave out -o");
+  return {};
+}
+
 }  // namespace
 
 Arguments ParseArguments(const std::vector<std::string>& args) {
@@ -134,6 +160,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   std::vector<std::string> keyFiles;
   std::vector<std::string> outputs;
   std::vector<std::string> panels;
+  std::vector<std::string> formats;
   if (shape->takesKey) {
     AddSingleOption(app, "--key", "KEY", keys, "The key of an enciphered file (UTF-8).");
     AddSingleOption(app, "--key-file", "FILE", keyFiles, "A file whose first line is the key; \"-\": standard input.");
@@ -144,6 +171,12 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     AddSingleOption(app, "--panel", "ID", panels,
                     "Only this panel's entries: its folder as history prints it (00000000A17B, unknown) or its "
                     "identifier as info prints it (0000-0000-A17B).");
+  if (shape->takesMany) app.add_flag("-r,--recursive", parsed.recursive, "Walk the subfolders of the folders too.");
+  if (shape->takesCheck)
+    app.add_flag("--check", parsed.checkOnly, "Write nothing; tell of each file whether it is already as saved.");
+  if (shape->takesFormat)
+    AddSingleOption(app, "--format", "FORMAT", formats,
+                    "text (the default) or json: one JSON object per file, one line each.");
   // Scripted edits.
   std::vector<std::string> csvs;
   if (shape->takesInPlace) app.add_flag("-i", parsed.inPlace, Tr("Write the result over FILE itself (not a .cry)."));
@@ -155,7 +188,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     app.add_option("FILE " + std::string(shape->operands), parsed.files, ItemsHelp(*shape))->type_name("");
   else if (shape->files > 0)
     app.add_option(shape->files == 1 ? "FILE" : "FILE_A FILE_B", parsed.files,
-                   shape->files == 1 ? FileHelp : ComparedFileHelp)
+                   shape->files == 2 ? ComparedFileHelp : shape->takesMany ? FilesHelp : FileHelp)
         ->type_name("");
   if (!shape->operands.empty() || shape->takesCsv) app.footer(app.get_footer() + "\n\n" + ItemNamesHelp());
   parsed.error = EmptyJoinedValue(args);
@@ -179,13 +212,15 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     parsed.files.resize(static_cast<std::size_t>(shape->files));
   }
   if (!extras.empty()) parsed.error = "unexpected argument '" + extras.front() + "'";
-  else if (parsed.files.size() > static_cast<std::size_t>(shape->files))
+  else if (!shape->takesMany && parsed.files.size() > static_cast<std::size_t>(shape->files))
     parsed.error = "unexpected argument '" + parsed.files[static_cast<std::size_t>(shape->files)] + "'";
   parsed.key = Single(keys, "--key", parsed.error);
   parsed.keyFile = Single(keyFiles, "--key-file", parsed.error);
   parsed.output = Single(outputs, "-o", parsed.error).value_or(std::string{});
   parsed.panel = Single(panels, "--panel", parsed.error);
   parsed.csv = Single(csvs, "--csv", parsed.error).value_or(std::string{});
+  parsed.format = FormatOf(Single(formats, "--format", parsed.error), parsed.error);
+  if (parsed.error.empty()) parsed.error = CheckConflict(parsed);
   if (parsed.error.empty() && parsed.files.size() < static_cast<std::size_t>(shape->files))
     parsed.error = parsed.files.empty() ? "no file given" : "two files are needed";
   if (parsed.error.empty()) parsed.error = EditError(*shape, parsed);

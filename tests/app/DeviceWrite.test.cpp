@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include "app/GuiTestSupport.h"
+#include "app/WindowFixture.h"
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 #include "format/TextBuffer.h"
 #include "format/WriteHistory.h"
 #include "model/Cp1251.h"
@@ -62,34 +64,25 @@ class DeviceWriteTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    ApplyProgramStyle();
-    UseTestSettings(settings_.path());
-  }
+  void initTestCase() { ApplyProgramStyle(); }
 
   void init() {
     history_ = std::make_unique<QTemporaryDir>();
     qputenv("XDG_DATA_HOME", QFile::encodeName(history_->path()));
-    work_ = std::make_unique<WorkFolder>();
-    runner_ = std::make_unique<ScriptedRunner>();
-    WriteBytes(work_->Path("config.ini"), WriteConfigText(ValidConfig("Склад"_w)));
-    window_ = StartWindow({}, runner_.get(), work_->Path());
-    QVERIFY(QDir().mkdir(work_->Path("disk")));
-    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(work_->Path("disk")));
-    written_ = WriteConfigText(window_->MainConfig());
+    fixture_ = std::make_unique<WindowFixture>();
+    WriteBytes(fixture_->work.Path("config.ini"), WriteConfigText(ValidConfig("Склад"_w)));
+    fixture_->Start();
+    QVERIFY(QDir().mkdir(fixture_->work.Path("disk")));
+    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(fixture_->work.Path("disk")));
+    written_ = WriteConfigText(fixture_->window->MainConfig());
   }
 
   // Everything of the test goes first, so that a failed test leaves nothing to the next.
   void cleanup() {
-    const int unanswered = runner_->Unanswered();
-    const std::size_t answersLeft = runner_->AnswersLeft();
-    window_.reset();
-    work_.reset();
-    history_.reset();
     qunsetenv("ZHELVINCFG_DISKS");
     qunsetenv("XDG_DATA_HOME");
-    QCOMPARE(unanswered, 0);
-    QCOMPARE(answersLeft, std::size_t{0});
+    FinishWindow(fixture_);
+    history_.reset();
   }
 
   // Each write keeps what it replaced byte for byte, with what replaced it,
@@ -106,12 +99,12 @@ class DeviceWriteTest : public QObject {
     QCOMPARE(Bytes(firstEntry + "/config.ini"), Bytes(first));
     QCOMPARE(Bytes(firstEntry + "/clock.txt"), QByteArray("old clock\r\n"));
     QCOMPARE(Bytes(firstEntry + "/written.ini"), Bytes(Disk("config.ini")));
-    QVERIFY2(runner_->Shown().back().texts.contains(QDir::toNativeSeparators(firstEntry)),
-             qPrintable(runner_->Shown().back().texts));
+    QVERIFY2(fixture_->runner.Shown().back().texts.contains(QDir::toNativeSeparators(firstEntry)),
+             qPrintable(fixture_->runner.Shown().back().texts));
     QCOMPARE(entries[0].panel, std::string("0000000012AB"));
 
     const std::string firstWritten = written_;
-    window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("4321"));
+    fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("4321"));
     WriteOnce();
     entries = ListHistory(HistoryRoot());
     QCOMPARE(entries.size(), std::size_t{2});
@@ -142,18 +135,17 @@ class DeviceWriteTest : public QObject {
       WriteBytes(root, "not a folder");
     } else {
       QVERIFY(QDir().mkpath(root));
-      locked.emplace(root);
-      if (!locked->on) QSKIP("this file system cannot protect a folder from the superuser");
+      locked.emplace(root.toStdString());
     }
     const std::string old = WriteConfigText(ValidConfig("Магазин"_w));
     WriteBytes(Disk("config.ini"), old);
     WriteBytes(Disk("clock.txt"), "old clock\r\n");
-    runner_->Then(Press("BtnOK"));
-    runner_->Then(Press("B_Write"));
-    runner_->Then(Press("B_Cancel"));
-    window_->B_SaveToDeviceClick();
-    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormErrorMessage"));
-    const QString told = runner_->Shown().back().texts;
+    fixture_->runner.Then(Press("BtnOK"));
+    fixture_->runner.Then(Press("B_Write"));
+    fixture_->runner.Then(Press("B_Cancel"));
+    fixture_->window->B_SaveToDeviceClick();
+    QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("FormErrorMessage"));
+    const QString told = fixture_->runner.Shown().back().texts;
     QVERIFY2(told.contains(QStringLiteral("не сохранена в истории записей")), qPrintable(told));
     QVERIFY2(told.contains(QStringLiteral("запись в прибор не выполнена")), qPrintable(told));
     QVERIFY2(told.contains(QDir::toNativeSeparators(root)), qPrintable(told));
@@ -168,12 +160,12 @@ class DeviceWriteTest : public QObject {
   void a_config_too_large_to_keep_stops_the_write() {
     const std::string huge(1048577, ';');
     WriteBytes(Disk("config.ini"), huge);
-    runner_->Then(Press("BtnOK"));
-    runner_->Then(Press("B_Cancel"));
-    window_->B_SaveToDeviceClick();
-    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormErrorMessage"));
-    QVERIFY2(runner_->Shown().back().texts.contains(QStringLiteral("Файл config.ini на диске прибора не прочитан")),
-             qPrintable(runner_->Shown().back().texts));
+    fixture_->runner.Then(Press("BtnOK"));
+    fixture_->runner.Then(Press("B_Cancel"));
+    fixture_->window->B_SaveToDeviceClick();
+    QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("FormErrorMessage"));
+    QVERIFY2(fixture_->runner.Shown().back().texts.contains(QStringLiteral("Файл config.ini на диске прибора не прочитан")),
+             qPrintable(fixture_->runner.Shown().back().texts));
     QCOMPARE(Bytes(Disk("config.ini")), Bytes(huge));
     QCOMPARE(QDir(Disk()).entryList(QDir::Files), QStringList{"config.ini"});
   }
@@ -187,13 +179,13 @@ class DeviceWriteTest : public QObject {
     const std::string old = WriteConfigText(onDisk);
     WriteBytes(Disk("config.ini"), old);
     QStringList rows;
-    runner_->Then(Press("BtnOK"));
-    runner_->Then(ReadComparison(rows, "B_Refuse"));
-    window_->B_SaveToDeviceClick();
+    fixture_->runner.Then(Press("BtnOK"));
+    fixture_->runner.Then(ReadComparison(rows, "B_Refuse"));
+    fixture_->window->B_SaveToDeviceClick();
     QCOMPARE(rows, QStringList({"Общие|ks 1 text 1|ks1-********|ks1-********",
                                 "Общие|oa text 1|oa-Магазин|oa-Склад",
                                 "Шлейфы|lm 4 value 2|lm4-2.45|lm4-2.90"}));
-    QCOMPARE(runner_->Shown().size(), std::size_t{2});
+    QCOMPARE(fixture_->runner.Shown().size(), std::size_t{2});
     QCOMPARE(Bytes(Disk("config.ini")), Bytes(old));
     QCOMPARE(QDir(Disk()).entryList(QDir::Files), QStringList{"config.ini"});
     QVERIFY(ListHistory(HistoryRoot()).empty());
@@ -216,16 +208,16 @@ class DeviceWriteTest : public QObject {
     WriteBytes(Disk("lock.txt"), "");
     const test::Answer answers[] = {Press("BitBtnCancel"), Key(Qt::Key_Return), Key(Qt::Key_Escape),
                               Press("BitBtnContinue")};
-    runner_->Then(Press("BtnOK"));
-    runner_->Then(answers[answer]);
-    if (written) runner_->Then(Press("BitBtnContinue"));
-    window_->B_SaveToDeviceClick();
-    QVERIFY(runner_->Shown().size() >= 2);
-    QCOMPARE(runner_->Shown()[1].name, QStringLiteral("FormOkMessage"));
-    QVERIFY2(runner_->Shown()[1].texts.startsWith(
+    fixture_->runner.Then(Press("BtnOK"));
+    fixture_->runner.Then(answers[answer]);
+    if (written) fixture_->runner.Then(Press("BitBtnContinue"));
+    fixture_->window->B_SaveToDeviceClick();
+    QVERIFY(fixture_->runner.Shown().size() >= 2);
+    QCOMPARE(fixture_->runner.Shown()[1].name, QStringLiteral("FormOkMessage"));
+    QVERIFY2(fixture_->runner.Shown()[1].texts.startsWith(
                  QStringLiteral("Прибор находится во взятом состоянии, редактирование параметров невозможно|"
                                 "Для изменения параметров работы прибора необходимо снять его с охраны|")),
-             qPrintable(runner_->Shown()[1].texts));
+             qPrintable(fixture_->runner.Shown()[1].texts));
     QCOMPARE(QDir(Disk()).entryList(QDir::Files),
              written ? QStringList({"clock.txt", "config.ini", "lock.txt"}) : QStringList{"lock.txt"});
     if (written) QCOMPARE(Bytes(Disk("config.ini")), Bytes(written_));
@@ -246,11 +238,11 @@ class DeviceWriteTest : public QObject {
     QFETCH(bool, kept);
     const std::string old = extra.toStdString() + written_;
     WriteBytes(Disk("config.ini"), old);
-    runner_->Then(Press("BtnOK"));
-    runner_->Then(Press("BitBtnContinue"));
-    window_->B_SaveToDeviceClick();
-    QCOMPARE(runner_->Shown().size(), std::size_t{2});
-    const QString told = runner_->Shown().back().texts;
+    fixture_->runner.Then(Press("BtnOK"));
+    fixture_->runner.Then(Press("BitBtnContinue"));
+    fixture_->window->B_SaveToDeviceClick();
+    QCOMPARE(fixture_->runner.Shown().size(), std::size_t{2});
+    const QString told = fixture_->runner.Shown().back().texts;
     QVERIFY2(told.contains(QStringLiteral("Файлы успешно записаны в устройство|Параметры прибора не изменились")),
              qPrintable(told));
     QCOMPARE(Bytes(Disk("config.ini")), Bytes(written_));
@@ -261,37 +253,24 @@ class DeviceWriteTest : public QObject {
   }
 
  private:
-  QString Disk(const QString& name = {}) const { return work_->Path("disk/") + name; }
+  QString Disk(const QString& name = {}) const { return fixture_->work.Path("disk/") + name; }
   std::filesystem::path HistoryRoot() const { return platform::NativePath(platform::WriteHistoryFolder()); }
 
   // One write that changes the panel: the disk, the comparison, the notice.
   void WriteOnce() {
-    runner_->Then(Press("BtnOK"));
-    runner_->Then(Press("B_Write"));
-    runner_->Then(Press("BitBtnContinue"));
-    window_->B_SaveToDeviceClick();
-    written_ = WriteConfigText(window_->MainConfig());
+    fixture_->runner.Then(Press("BtnOK"));
+    fixture_->runner.Then(Press("B_Write"));
+    fixture_->runner.Then(Press("BitBtnContinue"));
+    fixture_->window->B_SaveToDeviceClick();
+    written_ = WriteConfigText(fixture_->window->MainConfig());
     QCOMPARE(Bytes(Disk("config.ini")), Bytes(written_));
-    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormOkMessage"));
+    QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("FormOkMessage"));
   }
 
-  // A folder protected while the object lives.
-  struct ProtectedFolder {
-    explicit ProtectedFolder(const QString& folder) : path(folder.toStdString()), on(ProtectFolder(path, true)) {}
-    ~ProtectedFolder() {
-      if (on) ProtectFolder(path, false);
-    }
-    std::filesystem::path path;
-    bool on;
-  };
-
-  QTemporaryDir settings_;
   std::unique_ptr<QTemporaryDir> history_;
-  std::unique_ptr<WorkFolder> work_;
-  std::unique_ptr<ScriptedRunner> runner_;
-  std::unique_ptr<TForm2> window_;
+  std::unique_ptr<WindowFixture> fixture_;
   std::string written_;
 };
 
-QTEST_MAIN(DeviceWriteTest)
+ZHELVIN_TEST_CLASS(DeviceWriteTest)
 #include "DeviceWrite.test.moc"

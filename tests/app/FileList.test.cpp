@@ -12,9 +12,11 @@
 #include <sys/stat.h>
 
 #include "app/FileListPanel.h"
+#include "app/TestClasses.h"
 #include "input/Colors.h"
 #include "input/GlyphPictures.h"
 #include "app/GuiTestSupport.h"
+#include "app/WindowFixture.h"
 #include "app/Startup.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
@@ -105,22 +107,17 @@ class FileListTest : public QObject {
   void initTestCase() { ApplyProgramStyle(); }
 
   void init() {
-    work_ = std::make_unique<WorkFolder>();
+    fixture_ = std::make_unique<WindowFixture>();
     list_ = std::make_unique<QTemporaryDir>();
-    UseTestSettings(settings_.path());
     platform::TParamWork settings;
     settings.ListModeOpenSave = true;
     settings.ListPathSave = list_->path() + "/";
     platform::WriteParamWork(settings);
-    runner_ = std::make_unique<ScriptedRunner>();
   }
 
   void cleanup() {
-    QCOMPARE(runner_->Unanswered(), 0);
-    QCOMPARE(runner_->AnswersLeft(), std::size_t{0});
-    window_.reset();
+    FinishWindow(fixture_);
     list_.reset();
-    work_.reset();
   }
 
   void twelve_of_each_kind_nine_examined_at_once_the_rest_by_ticks() {
@@ -133,56 +130,56 @@ class FileListTest : public QObject {
     WriteBytes(InList("notes.txt"), "not listed");
     OpenList();
 
-    QVERIFY(InListState(*window_));
-    QCOMPARE(List(*window_)->rowCount(), 24);
-    QCOMPARE(FileName(*window_, 0), QStringLiteral("p01.ini"));
-    QCOMPARE(FileName(*window_, 12), QStringLiteral("c01.cry"));
-    QCOMPARE(Shown(*window_, 8), QStringLiteral("P09|12AB-0000-0000"));
-    QCOMPARE(Shown(*window_, 9), Unknown);
-    QCOMPARE(Shown(*window_, 20), QStringLiteral("Crypt09   |0000-0000-0009"));
-    QCOMPARE(Shown(*window_, 21), Unknown);
-    QCOMPARE(Unexamined(*window_), 6);
-    QVERIFY(List(*window_)->item(0, 0)->icon().isNull());
-    QVERIFY(SamePicture(List(*window_)->item(12, 0)->icon(), ListKindEnciphered));
-    QCOMPARE(Headings(*window_), QList<ListPicture>(4, ListHeadingUnsorted));
-    QCOMPARE(Control<QLabel>(*window_, "LabelPozList")->text(), QStringLiteral("1 из 24"));
-    QCOMPARE(PositionColour(*window_), QColor(Qt::red));
-    QVERIFY(Control<QTimer>(*window_, "TimerTestListConfig")->isActive());
+    QVERIFY(InListState(*fixture_->window));
+    QCOMPARE(List(*fixture_->window)->rowCount(), 24);
+    QCOMPARE(FileName(*fixture_->window, 0), QStringLiteral("p01.ini"));
+    QCOMPARE(FileName(*fixture_->window, 12), QStringLiteral("c01.cry"));
+    QCOMPARE(Shown(*fixture_->window, 8), QStringLiteral("P09|12AB-0000-0000"));
+    QCOMPARE(Shown(*fixture_->window, 9), Unknown);
+    QCOMPARE(Shown(*fixture_->window, 20), QStringLiteral("Crypt09   |0000-0000-0009"));
+    QCOMPARE(Shown(*fixture_->window, 21), Unknown);
+    QCOMPARE(Unexamined(*fixture_->window), 6);
+    QVERIFY(List(*fixture_->window)->item(0, 0)->icon().isNull());
+    QVERIFY(SamePicture(List(*fixture_->window)->item(12, 0)->icon(), ListKindEnciphered));
+    QCOMPARE(Headings(*fixture_->window), QList<ListPicture>(4, ListHeadingUnsorted));
+    QCOMPARE(Control<QLabel>(*fixture_->window, "LabelPozList")->text(), QStringLiteral("1 из 24"));
+    QCOMPARE(PositionColour(*fixture_->window), QColor(Qt::red));
+    QVERIFY(Control<QTimer>(*fixture_->window, "TimerTestListConfig")->isActive());
 
     // Two entries per tick, from the top; the tick that finds fewer than two stops the timer.
     for (const int left : {4, 2, 0}) {
       Panel()->TimerTestListConfigTimer();
-      QCOMPARE(Unexamined(*window_), left);
-      QVERIFY(Control<QTimer>(*window_, "TimerTestListConfig")->isActive());
+      QCOMPARE(Unexamined(*fixture_->window), left);
+      QVERIFY(Control<QTimer>(*fixture_->window, "TimerTestListConfig")->isActive());
     }
-    QCOMPARE(Shown(*window_, 11), QStringLiteral("P12|12AB-0000-0000"));
-    QCOMPARE(Shown(*window_, 23), QStringLiteral("Crypt12   |0000-0000-0012"));
+    QCOMPARE(Shown(*fixture_->window, 11), QStringLiteral("P12|12AB-0000-0000"));
+    QCOMPARE(Shown(*fixture_->window, 23), QStringLiteral("Crypt12   |0000-0000-0012"));
     Panel()->TimerTestListConfigTimer();
-    QVERIFY(!Control<QTimer>(*window_, "TimerTestListConfig")->isActive());
-    QCOMPARE(PositionColour(*window_), HotLightColor());
+    QVERIFY(!Control<QTimer>(*fixture_->window, "TimerTestListConfig")->isActive());
+    QCOMPARE(PositionColour(*fixture_->window), HotLightColor());
 
     // The first heading click of the run sorts descending, the next one ascending.
-    ClickHeading(*window_, 3);
-    QCOMPARE(FileName(*window_, 0), QStringLiteral("p12.ini"));
-    QCOMPARE(FileName(*window_, 23), QStringLiteral("c01.cry"));
-    QCOMPARE(Headings(*window_),
+    ClickHeading(*fixture_->window, 3);
+    QCOMPARE(FileName(*fixture_->window, 0), QStringLiteral("p12.ini"));
+    QCOMPARE(FileName(*fixture_->window, 23), QStringLiteral("c01.cry"));
+    QCOMPARE(Headings(*fixture_->window),
              (QList<ListPicture>{ListHeadingUnsorted, ListHeadingUnsorted, ListHeadingUnsorted, ListHeadingDescending}));
-    ClickHeading(*window_, 1);
-    QCOMPARE(Shown(*window_, 0), QStringLiteral("Crypt01   |0000-0000-0001"));
-    QCOMPARE(Shown(*window_, 23), QStringLiteral("P12|12AB-0000-0000"));
-    QCOMPARE(Headings(*window_),
+    ClickHeading(*fixture_->window, 1);
+    QCOMPARE(Shown(*fixture_->window, 0), QStringLiteral("Crypt01   |0000-0000-0001"));
+    QCOMPARE(Shown(*fixture_->window, 23), QStringLiteral("P12|12AB-0000-0000"));
+    QCOMPARE(Headings(*fixture_->window),
              (QList<ListPicture>{ListHeadingUnsorted, ListHeadingAscending, ListHeadingUnsorted, ListHeadingUnsorted}));
     // The selected entry stays selected while the rows move.
-    QCOMPARE(List(*window_)->currentRow(), 12);
-    QCOMPARE(FileName(*window_, 12), QStringLiteral("p01.ini"));
+    QCOMPARE(List(*fixture_->window)->currentRow(), 12);
+    QCOMPARE(FileName(*fixture_->window, 12), QStringLiteral("p01.ini"));
   }
 
   void examination_continues_on_real_ticks() {
     for (int i = 1; i <= 12; ++i) WritePlainConfig(InList(QString::asprintf("f%02d.ini", i)), "A", "1");
     OpenList();
-    QCOMPARE(Unexamined(*window_), 3);
-    QTRY_VERIFY(!Control<QTimer>(*window_, "TimerTestListConfig")->isActive());
-    QCOMPARE(Unexamined(*window_), 0);
+    QCOMPARE(Unexamined(*fixture_->window), 3);
+    QTRY_VERIFY(!Control<QTimer>(*fixture_->window, "TimerTestListConfig")->isActive());
+    QCOMPARE(Unexamined(*fixture_->window), 0);
   }
 
   void sorting_by_each_column_data() {
@@ -201,54 +198,54 @@ class FileListTest : public QObject {
     WritePlainConfig(InList("c.ini"), "бета"_w, "1");
     WriteCryptoConfig(InList("b.cry"), PlainConfigText("x", "1"), "key1", std::string("ВЕТЕР     "_w), "A00000000000");
     OpenList();
-    ClickHeading(*window_, column);
-    QCOMPARE(FileNames(*window_), descending);
-    ClickHeading(*window_, column);
+    ClickHeading(*fixture_->window, column);
+    QCOMPARE(FileNames(*fixture_->window), descending);
+    ClickHeading(*fixture_->window, column);
     if (column != 0) std::reverse(descending.begin(), descending.end());
     else descending = QStringList{"a.ini", "c.ini", "b.cry"};  // equal kinds keep their order
-    QCOMPARE(FileNames(*window_), descending);
+    QCOMPARE(FileNames(*fixture_->window), descending);
   }
 
   void enter_opens_the_selected_plain_entry() {
     WritePlainConfig(InList("one.ini"), "One", "1");
     WritePlainConfig(InList("two.ini"), "Two", "2");
     OpenList();
-    List(*window_)->setCurrentCell(1, 0);
-    QCOMPARE(Control<QLabel>(*window_, "LabelPozList")->text(), QStringLiteral("2 из 2"));
-    QTest::keyClick(List(*window_), Qt::Key_Return);
+    List(*fixture_->window)->setCurrentCell(1, 0);
+    QCOMPARE(Control<QLabel>(*fixture_->window, "LabelPozList")->text(), QStringLiteral("2 из 2"));
+    QTest::keyClick(List(*fixture_->window), Qt::Key_Return);
 
-    QVERIFY(InPagesState(*window_));
-    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "Two");
-    QVERIFY(StatusText(*window_).startsWith(QStringLiteral("Конфигурация сохраненная (")));
-    QVERIFY(window_->windowTitle().endsWith(list_->path() + "/two.ini"));
+    QVERIFY(InPagesState(*fixture_->window));
+    QCOMPARE(fixture_->window->MainConfig().Text(R_oa, 0, 1), "Two");
+    QVERIFY(StatusText(*fixture_->window).startsWith(QStringLiteral("Конфигурация сохраненная (")));
+    QVERIFY(fixture_->window->windowTitle().endsWith(list_->path() + "/two.ini"));
   }
 
   void double_click_and_the_open_button_open_entries() {
     WritePlainConfig(InList("one.ini"), "One", "1");
     OpenList();
-    QTableWidget* list = List(*window_);
+    QTableWidget* list = List(*fixture_->window);
     const QRect cell = list->visualItemRect(list->item(0, 3));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    QVERIFY(InPagesState(*window_));
-    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "One");
+    QVERIFY(InPagesState(*fixture_->window));
+    QCOMPARE(fixture_->window->MainConfig().Text(R_oa, 0, 1), "One");
 
-    Control<QLineEdit>(*window_, "E_SMS_Name")->setText(QStringLiteral("Two"));  // the device's name edited
-    runner_->Then(Press("B_DiscardEdits"));  // the edit above would be lost
-    Click(*window_, "B_Open");
-    Click(*window_, "B_OpenLIst");
-    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "One");
+    Control<QLineEdit>(*fixture_->window, "E_SMS_Name")->setText(QStringLiteral("Two"));  // the device's name edited
+    fixture_->runner.Then(Press("B_DiscardEdits"));  // the edit above would be lost
+    Click(*fixture_->window, "B_Open");
+    Click(*fixture_->window, "B_OpenLIst");
+    QCOMPARE(fixture_->window->MainConfig().Text(R_oa, 0, 1), "One");
   }
 
   void escape_leaves_the_list_and_loads_nothing() {
     WritePlainConfig(InList("one.ini"), "One", "1");
     OpenList();
-    const std::string buffer = window_->TextBuffer();
-    QTest::keyClick(List(*window_), Qt::Key_Escape);
-    QVERIFY(InPagesState(*window_));
-    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "");
+    const std::string buffer = fixture_->window->TextBuffer();
+    QTest::keyClick(List(*fixture_->window), Qt::Key_Escape);
+    QVERIFY(InPagesState(*fixture_->window));
+    QCOMPARE(fixture_->window->MainConfig().Text(R_oa, 0, 1), "");
     // Browsing read the file into the preview only: buffer and configuration untouched.
-    QCOMPARE(window_->TextBuffer(), buffer);
+    QCOMPARE(fixture_->window->TextBuffer(), buffer);
   }
 
   void enciphered_entry_with_a_wrong_key_then_the_right_one() {
@@ -256,56 +253,56 @@ class FileListTest : public QObject {
     WriteCryptoConfig(InList("b.cry"), PlainConfigText("Second", "2"), "key1");
     OpenList();
     QColor duringLoad;
-    runner_->Then([&](QDialog& dialog) {
-      duringLoad = List(*window_)->palette().color(QPalette::Base);
+    fixture_->runner.Then([&](QDialog& dialog) {
+      duringLoad = List(*fixture_->window)->palette().color(QPalette::Base);
       return EnterKey(QStringLiteral("wrong"))(dialog);
     });
-    runner_->Then(EnterKey(QStringLiteral("key1")));
-    QTest::keyClick(List(*window_), Qt::Key_Return);
+    fixture_->runner.Then(EnterKey(QStringLiteral("key1")));
+    QTest::keyClick(List(*fixture_->window), Qt::Key_Return);
 
-    QCOMPARE(runner_->Shown().size(), std::size_t{2});
-    QVERIFY(!runner_->Shown()[0].texts.contains(QStringLiteral("(текущий ключ не верный)")));
-    QVERIFY(runner_->Shown()[1].texts.contains(QStringLiteral("(текущий ключ не верный)")));
+    QCOMPARE(fixture_->runner.Shown().size(), std::size_t{2});
+    QVERIFY(!fixture_->runner.Shown()[0].texts.contains(QStringLiteral("(текущий ключ не верный)")));
+    QVERIFY(fixture_->runner.Shown()[1].texts.contains(QStringLiteral("(текущий ключ не верный)")));
     QCOMPARE(duringLoad, WindowColor());
-    QCOMPARE(List(*window_)->palette().color(QPalette::Base), QColor(FocusYellow));
-    QVERIFY(InPagesState(*window_));
-    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "Crypted");
-    QVERIFY(StatusText(*window_).startsWith(QStringLiteral("Конфигурация прибора (")));
+    QCOMPARE(List(*fixture_->window)->palette().color(QPalette::Base), QColor(FocusYellow));
+    QVERIFY(InPagesState(*fixture_->window));
+    QCOMPARE(fixture_->window->MainConfig().Text(R_oa, 0, 1), "Crypted");
+    QVERIFY(StatusText(*fixture_->window).startsWith(QStringLiteral("Конфигурация прибора (")));
 
     // The accepted key is tried first for the next enciphered entry: no question.
-    runner_->Clear();
-    Click(*window_, "B_Open");
-    List(*window_)->setCurrentCell(1, 0);
-    QTest::keyClick(List(*window_), Qt::Key_Return);
-    QCOMPARE(runner_->Shown().size(), std::size_t{0});
-    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "Second");
+    fixture_->runner.Clear();
+    Click(*fixture_->window, "B_Open");
+    List(*fixture_->window)->setCurrentCell(1, 0);
+    QTest::keyClick(List(*fixture_->window), Qt::Key_Return);
+    QCOMPARE(fixture_->runner.Shown().size(), std::size_t{0});
+    QCOMPARE(fixture_->window->MainConfig().Text(R_oa, 0, 1), "Second");
   }
 
   void cancelled_key_keeps_the_list_and_the_configuration() {
     WritePlainConfig(InList("plain.ini"), "Plain", "1");
     WriteCryptoConfig(InList("a.cry"), PlainConfigText("Crypted", "1"), "key1");
     OpenList();
-    const QString status = StatusText(*window_);
-    const QString title = window_->windowTitle();
-    List(*window_)->setCurrentCell(1, 0);
-    runner_->Then(Press("BtnCancel"));
-    QTest::keyClick(List(*window_), Qt::Key_Return);
-    QVERIFY(InListState(*window_));
-    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "");
-    QCOMPARE(StatusText(*window_), status);
-    QCOMPARE(window_->windowTitle(), title);
+    const QString status = StatusText(*fixture_->window);
+    const QString title = fixture_->window->windowTitle();
+    List(*fixture_->window)->setCurrentCell(1, 0);
+    fixture_->runner.Then(Press("BtnCancel"));
+    QTest::keyClick(List(*fixture_->window), Qt::Key_Return);
+    QVERIFY(InListState(*fixture_->window));
+    QCOMPARE(fixture_->window->MainConfig().Text(R_oa, 0, 1), "");
+    QCOMPARE(StatusText(*fixture_->window), status);
+    QCOMPARE(fixture_->window->windowTitle(), title);
   }
 
   void entry_that_cannot_be_read_is_reported_and_the_list_stays() {
     WritePlainConfig(InList("gone.ini"), "Gone", "1");
     OpenList();
     QVERIFY(QFile::remove(InList("gone.ini")));
-    runner_->Then(Press("B_Cancel"));
-    QTest::keyClick(List(*window_), Qt::Key_Return);
-    QCOMPARE(runner_->Shown().back().texts,
+    fixture_->runner.Then(Press("B_Cancel"));
+    QTest::keyClick(List(*fixture_->window), Qt::Key_Return);
+    QCOMPARE(fixture_->runner.Shown().back().texts,
              QStringLiteral("Ошибка:|Ошибка открытия файла|Рекомендация:|Проверьте наличие файла"));
-    QVERIFY(InListState(*window_));
-    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "");
+    QVERIFY(InListState(*fixture_->window));
+    QCOMPARE(fixture_->window->MainConfig().Text(R_oa, 0, 1), "");
   }
 
   // Special and huge files in the list folder never hang or crash the window:
@@ -334,75 +331,72 @@ class FileListTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(1048577));
     }
     OpenList();
-    while (Control<QTimer>(*window_, "TimerTestListConfig")->isActive()) Panel()->TimerTestListConfigTimer();
-    QCOMPARE(List(*window_)->rowCount(), listed ? 1 : 0);
+    while (Control<QTimer>(*fixture_->window, "TimerTestListConfig")->isActive()) Panel()->TimerTestListConfigTimer();
+    QCOMPARE(List(*fixture_->window)->rowCount(), listed ? 1 : 0);
     if (!listed) return;
-    QCOMPARE(Shown(*window_, 0), Unknown);
-    runner_->Then(Press("B_Cancel"));
-    QTest::keyClick(List(*window_), Qt::Key_Return);
-    QVERIFY(runner_->Shown().back().texts.startsWith(QStringLiteral("Ошибка:|Ошибка открытия файла|Рекомендация:|Файл больше 1 МБ")));
-    QVERIFY(InListState(*window_));
-    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "");
+    QCOMPARE(Shown(*fixture_->window, 0), Unknown);
+    fixture_->runner.Then(Press("B_Cancel"));
+    QTest::keyClick(List(*fixture_->window), Qt::Key_Return);
+    QVERIFY(fixture_->runner.Shown().back().texts.startsWith(QStringLiteral("Ошибка:|Ошибка открытия файла|Рекомендация:|Файл больше 1 МБ")));
+    QVERIFY(InListState(*fixture_->window));
+    QCOMPARE(fixture_->window->MainConfig().Text(R_oa, 0, 1), "");
   }
 
   void unrecognised_files_show_empty_alias_and_zero_identifier() {
     WriteBytes(InList("junk.ini"), "hello world\r\n");
     WriteBytes(InList("junk.cry"), "no signature here at all, long enough to pass the header size\r\n");
     OpenList();
-    QCOMPARE(Shown(*window_, 0), QStringLiteral("|0000-0000-0000"));
-    QCOMPARE(Shown(*window_, 1), QStringLiteral("|0000-0000-0000"));
+    QCOMPARE(Shown(*fixture_->window, 0), QStringLiteral("|0000-0000-0000"));
+    QCOMPARE(Shown(*fixture_->window, 1), QStringLiteral("|0000-0000-0000"));
   }
 
   void empty_folder_gives_an_empty_list() {
     OpenList();
-    QVERIFY(InListState(*window_));
-    QCOMPARE(Control<QLabel>(*window_, "LabelPozList")->text(), QStringLiteral("0 из 0"));
-    QVERIFY(!Control(*window_, "B_OpenLIst")->isEnabled());
+    QVERIFY(InListState(*fixture_->window));
+    QCOMPARE(Control<QLabel>(*fixture_->window, "LabelPozList")->text(), QStringLiteral("0 из 0"));
+    QVERIFY(!Control(*fixture_->window, "B_OpenLIst")->isEnabled());
     Panel()->TimerTestListConfigTimer();
-    QVERIFY(!Control<QTimer>(*window_, "TimerTestListConfig")->isActive());
-    Click(*window_, "B_OpenLIst");
-    QVERIFY(InListState(*window_));
+    QVERIFY(!Control<QTimer>(*fixture_->window, "TimerTestListConfig")->isActive());
+    Click(*fixture_->window, "B_OpenLIst");
+    QVERIFY(InListState(*fixture_->window));
   }
 
   void choosing_by_hand_leaves_the_list_for_the_open_dialog() {
     WritePlainConfig(InList("one.ini"), "One", "1");
     WritePlainConfig(InList("other.gsm"), "Other", "1");
     OpenList();
-    runner_->Then(ChooseFile(list_->path() + "/other.gsm"));
-    Click(*window_, "B_OpenDirectly");
-    QCOMPARE(runner_->Shown().back().name, QStringLiteral("OpenDialog1"));
-    QVERIFY(InPagesState(*window_));
-    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), "Other");
+    fixture_->runner.Then(ChooseFile(list_->path() + "/other.gsm"));
+    Click(*fixture_->window, "B_OpenDirectly");
+    QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("OpenDialog1"));
+    QVERIFY(InPagesState(*fixture_->window));
+    QCOMPARE(fixture_->window->MainConfig().Text(R_oa, 0, 1), "Other");
   }
 
   void read_only_state_survives_the_list() {
     WritePlainConfig(InList("one.ini"), "One", "1");
     WriteBytes(InList("lock.txt"), "");
     OpenList();
-    runner_->Then(Press("B_Continue"));
-    QTest::keyClick(List(*window_), Qt::Key_Return);
-    QVERIFY(StatusText(*window_).endsWith(QStringLiteral("(только чтение)")));
-    QVERIFY(!Control(*window_, "B_SaveToDevice")->isVisible());
-    Click(*window_, "B_Open");
-    Click(*window_, "B_CancelOpenList");
-    QVERIFY(!Control(*window_, "B_SaveToDevice")->isVisible());
+    fixture_->runner.Then(Press("B_Continue"));
+    QTest::keyClick(List(*fixture_->window), Qt::Key_Return);
+    QVERIFY(StatusText(*fixture_->window).endsWith(QStringLiteral("(только чтение)")));
+    QVERIFY(!Control(*fixture_->window, "B_SaveToDevice")->isVisible());
+    Click(*fixture_->window, "B_Open");
+    Click(*fixture_->window, "B_CancelOpenList");
+    QVERIFY(!Control(*fixture_->window, "B_SaveToDevice")->isVisible());
   }
 
  private:
   QString InList(const QString& name) const { return list_->path() + "/" + name; }
-  TFileListPanel* Panel() const { return window_->findChild<TFileListPanel*>(QStringLiteral("FileListPanel")); }
+  TFileListPanel* Panel() const { return fixture_->window->findChild<TFileListPanel*>(QStringLiteral("FileListPanel")); }
 
   void OpenList() {
-    window_ = StartWindow({}, runner_.get(), work_->Path());
-    Click(*window_, "B_Open");
+    fixture_->Start();
+    Click(*fixture_->window, "B_Open");
   }
 
-  QTemporaryDir settings_;
-  std::unique_ptr<WorkFolder> work_;
   std::unique_ptr<QTemporaryDir> list_;
-  std::unique_ptr<ScriptedRunner> runner_;
-  std::unique_ptr<TForm2> window_;
+  std::unique_ptr<WindowFixture> fixture_;
 };
 
-QTEST_MAIN(FileListTest)
+ZHELVIN_TEST_CLASS(FileListTest)
 #include "FileList.test.moc"

@@ -11,6 +11,7 @@
 
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 #include "input/Colors.h"
 
 using namespace zhelvin;
@@ -24,7 +25,7 @@ class FixRunner final : public ModalRunner {
  public:
   int ShowModal(QDialog& dialog) override {
     QTimer::singleShot(0, &dialog, [&dialog] {
-      if (!QTest::qWaitForWindowActive(&dialog)) qWarning("the dialog did not become active");
+      WaitActive(&dialog);
       if (auto* fix = dialog.findChild<QAbstractButton*>(QStringLiteral("B_Cancel")); fix != nullptr && fix->isVisible())
         fix->click();
       else
@@ -94,5 +95,5 @@ class FixFocusTest : public QObject {
   QTemporaryDir settings_;
 };
 
-QTEST_MAIN(FixFocusTest)
+ZHELVIN_TEST_CLASS(FixFocusTest)
 #include "FixFocus.test.moc"

@@ -145,12 +145,18 @@ WorkFolder::~WorkFolder() { QDir::setCurrent(previous_); }
 
 QString WorkFolder::Path(const QString& name) const { return folder_.path() + QLatin1Char('/') + name; }
 
+void WaitActive(QWidget* window) {
+  if (!QTest::qWaitForWindowActive(window))
+    QTest::qFail(QByteArray(window->metaObject()->className()).append(" did not become active").constData(), __FILE__,
+                 __LINE__);
+}
+
 std::unique_ptr<TForm2> StartWindow(const QStringList& arguments, ModalRunner* runner, const QString& programPath) {
   InstallQtTranslation();
   auto window = std::make_unique<TForm2>(programPath, arguments, runner);
   window->show();
   window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window.get())) qWarning("the window did not become active");
+  WaitActive(window.get());
   window->FormShow();
   return window;
 }

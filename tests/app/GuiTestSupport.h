@@ -90,7 +90,10 @@ class WorkFolder {
   QString previous_;
 };
 
-// The window as the program entry makes it, shown, with its start-up done.
+// Waits until the window is the active one; fails the test when it does not become so.
+void WaitActive(QWidget* window);
+
+// The window as the program entry makes it, shown and active, with its start-up done.
 std::unique_ptr<TForm2> StartWindow(const QStringList& arguments, ModalRunner* runner, const QString& programPath);
 
 // The status line's text and colour.

@@ -1,11 +1,20 @@
-# A Qt Test executable per test file, run by CTest on the offscreen platform.
+# The GUI test programs: one per layer, each holding that layer's Qt Test
+# classes. A class is run on its own (`<program> <Class>`) as a CTest entry of
+# its own, on the offscreen platform, so that the entries run in parallel and
+# a failure names its class.
 find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 
-function(zhelvin_gui_test name)
-  add_executable(${name}_tests ${ARGN})
-  set_target_properties(${name}_tests PROPERTIES AUTOMOC ON)
-  zhelvin_reuse_qt_pch(${name}_tests)
-  target_link_libraries(${name}_tests PRIVATE zhelvin_gui_test_support)
-  add_test(NAME gui_${name} COMMAND ${name}_tests)
+# A program of Qt Test classes; TestMain.cpp runs the one its first argument names.
+function(zhelvin_gui_program program)
+  add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/app/TestMain.cpp)
+  set_target_properties(${program} PROPERTIES AUTOMOC ON)
+  zhelvin_reuse_qt_pch(${program})
+  target_link_libraries(${program} PRIVATE zhelvin_gui_test_support)
+endfunction()
+
+# The class defined in the source file joins the program and runs as the CTest entry gui_<name>.
+function(zhelvin_gui_test program name class source)
+  target_sources(${program} PRIVATE ${source})
+  add_test(NAME gui_${name} COMMAND ${program} ${class})
   set_tests_properties(gui_${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()

@@ -13,7 +13,9 @@
 #include <QTreeWidget>
 
 #include "app/GuiTestSupport.h"
+#include "app/WindowFixture.h"
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 #include "format/TextBuffer.h"
 #include "format/WriteHistory.h"
 #include "model/Cp1251.h"
@@ -87,18 +89,14 @@ class HistoryDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    ApplyProgramStyle();
-    UseTestSettings(settings_.path());
-  }
+  void initTestCase() { ApplyProgramStyle(); }
 
   void init() {
     history_ = std::make_unique<QTemporaryDir>();
     qputenv("XDG_DATA_HOME", QFile::encodeName(history_->path()));
-    work_ = std::make_unique<WorkFolder>();
-    runner_ = std::make_unique<ScriptedRunner>();
-    WriteBytes(work_->Path("config.ini"), Text("Склад"_w));
-    window_ = StartWindow({}, runner_.get(), work_->Path());
+    fixture_ = std::make_unique<WindowFixture>();
+    WriteBytes(fixture_->work.Path("config.ini"), Text("Склад"_w));
+    fixture_->Start();
     Keep("0000000012AB", "2026-12-16_17-05-03", Text("Магазин"_w), Text("Склад"_w));
     Keep("0000000012AB", "2026-12-17_09-00-00", Text("Склад"_w), Text("Склад"_w) + "; by hand\r\n");
     Keep("unknown", "2026-12-16_18-00-00", Text("", "0"), Text("Офис"_w, "00A1B2C3D4E5"));
@@ -106,14 +104,9 @@ class HistoryDialogTest : public QObject {
 
   // Everything of the test goes first, so that a failed test leaves nothing to the next.
   void cleanup() {
-    const int unanswered = runner_->Unanswered();
-    const std::size_t answersLeft = runner_->AnswersLeft();
-    window_.reset();
-    work_.reset();
-    history_.reset();
     qunsetenv("XDG_DATA_HOME");
-    QCOMPARE(unanswered, 0);
-    QCOMPARE(answersLeft, std::size_t{0});
+    FinishWindow(fixture_);
+    history_.reset();
   }
 
   // Ctrl+H and the corner button show the same list: a panel's heading above
@@ -128,18 +121,18 @@ class HistoryDialogTest : public QObject {
     QFETCH(bool, byButton);
     QStringList lines;
     bool openEnabled = false;
-    runner_->Then([&](QDialog& dialog) {
+    fixture_->runner.Then([&](QDialog& dialog) {
       dialog.show();
       lines = TreeLines(dialog);
       openEnabled = dialog.findChild<QAbstractButton*>(QStringLiteral("B_OpenEntry"))->isEnabled();
       return Press("B_Close")(dialog);
     });
     if (byButton)
-      window_->findChild<QToolButton*>(QStringLiteral("B_History"))->click();
+      fixture_->window->findChild<QToolButton*>(QStringLiteral("B_History"))->click();
     else
-      QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
-    QCOMPARE(runner_->Shown().size(), std::size_t{1});
-    QCOMPARE(runner_->Shown()[0].name, QStringLiteral("FormHistory"));
+      QTest::keyClick(fixture_->window.get(), Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(fixture_->runner.Shown().size(), std::size_t{1});
+    QCOMPARE(fixture_->runner.Shown()[0].name, QStringLiteral("FormHistory"));
     QCOMPARE(lines, QStringList({
                         "Прибор Склад (0000-0000-12AB)",
                         "  17.12.2026 09:00:00|Склад (0000-0000-12AB)|Склад (0000-0000-12AB)|0",
@@ -152,25 +145,25 @@ class HistoryDialogTest : public QObject {
 
   // The list state has no pages to open into or compare with: no command.
   void the_list_state_has_no_history_command() {
-    window_->ButtonVisible(false);
-    QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
-    QCOMPARE(runner_->Shown().size(), std::size_t{0});
-    QVERIFY(!window_->findChild<QToolButton*>(QStringLiteral("B_History"))->isVisible());
-    window_->ButtonVisible(true);
+    fixture_->window->ButtonVisible(false);
+    QTest::keyClick(fixture_->window.get(), Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(fixture_->runner.Shown().size(), std::size_t{0});
+    QVERIFY(!fixture_->window->findChild<QToolButton*>(QStringLiteral("B_History"))->isVisible());
+    fixture_->window->ButtonVisible(true);
   }
 
   void an_empty_history_says_so() {
     QVERIFY(QDir(platform::WriteHistoryFolder()).removeRecursively());
     bool emptyShown = false;
     bool openEnabled = true;
-    runner_->Then([&](QDialog& dialog) {
+    fixture_->runner.Then([&](QDialog& dialog) {
       dialog.show();
       emptyShown = dialog.findChild<QLabel*>(QStringLiteral("L_Empty"))->isVisible();
       openEnabled = dialog.findChild<QAbstractButton*>(QStringLiteral("B_OpenEntry"))->isEnabled() ||
                     dialog.findChild<QAbstractButton*>(QStringLiteral("B_CompareEntry"))->isEnabled();
       return Press("B_Close")(dialog);
     });
-    window_->B_HistoryClick();
+    fixture_->window->B_HistoryClick();
     QVERIFY(emptyShown);
     QVERIFY(!openEnabled);
   }
@@ -186,43 +179,43 @@ class HistoryDialogTest : public QObject {
 
   void open_opens_the_old_configuration() {
     QFETCH(QString, edits);
-    auto* password = window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"));
+    auto* password = fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"));
     if (!edits.isEmpty()) password->setText(QStringLiteral("4321"));
-    runner_->Then(ChooseEntry(QStringLiteral("16.12.2026 17:05:03"), "B_OpenEntry"));
-    if (!edits.isEmpty()) runner_->Then(Press(edits.toLatin1().constData()));
-    window_->B_HistoryClick();
+    fixture_->runner.Then(ChooseEntry(QStringLiteral("16.12.2026 17:05:03"), "B_OpenEntry"));
+    if (!edits.isEmpty()) fixture_->runner.Then(Press(edits.toLatin1().constData()));
+    fixture_->window->B_HistoryClick();
     const bool opened = edits != "B_KeepEdits";
     if (!edits.isEmpty()) {
-      QVERIFY(runner_->Shown().size() >= 2);
-      QCOMPARE(runner_->Shown()[1].name, QStringLiteral("MessageSaveEdits"));
+      QVERIFY(fixture_->runner.Shown().size() >= 2);
+      QCOMPARE(fixture_->runner.Shown()[1].name, QStringLiteral("MessageSaveEdits"));
     }
     const QString entryFile = platform::WriteHistoryFolder() + "/0000000012AB/2026-12-16_17-05-03/config.ini";
-    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), std::string(opened ? "Магазин"_w : "Склад"_w));
-    QCOMPARE(window_->windowTitle().endsWith(entryFile), opened);
+    QCOMPARE(fixture_->window->MainConfig().Text(R_oa, 0, 1), std::string(opened ? "Магазин"_w : "Склад"_w));
+    QCOMPARE(fixture_->window->windowTitle().endsWith(entryFile), opened);
     QCOMPARE(password->text(), opened ? QString() : QStringLiteral("4321"));
   }
 
   // "Сравнить" takes the pages back and compares the old configuration with
   // them, with "Закрыть" alone; the list is shown again afterwards.
   void compare_compares_with_the_open_configuration() {
-    window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("4321"));
+    fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("4321"));
     QStringList rows;
     QStringList buttons;
-    runner_->Then(ChooseEntry(QStringLiteral("16.12.2026 17:05:03"), "B_CompareEntry"));
-    runner_->Then(ReadComparison(rows, buttons));
+    fixture_->runner.Then(ChooseEntry(QStringLiteral("16.12.2026 17:05:03"), "B_CompareEntry"));
+    fixture_->runner.Then(ReadComparison(rows, buttons));
     QString selectedAgain;
-    runner_->Then([&selectedAgain](QDialog& dialog) {
+    fixture_->runner.Then([&selectedAgain](QDialog& dialog) {
       dialog.show();
       selectedAgain = dialog.findChild<QTreeWidget*>(QStringLiteral("TreeHistory"))->currentItem()->text(0);
       return Press("B_Close")(dialog);
     });
-    window_->B_HistoryClick();
-    QVERIFY(runner_->Shown().size() >= 2);
-    QCOMPARE(runner_->Shown()[1].name, QStringLiteral("FormCompare"));
+    fixture_->window->B_HistoryClick();
+    QVERIFY(fixture_->runner.Shown().size() >= 2);
+    QCOMPARE(fixture_->runner.Shown()[1].name, QStringLiteral("FormCompare"));
     QCOMPARE(rows, QStringList({"Общие|!! text 1|!!-|!!-4321", "Общие|oa text 1|oa-Магазин|oa-Склад"}));
     QCOMPARE(buttons, QStringList{"B_Close"});
     QCOMPARE(selectedAgain, QStringLiteral("16.12.2026 17:05:03"));
-    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), std::string("Склад"_w));
+    QCOMPARE(fixture_->window->MainConfig().Text(R_oa, 0, 1), std::string("Склад"_w));
   }
 
  private:
@@ -232,12 +225,9 @@ class HistoryDialogTest : public QObject {
     QVERIFY(keep.kept);
   }
 
-  QTemporaryDir settings_;
   std::unique_ptr<QTemporaryDir> history_;
-  std::unique_ptr<WorkFolder> work_;
-  std::unique_ptr<ScriptedRunner> runner_;
-  std::unique_ptr<TForm2> window_;
+  std::unique_ptr<WindowFixture> fixture_;
 };
 
-QTEST_MAIN(HistoryDialogTest)
+ZHELVIN_TEST_CLASS(HistoryDialogTest)
 #include "HistoryDialog.test.moc"

@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include "app/GuiTestSupport.h"
+#include "app/WindowFixture.h"
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 #include "input/GlyphButton.h"
 #include "pages/CheckList.h"
 
@@ -66,10 +68,7 @@ class ListRowsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    ApplyProgramStyle();
-    UseTestSettings(settings_.path());
-  }
+  void initTestCase() { ApplyProgramStyle(); }
 
   void every_row_edits_the_record_it_shows_data() {
     QTest::addColumn<int>("scenario");
@@ -80,22 +79,21 @@ class ListRowsTest : public QObject {
 
   void every_row_edits_the_record_it_shows() {
     QFETCH(int, scenario);
-    WorkFolder work;
-    ScriptedRunner runner;
+    WindowFixture fixture;
     // The phones stand in the file by number, which is not the page's order (duty, disarming, arming, sets).
-    const QString fileName = work.Path(QStringLiteral("phones.ini"));
+    const QString fileName = fixture.work.Path(QStringLiteral("phones.ini"));
     WriteBytes(fileName,
                "dn1-1.+7001\r\ndn2-5.+7002\r\ndn3-0.\r\ndn4-7.+7004\r\ndn5-2.+7005\r\ndn6-6.+7006\r\n"
                "sn1-4.+7101\r\nsn2-2.+7102\r\nsu1-1,2.+7201\r\nsu2-3.+7202\r\nrm1-4.180\r\nrm2-2.90\r\n");
-    auto window = StartWindow({fileName}, &runner, work.Path());
+    TForm2* window = &fixture.Start({fileName});
     if (scenario == OpenCancelled) {
       window->findChild<TGlyphButton*>(QStringLiteral("B_Open"))->click();  // the open dialog is cancelled
     } else if (scenario == CloseCancelled) {
       window->MainConfig().SetValue(R_xo, 0, 1, 120);  // an edit, so that closing asks
       window->Redraw_All();
-      runner.Then(Press("B_KeepEdits"));
+      fixture.runner.Then(Press("B_KeepEdits"));
       QVERIFY(!window->close());
-      QCOMPARE(runner.AnswersLeft(), std::size_t(0));
+      QCOMPARE(fixture.runner.AnswersLeft(), std::size_t(0));
     }
     for (const ListEdit& listEdit : ListEdits) {
       window->GotoItem(window->Page(listEdit.page), nullptr);
@@ -126,10 +124,7 @@ class ListRowsTest : public QObject {
                qPrintable(QStringLiteral("ListGSM_Free row %1").arg(row)));
     }
   }
-
- private:
-  QTemporaryDir settings_;
 };
 
-QTEST_MAIN(ListRowsTest)
+ZHELVIN_TEST_CLASS(ListRowsTest)
 #include "ListRows.test.moc"

@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include "app/GuiTestSupport.h"
+#include "app/WindowFixture.h"
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
 
@@ -26,30 +28,23 @@ class OpenDirectTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    ApplyProgramStyle();
-    UseTestSettings(settings_.path());
-  }
+  void initTestCase() { ApplyProgramStyle(); }
 
   void init() {
-    work_ = std::make_unique<WorkFolder>();
-    runner_ = std::make_unique<ScriptedRunner>();
-    WritePlainConfig(work_->Path("config.ini"), "Start", "1");
-    window_ = StartWindow({}, runner_.get(), work_->Path());
+    fixture_ = std::make_unique<WindowFixture>();
+    WritePlainConfig(fixture_->work.Path("config.ini"), "Start", "1");
+    fixture_->Start();
   }
 
   void cleanup() {
-    QCOMPARE(runner_->Unanswered(), 0);
-    QCOMPARE(runner_->AnswersLeft(), std::size_t{0});
-    window_.reset();
-    work_.reset();
+    FinishWindow(fixture_);
   }
 
   void dialog_offers_four_filters_the_last_chosen() {
     QStringList shown;
     int chosen = -1;
     QString suffix;
-    runner_->Then([&](QDialog& dialog) {
+    fixture_->runner.Then([&](QDialog& dialog) {
       dialog.show();
       auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
       for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
@@ -77,38 +72,38 @@ class OpenDirectTest : public QObject {
 
   void any_extension_but_cry_is_read_as_text() {
     QFETCH(QString, name);
-    WritePlainConfig(work_->Path(name), "Opened", "1");
-    runner_->Then(ChooseFile(work_->Path(name)));
+    WritePlainConfig(fixture_->work.Path(name), "Opened", "1");
+    fixture_->runner.Then(ChooseFile(fixture_->work.Path(name)));
     Open();
     QCOMPARE(Alias(), QStringLiteral("Opened"));
-    QCOMPARE(window_->windowTitle(), TitlePrefix + work_->Path(name));
-    QVERIFY(StatusText(*window_).startsWith(QStringLiteral("Конфигурация сохраненная (")));
-    QVERIFY(window_->findChild<QWidget*>(QStringLiteral("PagesParam"))->isVisible());
+    QCOMPARE(fixture_->window->windowTitle(), TitlePrefix + fixture_->work.Path(name));
+    QVERIFY(StatusText(*fixture_->window).startsWith(QStringLiteral("Конфигурация сохраненная (")));
+    QVERIFY(fixture_->window->findChild<QWidget*>(QStringLiteral("PagesParam"))->isVisible());
   }
 
   // The reader stops at a NUL byte, as the panel does; the window loads what
   // comes before it and tells the user that the rest was not read.
   void text_cut_at_a_nul_byte_is_loaded_with_a_notice() {
-    WriteBytes(work_->Path("cut.ini"), std::string("oa-Cut\r\n\0gi-1234\r\n", 19));
-    runner_->Then(ChooseFile(work_->Path("cut.ini")));
-    runner_->Then(Press("BitBtnContinue"));
+    WriteBytes(fixture_->work.Path("cut.ini"), std::string("oa-Cut\r\n\0gi-1234\r\n", 19));
+    fixture_->runner.Then(ChooseFile(fixture_->work.Path("cut.ini")));
+    fixture_->runner.Then(Press("BitBtnContinue"));
     Open();
     QCOMPARE(Alias(), QStringLiteral("Cut"));
     // The identifier after the NUL byte is not read: the default, in its saved form.
-    QCOMPARE(platform::FromWin1251(window_->MainConfig().Text(R_gi, 0, 1)), QStringLiteral("000000000000"));
-    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormOkMessage"));
-    QVERIFY(runner_->Shown().back().texts.contains(QStringLiteral("обрывается на нулевом байте")));
+    QCOMPARE(platform::FromWin1251(fixture_->window->MainConfig().Text(R_gi, 0, 1)), QStringLiteral("000000000000"));
+    QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("FormOkMessage"));
+    QVERIFY(fixture_->runner.Shown().back().texts.contains(QStringLiteral("обрывается на нулевом байте")));
   }
 
   // A first line of any length: the status line shows it cut short to its
   // width, and its tooltip holds the text whole.
   void a_long_version_is_elided_in_the_status_line() {
     const std::string version(5000, 'V');
-    WriteBytes(work_->Path("long.ini"), "Zhelvin-" + version + "\r\noa-Long\r\n");
-    runner_->Then(ChooseFile(work_->Path("long.ini")));
+    WriteBytes(fixture_->work.Path("long.ini"), "Zhelvin-" + version + "\r\noa-Long\r\n");
+    fixture_->runner.Then(ChooseFile(fixture_->work.Path("long.ini")));
     Open();
     QCOMPARE(Alias(), QStringLiteral("Long"));
-    auto* status = window_->findChild<QLabel*>(QStringLiteral("StaticTextStatus"));
+    auto* status = fixture_->window->findChild<QLabel*>(QStringLiteral("StaticTextStatus"));
     QVERIFY(status->text().contains(QChar(0x2026)));
     QVERIFY(status->text().endsWith(QStringLiteral(" года ")));
     QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->width());
@@ -116,88 +111,84 @@ class OpenDirectTest : public QObject {
   }
 
   void enciphered_file_through_the_dialog_reads_as_saved() {
-    WriteCryptoConfig(work_->Path("device.CRY"), PlainConfigText("Crypted", "1"), "key1");
-    runner_->Then(ChooseFile(work_->Path("device.CRY")));
-    runner_->Then(EnterKey(QStringLiteral("key1")));
+    WriteCryptoConfig(fixture_->work.Path("device.CRY"), PlainConfigText("Crypted", "1"), "key1");
+    fixture_->runner.Then(ChooseFile(fixture_->work.Path("device.CRY")));
+    fixture_->runner.Then(EnterKey(QStringLiteral("key1")));
     Open();
     QCOMPARE(Alias(), QStringLiteral("Crypted"));
-    QVERIFY(StatusText(*window_).startsWith(QStringLiteral("Конфигурация сохраненная (")));
+    QVERIFY(StatusText(*fixture_->window).startsWith(QStringLiteral("Конфигурация сохраненная (")));
     // The text had no configuration key: the key that opened it fills both.
-    QCOMPARE(window_->MainConfig().Text(R_ks, 1, 1), "key1");
-    QCOMPARE(window_->MainConfig().Text(R_ks, 2, 1), "key1");
+    QCOMPARE(fixture_->window->MainConfig().Text(R_ks, 1, 1), "key1");
+    QCOMPARE(fixture_->window->MainConfig().Text(R_ks, 2, 1), "key1");
 
     // The key dialog's text is tried first next time: no question.
-    WriteCryptoConfig(work_->Path("second.cry"), PlainConfigText("Second", "1"), "key1");
-    runner_->Clear();
-    runner_->Then(ChooseFile(work_->Path("second.cry")));
+    WriteCryptoConfig(fixture_->work.Path("second.cry"), PlainConfigText("Second", "1"), "key1");
+    fixture_->runner.Clear();
+    fixture_->runner.Then(ChooseFile(fixture_->work.Path("second.cry")));
     Open();
-    QCOMPARE(runner_->Shown().size(), std::size_t{1});
+    QCOMPARE(fixture_->runner.Shown().size(), std::size_t{1});
     QCOMPARE(Alias(), QStringLiteral("Second"));
   }
 
   void cancelled_key_keeps_configuration_status_and_title() {
-    WriteCryptoConfig(work_->Path("device.cry"), PlainConfigText("Crypted", "1"), "key1");
-    const QString status = StatusText(*window_);
-    const QString title = window_->windowTitle();
-    runner_->Then(ChooseFile(work_->Path("device.cry")));
-    runner_->Then(CloseBox());
+    WriteCryptoConfig(fixture_->work.Path("device.cry"), PlainConfigText("Crypted", "1"), "key1");
+    const QString status = StatusText(*fixture_->window);
+    const QString title = fixture_->window->windowTitle();
+    fixture_->runner.Then(ChooseFile(fixture_->work.Path("device.cry")));
+    fixture_->runner.Then(CloseBox());
     Open();
     QCOMPARE(Alias(), QStringLiteral("Start"));
-    QCOMPARE(StatusText(*window_), status);
-    QCOMPARE(window_->windowTitle(), title);
+    QCOMPARE(StatusText(*fixture_->window), status);
+    QCOMPARE(fixture_->window->windowTitle(), title);
   }
 
   void cancelled_dialog_changes_nothing() {
-    const std::string buffer = window_->TextBuffer();
-    runner_->Then(CloseBox());
+    const std::string buffer = fixture_->window->TextBuffer();
+    fixture_->runner.Then(CloseBox());
     Open();
     QCOMPARE(Alias(), QStringLiteral("Start"));
-    QCOMPARE(window_->TextBuffer(), buffer);
+    QCOMPARE(fixture_->window->TextBuffer(), buffer);
   }
 
   void file_that_cannot_be_read_is_reported_and_changes_nothing() {
-    WritePlainConfig(work_->Path("vanishing.ini"), "Never", "1");
-    const std::string buffer = window_->TextBuffer();
-    const QString title = window_->windowTitle();
-    runner_->Then([this](QDialog& dialog) {
-      const int result = ChooseFile(work_->Path("vanishing.ini"))(dialog);
-      QFile::remove(work_->Path("vanishing.ini"));
+    WritePlainConfig(fixture_->work.Path("vanishing.ini"), "Never", "1");
+    const std::string buffer = fixture_->window->TextBuffer();
+    const QString title = fixture_->window->windowTitle();
+    fixture_->runner.Then([this](QDialog& dialog) {
+      const int result = ChooseFile(fixture_->work.Path("vanishing.ini"))(dialog);
+      QFile::remove(fixture_->work.Path("vanishing.ini"));
       return result;
     });
-    runner_->Then(Press("B_Cancel"));
+    fixture_->runner.Then(Press("B_Cancel"));
     Open();
-    QCOMPARE(runner_->Shown().back().texts,
+    QCOMPARE(fixture_->runner.Shown().back().texts,
              QStringLiteral("Ошибка:|Ошибка открытия файла|Рекомендация:|Проверьте наличие файла"));
     QCOMPARE(Alias(), QStringLiteral("Start"));
-    QCOMPARE(window_->TextBuffer(), buffer);
-    QCOMPARE(window_->windowTitle(), title);
+    QCOMPARE(fixture_->window->TextBuffer(), buffer);
+    QCOMPARE(fixture_->window->windowTitle(), title);
   }
 
   void the_debug_page_shows_the_text_buffer() {
-    window_.reset();
-    window_ = StartWindow({"-debug"}, runner_.get(), work_->Path());
-    auto* memo = window_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    fixture_->Start({"-debug"});
+    auto* memo = fixture_->window->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     QVERIFY(memo != nullptr);
-    window_->GotoItem(window_->findChild<QWidget*>(QStringLiteral("TabDebug")), nullptr);
+    fixture_->window->GotoItem(fixture_->window->findChild<QWidget*>(QStringLiteral("TabDebug")), nullptr);
     QVERIFY(memo->toPlainText().contains(QStringLiteral("oa-Start")));
-    QCOMPARE(memo->toPlainText().count('\n') + 1, QString::fromStdString(window_->TextBuffer()).count("\r\n") + 1);
+    QCOMPARE(memo->toPlainText().count('\n') + 1, QString::fromStdString(fixture_->window->TextBuffer()).count("\r\n") + 1);
   }
 
   // Without "-debug" nobody sees the text page: a loaded text never fills it.
   void without_debug_the_text_page_stays_empty() {
-    QVERIFY(!window_->TextBuffer().empty());
-    QVERIFY(window_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().isEmpty());
+    QVERIFY(!fixture_->window->TextBuffer().empty());
+    QVERIFY(fixture_->window->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().isEmpty());
   }
 
  private:
-  void Open() { window_->findChild<QAbstractButton*>(QStringLiteral("B_Open"))->click(); }
-  QString Alias() const { return platform::FromWin1251(window_->MainConfig().Text(R_oa, 0, 1)); }
+  void Open() { fixture_->window->findChild<QAbstractButton*>(QStringLiteral("B_Open"))->click(); }
+  QString Alias() const { return platform::FromWin1251(fixture_->window->MainConfig().Text(R_oa, 0, 1)); }
 
-  QTemporaryDir settings_;
-  std::unique_ptr<WorkFolder> work_;
-  std::unique_ptr<ScriptedRunner> runner_;
-  std::unique_ptr<TForm2> window_;
+  std::unique_ptr<WindowFixture> fixture_;
 };
 
-QTEST_MAIN(OpenDirectTest)
+ZHELVIN_TEST_CLASS(OpenDirectTest)
 #include "OpenDirect.test.moc"

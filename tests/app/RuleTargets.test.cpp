@@ -10,7 +10,9 @@
 #include <set>
 
 #include "app/GuiTestSupport.h"
+#include "app/WindowFixture.h"
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 #include "model/Cp1251.h"
 #include "support/TestSupport.h"
 #include "validation/CheckAll.h"
@@ -29,33 +31,26 @@ class RuleTargetsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    ApplyProgramStyle();
-    UseTestSettings(settings_.path());
-  }
+  void initTestCase() { ApplyProgramStyle(); }
 
   void init() {
-    work_ = std::make_unique<WorkFolder>();
-    runner_ = std::make_unique<ScriptedRunner>();
-    window_ = StartWindow({}, runner_.get(), work_->Path());
+    fixture_ = std::make_unique<WindowFixture>();
+    fixture_->Start();
   }
 
-  void cleanup() {
-    window_.reset();
-    work_.reset();
-  }
+  void cleanup() { FinishWindow(fixture_); }
 
   // Each control and list a rule leads to is on the rule's page. A GSM
   // phone is found in the list of its mode: free, connecting or dialling.
   void every_fix_target_is_on_its_page() {
-    T_Command_DEVICE config = window_->MainConfig();
+    T_Command_DEVICE config = fixture_->window->MainConfig();
     config.SetValue(R_dn, 2, 1, 1);
     config.SetValue(R_dn, 3, 1, 5);
     std::set<QString> missing;
     for (const RuleGroup& group : RuleGroups)
       WalkGroup(group, [&](const Rule& rule, int number) {
         const ControlTarget target = FixTarget(group, rule, config, number);
-        const QWidget* page = window_->findChild<QWidget*>(Name(target.page));
+        const QWidget* page = fixture_->window->findChild<QWidget*>(Name(target.page));
         if (page == nullptr) qFatal("no page %s", target.page.data());
         for (const QString& name : {QString::fromStdString(target.control), Name(target.list)})
           if (!name.isEmpty() && page->findChild<QWidget*>(name) == nullptr) missing.insert(name);
@@ -67,19 +62,19 @@ class RuleTargetsTest : public QObject {
 
   // "Исправить" on a broken relay time: the Relays page, relay 3 selected and shown, its time box focused.
   void fix_leads_to_the_control_with_the_line_selected() {
-    T_Command_DEVICE& config = window_->MainConfig();
+    T_Command_DEVICE& config = fixture_->window->MainConfig();
     config.SetValue(R_rm, 3, 1, 1);
     config.SetValue(R_rm, 3, 2, 0);
-    window_->Redraw_All();
-    runner_->Then(Press("B_Cancel"));
-    QVERIFY(!CheckGroup(config, window_->Rules(), G_Rele));
-    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormErrorMessage"));
-    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
+    fixture_->window->Redraw_All();
+    fixture_->runner.Then(Press("B_Cancel"));
+    QVERIFY(!CheckGroup(config, fixture_->window->Rules(), G_Rele));
+    QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("FormErrorMessage"));
+    auto* pages = fixture_->window->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabRele"));
-    auto* list = window_->findChild<QListWidget*>(QStringLiteral("L_Rele_Reles"));
+    auto* list = fixture_->window->findChild<QListWidget*>(QStringLiteral("L_Rele_Reles"));
     QCOMPARE(list->currentRow(), 2);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("E_Rele_Delay"));
-    QCOMPARE(window_->findChild<QLineEdit*>(QStringLiteral("E_Rele_Delay"))->text(), QStringLiteral("0"));
+    QCOMPARE(fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_Rele_Delay"))->text(), QStringLiteral("0"));
   }
 
   // "Исправить" on a phone of GSM dialling: the phone's row selected in the
@@ -106,23 +101,23 @@ class RuleTargetsTest : public QObject {
     QFETCH(int, row);
     QFETCH(QString, checked);
     QFETCH(QString, number);
-    T_Command_DEVICE& config = window_->MainConfig();
+    T_Command_DEVICE& config = fixture_->window->MainConfig();
     for (int phone = 1; phone <= int(kinds.size()); ++phone) {
       config.SetValue(R_dn, phone, 1, kinds[phone - 1]);
       if (phone != withoutNumber) config.SetText(R_dn, phone, 2, "+7" + std::to_string(phone));
     }
-    window_->Redraw_All();
-    auto* phones = window_->findChild<QListWidget*>(list);
-    window_->GotoItem(window_->Page(PageGSM), phones);
+    fixture_->window->Redraw_All();
+    auto* phones = fixture_->window->findChild<QListWidget*>(list);
+    fixture_->window->GotoItem(fixture_->window->Page(PageGSM), phones);
     phones->setCurrentRow(phones->count() - 1);
-    runner_->Then(Press("B_Cancel"));
-    QVERIFY(!CheckGroup(config, window_->Rules(), G_DialGSM));
-    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
+    fixture_->runner.Then(Press("B_Cancel"));
+    QVERIFY(!CheckGroup(config, fixture_->window->Rules(), G_DialGSM));
+    auto* pages = fixture_->window->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabDialGSM"));
     QCOMPARE(QApplication::focusWidget(), phones);
     QCOMPARE(phones->selectedItems(), QList<QListWidgetItem*>{phones->item(row)});
-    QVERIFY(window_->findChild<QAbstractButton*>(checked)->isChecked());
-    auto* edit = window_->findChild<QLineEdit*>(QStringLiteral("EditGSM_PhoneNumber"));
+    QVERIFY(fixture_->window->findChild<QAbstractButton*>(checked)->isChecked());
+    auto* edit = fixture_->window->findChild<QLineEdit*>(QStringLiteral("EditGSM_PhoneNumber"));
     QVERIFY(edit->isEnabled());
     QCOMPARE(edit->text(), number);
   }
@@ -154,7 +149,7 @@ class RuleTargetsTest : public QObject {
     QFETCH(QString, value);
     QFETCH(QString, page);
     QFETCH(QString, control);
-    T_Command_DEVICE& config = window_->MainConfig();
+    T_Command_DEVICE& config = fixture_->window->MainConfig();
     config.SetValue(R_sm, 0, 1, 1);
     config.SetValue(R_ie, 0, 1, 1);
     config.SetText(R_ip, 1, 1, "192,168,000,050");  // a static address: its edits are enabled
@@ -162,10 +157,10 @@ class RuleTargetsTest : public QObject {
       config.SetText(row, number, 1, value.toStdString());
     else
       config.SetValue(row, number, slot, value.toInt());
-    window_->Redraw_All();
-    runner_->Then(Press("B_Cancel"));
-    QVERIFY(!CheckGroup(config, window_->Rules(), static_cast<RuleGroupId>(group)));
-    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
+    fixture_->window->Redraw_All();
+    fixture_->runner.Then(Press("B_Cancel"));
+    QVERIFY(!CheckGroup(config, fixture_->window->Rules(), static_cast<RuleGroupId>(group)));
+    auto* pages = fixture_->window->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
     QCOMPARE(pages->currentWidget()->objectName(), page);
     QCOMPARE(QApplication::focusWidget()->objectName(), control);
   }
@@ -183,21 +178,21 @@ class RuleTargetsTest : public QObject {
   void default_port_follows_the_equal_option() {
     QFETCH(int, sim2Port);
     QFETCH(bool, equal);
-    T_Command_DEVICE& config = window_->MainConfig();
+    T_Command_DEVICE& config = fixture_->window->MainConfig();
     config.SetValue(R_sm, 0, 1, 1);
     config.SetValue(R_gs, 1, 2, 0);
     config.SetValue(R_gs, 4, 2, sim2Port);
-    window_->Redraw_All();
-    auto* option = window_->findChild<QCheckBox*>(QStringLiteral("CB_GPRS_Equal"));
+    fixture_->window->Redraw_All();
+    auto* option = fixture_->window->findChild<QCheckBox*>(QStringLiteral("CB_GPRS_Equal"));
     QCOMPARE(option->isChecked(), equal);
-    runner_->Then(Press("B_Default"));
-    QVERIFY(CheckGroup(config, window_->Rules(), G_GPRS));
-    QCOMPARE(runner_->Shown().size(), std::size_t{1});
+    fixture_->runner.Then(Press("B_Default"));
+    QVERIFY(CheckGroup(config, fixture_->window->Rules(), G_GPRS));
+    QCOMPARE(fixture_->runner.Shown().size(), std::size_t{1});
     QCOMPARE(config.Value(R_gs, 1, 2), 10001);
     QCOMPARE(config.Value(R_gs, 4, 2), 10001);
     QCOMPARE(option->isChecked(), equal);
-    QCOMPARE(window_->findChild<QWidget*>(QStringLiteral("GB_GPRS_Servers2"))->isEnabled(), !equal);
-    QCOMPARE(window_->findChild<QLineEdit*>(QStringLiteral("E_GPRS_Port4"))->text(), QStringLiteral("10001"));
+    QCOMPARE(fixture_->window->findChild<QWidget*>(QStringLiteral("GB_GPRS_Servers2"))->isEnabled(), !equal);
+    QCOMPARE(fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_GPRS_Port4"))->text(), QStringLiteral("10001"));
   }
 
   // "Исправить" on a used phone without number: its page, its line selected and shown, its number edit focused.
@@ -223,43 +218,40 @@ class RuleTargetsTest : public QObject {
     QFETCH(QString, list);
     QFETCH(int, row);
     QFETCH(QString, edit);
-    T_Command_DEVICE& config = window_->MainConfig();
+    T_Command_DEVICE& config = fixture_->window->MainConfig();
     config = ReadText(text.toStdString() + "\r\n");
-    window_->Redraw_All();
-    runner_->Then(Press("B_Cancel"));
-    QVERIFY(!CheckGroup(config, window_->Rules(), RuleGroupId(group)));
-    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormErrorMessage"));
-    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
+    fixture_->window->Redraw_All();
+    fixture_->runner.Then(Press("B_Cancel"));
+    QVERIFY(!CheckGroup(config, fixture_->window->Rules(), RuleGroupId(group)));
+    QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("FormErrorMessage"));
+    auto* pages = fixture_->window->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
     QCOMPARE(pages->currentWidget()->objectName(), page);
-    auto* phones = window_->findChild<QListWidget*>(list);
+    auto* phones = fixture_->window->findChild<QListWidget*>(list);
     QCOMPARE(phones->currentRow(), row);
     QCOMPARE(phones->selectedItems().value(0), phones->item(row));
-    auto* number = window_->findChild<QLineEdit*>(edit);
+    auto* number = fixture_->window->findChild<QLineEdit*>(edit);
     QVERIFY(number->isEnabled());
     QCOMPARE(QApplication::focusWidget(), number);
     // The number typed there is the phone's.
     QTest::keyClicks(number, QStringLiteral("+79001234567"));
     QCOMPARE(config.Text(group == G_SMS ? R_sn : R_su, row + 1, 2), std::string("+79001234567"));
-    QVERIFY(CheckGroup(config, window_->Rules(), RuleGroupId(group)));
+    QVERIFY(CheckGroup(config, fixture_->window->Rules(), RuleGroupId(group)));
   }
 
   // "Установить по-умолчанию" stores the default, and the page shown draws it.
   void default_answer_stores_and_redraws() {
-    T_Command_DEVICE& config = window_->MainConfig();
+    T_Command_DEVICE& config = fixture_->window->MainConfig();
     config.SetValue(R_el, 0, 1, 0);
-    window_->Redraw_All();
-    runner_->Then(Press("B_Default"));
-    QVERIFY(CheckGroup(config, window_->Rules(), G_RezervAndSignal));
+    fixture_->window->Redraw_All();
+    fixture_->runner.Then(Press("B_Default"));
+    QVERIFY(CheckGroup(config, fixture_->window->Rules(), G_RezervAndSignal));
     QCOMPARE(config.Value(R_el, 0, 1), 90);
-    QCOMPARE(window_->findChild<QLineEdit*>(QStringLiteral("E_Indic_ExtIndic"))->text(), QStringLiteral("90"));
+    QCOMPARE(fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_Indic_ExtIndic"))->text(), QStringLiteral("90"));
   }
 
  private:
-  QTemporaryDir settings_;
-  std::unique_ptr<WorkFolder> work_;
-  std::unique_ptr<ScriptedRunner> runner_;
-  std::unique_ptr<TForm2> window_;
+  std::unique_ptr<WindowFixture> fixture_;
 };
 
-QTEST_MAIN(RuleTargetsTest)
+ZHELVIN_TEST_CLASS(RuleTargetsTest)
 #include "RuleTargets.test.moc"

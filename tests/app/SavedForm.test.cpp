@@ -7,7 +7,9 @@
 #include <QTest>
 
 #include "app/GuiTestSupport.h"
+#include "app/WindowFixture.h"
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 #include "format/CryptoContainer.h"
 #include "format/TakeBackForms.h"
 #include "format/TextBuffer.h"
@@ -48,8 +50,7 @@ class SavedFormTest : public QObject {
  private slots:
   void initTestCase() {
     ApplyProgramStyle();
-    UseTestSettings(settings_.path());
-    window_ = StartWindow({}, &runner_, work_.Path());
+    fixture_.Start();
   }
 
   void window_saves_what_normalize_writes_data() {
@@ -69,33 +70,30 @@ class SavedFormTest : public QObject {
     NormaliseAsSaved(normalized);
     const QByteArray expected = Written(normalized);
     // The pages draw the file as read and take it back without an edit.
-    window_->MainConfig() = read;
-    window_->Redraw_All();
-    window_->UnLoad_All();
-    const QByteArray takenBack = Written(window_->MainConfig());
+    fixture_.window->MainConfig() = read;
+    fixture_.window->Redraw_All();
+    fixture_.window->UnLoad_All();
+    const QByteArray takenBack = Written(fixture_.window->MainConfig());
     QVERIFY2(takenBack == expected, FirstDifference(takenBack, expected).constData());
     // Opened and saved as the installer does.
     QVERIFY(Open(file.bytes, file.key));
-    const QByteArray saved = QByteArray::fromStdString(window_->TakeBackAll());
+    const QByteArray saved = QByteArray::fromStdString(fixture_.window->TakeBackAll());
     QCOMPARE(saved, expected);
     QVERIFY(Open(saved.toStdString(), {}));
-    const QByteArray again = QByteArray::fromStdString(window_->TakeBackAll());
+    const QByteArray again = QByteArray::fromStdString(fixture_.window->TakeBackAll());
     QVERIFY2(again == saved, FirstDifference(again, saved).constData());
   }
 
  private:
   // The bytes opened in the window as a file, an enciphered one with the key.
   bool Open(const std::string& bytes, const std::string& key) {
-    const QString fileName = work_.Path(key.empty() ? QStringLiteral("opened.ini") : QStringLiteral("opened.cry"));
+    const QString fileName = fixture_.work.Path(key.empty() ? QStringLiteral("opened.ini") : QStringLiteral("opened.cry"));
     WriteBytes(fileName, bytes);
-    return window_->OpenConfigFile(fileName, StatusFile, key);
+    return fixture_.window->OpenConfigFile(fileName, StatusFile, key);
   }
 
-  QTemporaryDir settings_;
-  WorkFolder work_;
-  ScriptedRunner runner_;
-  std::unique_ptr<TForm2> window_;
+  WindowFixture fixture_;
 };
 
-QTEST_MAIN(SavedFormTest)
+ZHELVIN_TEST_CLASS(SavedFormTest)
 #include "SavedForm.test.moc"

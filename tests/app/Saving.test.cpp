@@ -13,12 +13,15 @@
 #include <optional>
 
 #include "app/GuiTestSupport.h"
+#include "app/WindowFixture.h"
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 #include "format/TextBuffer.h"
 #include "format/WriteHistory.h"
 #include "platform/FileSystem.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
+#include "support/SmallConfigFile.h"
 #include "support/TestSupport.h"
 #include "support/WriteFaults.h"
 
@@ -81,66 +84,71 @@ class SavingTest : public QObject {
  private slots:
   void initTestCase() {
     ApplyProgramStyle();
-    UseTestSettings(settings_.path());
     // The device writes keep their history here, not in the user's own.
     qputenv("XDG_DATA_HOME", QFile::encodeName(history_.path()));
   }
 
   void init() {
-    work_ = std::make_unique<WorkFolder>();
-    runner_ = std::make_unique<ScriptedRunner>();
-    WriteBytes(work_->Path("config.ini"), WriteConfigText(ValidConfig("Склад"_w)));
-    window_ = StartWindow({}, runner_.get(), work_->Path());
+    fixture_ = std::make_unique<WindowFixture>();
+    WriteBytes(fixture_->work.Path("config.ini"), WriteConfigText(ValidConfig("Склад"_w)));
+    fixture_->Start();
     // The configuration as the pages hold it once the file is read: the pages
     // store some texts in their own form (addresses with commas, say).
-    const T_Command_DEVICE read = window_->MainConfig();
-    window_->UnLoad_All();
-    opened_ = window_->MainConfig();
-    window_->MainConfig() = read;
+    const T_Command_DEVICE read = fixture_->window->MainConfig();
+    fixture_->window->UnLoad_All();
+    opened_ = fixture_->window->MainConfig();
+    fixture_->window->MainConfig() = read;
   }
 
   void cleanup() {
-    QCOMPARE(runner_->Unanswered(), 0);
-    QCOMPARE(runner_->AnswersLeft(), std::size_t{0});
-    window_.reset();
-    work_.reset();
     qunsetenv("ZHELVINCFG_DISKS");
+    FinishWindow(fixture_);
   }
 
   // The mask of the default settings builds the name from alias and identifier.
   void save_proposes_the_mask_name_and_writes_the_text() {
     QString proposed;
-    runner_->Then(SaveAs(work_->Path("saved.ini"), &proposed));
-    runner_->Then(Press("BitBtnContinue"));
-    QVERIFY(window_->B_SaveClick());
+    fixture_->runner.Then(SaveAs(fixture_->work.Path("saved.ini"), &proposed));
+    fixture_->runner.Then(Press("BitBtnContinue"));
+    QVERIFY(fixture_->window->B_SaveClick());
     QCOMPARE(proposed, QStringLiteral("DO16_Склад_0000000012AB.ini"));
-    QCOMPARE(Bytes(work_->Path("saved.ini")), Bytes(WriteConfigText(opened_)));
-    QVERIFY(runner_->Shown().back().texts.contains(QStringLiteral("Конфигурация сохранена")));
+    QCOMPARE(Bytes(fixture_->work.Path("saved.ini")), Bytes(WriteConfigText(opened_)));
+    QVERIFY(fixture_->runner.Shown().back().texts.contains(QStringLiteral("Конфигурация сохранена")));
+  }
+
+  // The file the window leaves at the chosen path, against the bytes written out by hand.
+  void saved_file_holds_the_hand_written_bytes() {
+    WriteBytes(fixture_->work.Path("small.ini"), SmallConfigText());
+    QVERIFY(fixture_->window->OpenConfigFile(fixture_->work.Path("small.ini"), StatusFile, {}));
+    fixture_->runner.Then(SaveAs(fixture_->work.Path("saved.ini")));
+    fixture_->runner.Then(Press("BitBtnContinue"));
+    QVERIFY(fixture_->window->B_SaveClick());
+    QCOMPARE(Bytes(fixture_->work.Path("saved.ini")), Bytes(SmallConfigSaved()));
   }
 
   // A broken rule stops the save before the dialog and leads to the control.
   void a_broken_rule_writes_nothing_and_leads_to_the_control() {
-    window_->MainConfig().SetValue(R_rm, 2, 1, 1);
-    window_->MainConfig().SetValue(R_rm, 2, 2, 0);
-    window_->Redraw_All();
-    runner_->Then(Press("B_Cancel"));
-    QVERIFY(!window_->B_SaveClick());
-    QCOMPARE(runner_->Shown().size(), std::size_t{1});
+    fixture_->window->MainConfig().SetValue(R_rm, 2, 1, 1);
+    fixture_->window->MainConfig().SetValue(R_rm, 2, 2, 0);
+    fixture_->window->Redraw_All();
+    fixture_->runner.Then(Press("B_Cancel"));
+    QVERIFY(!fixture_->window->B_SaveClick());
+    QCOMPARE(fixture_->runner.Shown().size(), std::size_t{1});
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("E_Rele_Delay"));
-    QCOMPARE(window_->findChild<QListWidget*>(QStringLiteral("L_Rele_Reles"))->currentRow(), 1);
+    QCOMPARE(fixture_->window->findChild<QListWidget*>(QStringLiteral("L_Rele_Reles"))->currentRow(), 1);
   }
 
   // A default taken in the rule's dialog is saved.
   void a_default_taken_goes_on_saving() {
-    window_->MainConfig().SetValue(R_el, 0, 1, 0);
-    window_->Redraw_All();
-    runner_->Then(Press("B_Default"));
-    runner_->Then(SaveAs(work_->Path("saved.ini")));
-    runner_->Then(Press("BitBtnContinue"));
-    QVERIFY(window_->B_SaveClick());
+    fixture_->window->MainConfig().SetValue(R_el, 0, 1, 0);
+    fixture_->window->Redraw_All();
+    fixture_->runner.Then(Press("B_Default"));
+    fixture_->runner.Then(SaveAs(fixture_->work.Path("saved.ini")));
+    fixture_->runner.Then(Press("BitBtnContinue"));
+    QVERIFY(fixture_->window->B_SaveClick());
     T_Command_DEVICE expected = opened_;
     expected.SetValue(R_el, 0, 1, 90);
-    QCOMPARE(Bytes(work_->Path("saved.ini")), Bytes(WriteConfigText(expected)));
+    QCOMPARE(Bytes(fixture_->work.Path("saved.ini")), Bytes(WriteConfigText(expected)));
   }
 
   // A write that fails leaves an old file as it was, with the message of its case.
@@ -157,22 +165,22 @@ class SavingTest : public QObject {
   void failed_writes_keep_the_old_file() {
     QFETCH(QString, how);
     QFETCH(QString, message);
-    QString target = work_->Path("saved.ini");
-    if (how == "missing folder") target = work_->Path("missing/saved.ini");
-    const QString locked = work_->Path("locked");
+    QString target = fixture_->work.Path("saved.ini");
+    if (how == "missing folder") target = fixture_->work.Path("missing/saved.ini");
+    const QString locked = fixture_->work.Path("locked");
+    std::optional<ProtectedFolder> protection;
     if (how.startsWith("protected")) {
       QVERIFY(QDir().mkdir(locked));
-      target = work_->Path("locked/saved.ini");
+      target = fixture_->work.Path("locked/saved.ini");
       if (how == "protected old") WriteBytes(target, "old");
-      if (!ProtectFolder(locked.toStdString(), true))
-        QSKIP("this file system cannot protect a folder from the superuser");
+      protection.emplace(locked.toStdString());
     }
-    runner_->Then(SaveAs(target));
-    runner_->Then(Press("B_Cancel"));
-    QVERIFY(!window_->B_SaveClick());
-    QVERIFY(runner_->Shown().back().texts.contains(message));
+    fixture_->runner.Then(SaveAs(target));
+    fixture_->runner.Then(Press("B_Cancel"));
+    QVERIFY(!fixture_->window->B_SaveClick());
+    QVERIFY(fixture_->runner.Shown().back().texts.contains(message));
     if (how.startsWith("protected")) {
-      QVERIFY(ProtectFolder(locked.toStdString(), false));
+      protection.reset();
       QCOMPARE(QDir(locked).entryList(QDir::Files), how == "protected old" ? QStringList{"saved.ini"} : QStringList{});
       if (how == "protected old") QCOMPARE(Bytes(target), QByteArray("old"));
     }
@@ -196,36 +204,36 @@ class SavingTest : public QObject {
     QFETCH(QString, saved);
     const bool refused = saved.isEmpty();
     QString proposedAgain;
-    runner_->Then(SaveAs(work_->Path(chosen)));
+    fixture_->runner.Then(SaveAs(fixture_->work.Path(chosen)));
     if (refused) {
-      runner_->Then(Press("B_Cancel"));
-      runner_->Then(SaveAs(work_->Path(chosen + ".ini"), &proposedAgain));
+      fixture_->runner.Then(Press("B_Cancel"));
+      fixture_->runner.Then(SaveAs(fixture_->work.Path(chosen + ".ini"), &proposedAgain));
       saved = chosen + ".ini";
     }
-    runner_->Then(Press("BitBtnContinue"));
-    QVERIFY(window_->B_SaveClick());
+    fixture_->runner.Then(Press("BitBtnContinue"));
+    QVERIFY(fixture_->window->B_SaveClick());
 
-    QVERIFY(!QFile::exists(work_->Path(chosen)) || !refused);
-    QCOMPARE(Bytes(work_->Path(saved)), Bytes(WriteConfigText(opened_)));
+    QVERIFY(!QFile::exists(fixture_->work.Path(chosen)) || !refused);
+    QCOMPARE(Bytes(fixture_->work.Path(saved)), Bytes(WriteConfigText(opened_)));
     if (refused) {
       QCOMPARE(proposedAgain, chosen + ".ini");
-      QCOMPARE(runner_->Shown()[1].name, QStringLiteral("FormErrorMessage"));
-      QVERIFY2(runner_->Shown()[1].texts.contains(QStringLiteral("открывается как шифрованный")),
-               qPrintable(runner_->Shown()[1].texts));
+      QCOMPARE(fixture_->runner.Shown()[1].name, QStringLiteral("FormErrorMessage"));
+      QVERIFY2(fixture_->runner.Shown()[1].texts.contains(QStringLiteral("открывается как шифрованный")),
+               qPrintable(fixture_->runner.Shown()[1].texts));
     }
     // What was saved opens again, as plain text.
-    runner_->Clear();
-    QVERIFY(window_->OpenConfigFile(work_->Path(saved), StatusFile, {}));
-    QCOMPARE(runner_->Shown().size(), std::size_t{0});
-    QCOMPARE(window_->MainConfig().Text(R_oa, 0, 1), std::string("Склад"_w));
+    fixture_->runner.Clear();
+    QVERIFY(fixture_->window->OpenConfigFile(fixture_->work.Path(saved), StatusFile, {}));
+    QCOMPARE(fixture_->runner.Shown().size(), std::size_t{0});
+    QCOMPARE(fixture_->window->MainConfig().Text(R_oa, 0, 1), std::string("Склад"_w));
   }
 
   void cancelling_the_second_asking_writes_nothing() {
-    runner_->Then(SaveAs(work_->Path("saved.cry")));
-    runner_->Then(Press("B_Cancel"));
-    runner_->Then([](QDialog&) { return int{QDialog::Rejected}; });
-    QVERIFY(!window_->B_SaveClick());
-    QCOMPARE(QDir(work_->Path()).entryList(QDir::Files), QStringList{"config.ini"});
+    fixture_->runner.Then(SaveAs(fixture_->work.Path("saved.cry")));
+    fixture_->runner.Then(Press("B_Cancel"));
+    fixture_->runner.Then([](QDialog&) { return int{QDialog::Rejected}; });
+    QVERIFY(!fixture_->window->B_SaveClick());
+    QCOMPARE(QDir(fixture_->work.Path()).entryList(QDir::Files), QStringList{"config.ini"});
   }
 
   // A write that fails for real keeps the old file byte for byte, leaves no
@@ -234,22 +242,22 @@ class SavingTest : public QObject {
   void failed_saves_keep_the_old_file_and_the_edits_data() { WriteFaultRows(); }
 
   void failed_saves_keep_the_old_file_and_the_edits() {
-    window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("12345"));
-    FailingWrite write(work_->Path("disk"), {{"saved.ini", "old"}}, "saved.ini");
+    fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("12345"));
+    FailingWrite write(fixture_->work.Path("disk"), {{"saved.ini", "old"}}, "saved.ini");
     if (!write.disk->Unavailable().empty()) QSKIP(write.disk->Unavailable().c_str());
-    runner_->Then(SaveAs(QString::fromStdString(write.disk->Target())));
-    runner_->Then(Press("B_Cancel"));
-    QVERIFY(!write.Run([&] { return window_->B_SaveClick(); }));
-    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormErrorMessage"));
+    fixture_->runner.Then(SaveAs(QString::fromStdString(write.disk->Target())));
+    fixture_->runner.Then(Press("B_Cancel"));
+    QVERIFY(!write.Run([&] { return fixture_->window->B_SaveClick(); }));
+    QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("FormErrorMessage"));
     // The old file is there: its own message, and a hint at the free space the new one needs beside it.
-    QVERIFY(runner_->Shown().back().texts.endsWith(
+    QVERIFY(fixture_->runner.Shown().back().texts.endsWith(
         QStringLiteral("Ошибка записи в файл - файл не может быть записан|Рекомендация:|"
                        "Проверьте отсутствие запрета записи и наличие свободного места")));
-    QVERIFY(!AnyShownContains(*runner_, QStringLiteral("Конфигурация сохранена")));
+    QVERIFY(!AnyShownContains(fixture_->runner, QStringLiteral("Конфигурация сохранена")));
     QCOMPARE(QString::fromStdString(write.disk->Changes()), QString());
-    runner_->Then(Press("B_KeepEdits"));
-    QVERIFY(!window_->close());
-    QCOMPARE(runner_->Shown().back().name, QStringLiteral("MessageSaveEdits"));
+    fixture_->runner.Then(Press("B_KeepEdits"));
+    QVERIFY(!fixture_->window->close());
+    QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("MessageSaveEdits"));
   }
 
   // A device write whose config.ini fails keeps both old files: no clock
@@ -259,20 +267,20 @@ class SavingTest : public QObject {
   void failed_device_writes_keep_both_files_data() { WriteFaultRows(); }
 
   void failed_device_writes_keep_both_files() {
-    FailingWrite write(work_->Path("disk"), {{"config.ini", "old config"}, {"clock.txt", "old clock\r\n"}},
+    FailingWrite write(fixture_->work.Path("disk"), {{"config.ini", "old config"}, {"clock.txt", "old clock\r\n"}},
                        "config.ini");
     if (!write.disk->Unavailable().empty()) QSKIP(write.disk->Unavailable().c_str());
-    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(work_->Path("disk")));
-    runner_->Then(Press("BtnOK"));
+    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(fixture_->work.Path("disk")));
+    fixture_->runner.Then(Press("BtnOK"));
     // A config.ini in place is compared with what would replace it.
-    if (write.how != WriteFault::TargetIsFolder) runner_->Then(Press("B_Write"));
-    runner_->Then(Press("B_Cancel"));
-    write.Run([&] { window_->B_SaveToDeviceClick(); });
-    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormErrorMessage"));
-    QVERIFY(runner_->Shown().back().texts.contains(write.how == WriteFault::SizeLimit
+    if (write.how != WriteFault::TargetIsFolder) fixture_->runner.Then(Press("B_Write"));
+    fixture_->runner.Then(Press("B_Cancel"));
+    write.Run([&] { fixture_->window->B_SaveToDeviceClick(); });
+    QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("FormErrorMessage"));
+    QVERIFY(fixture_->runner.Shown().back().texts.contains(write.how == WriteFault::SizeLimit
                                                        ? QStringLiteral("не сохранена в истории записей")
                                                        : QStringLiteral("Ошибка записи в файл")));
-    QVERIFY(!AnyShownContains(*runner_, QStringLiteral("Файлы успешно записаны в устройство")));
+    QVERIFY(!AnyShownContains(fixture_->runner, QStringLiteral("Файлы успешно записаны в устройство")));
     QCOMPARE(QString::fromStdString(write.disk->Changes()), QString());
     QVERIFY(ListHistory(platform::NativePath(platform::WriteHistoryFolder())).empty());
   }
@@ -280,72 +288,72 @@ class SavingTest : public QObject {
   // The configuration is on the disk but the clock file is not: the installer
   // is told, since the panel then keeps a wrong clock.
   void a_clock_file_not_written_is_told() {
-    QVERIFY(QDir().mkpath(work_->Path("disk/clock.txt")));
-    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(work_->Path("disk")));
-    runner_->Then(Press("BtnOK"));
-    runner_->Then(Press("BitBtnContinue"));
-    window_->B_SaveToDeviceClick();
-    QCOMPARE(Bytes(work_->Path("disk/config.ini")), Bytes(WriteConfigText(opened_)));
-    QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormOkMessage"));
-    QVERIFY(runner_->Shown().back().texts.startsWith(
+    QVERIFY(QDir().mkpath(fixture_->work.Path("disk/clock.txt")));
+    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(fixture_->work.Path("disk")));
+    fixture_->runner.Then(Press("BtnOK"));
+    fixture_->runner.Then(Press("BitBtnContinue"));
+    fixture_->window->B_SaveToDeviceClick();
+    QCOMPARE(Bytes(fixture_->work.Path("disk/config.ini")), Bytes(WriteConfigText(opened_)));
+    QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("FormOkMessage"));
+    QVERIFY(fixture_->runner.Shown().back().texts.startsWith(
         QStringLiteral("Конфигурация записана в устройство|"
                        "Файл часов clock.txt не записан - часы прибора не будут установлены")));
-    QVERIFY(QDir(work_->Path("disk/clock.txt")).isEmpty());
+    QVERIFY(QDir(fixture_->work.Path("disk/clock.txt")).isEmpty());
   }
 
   // The device write replaces both files on the chosen disk; the clock file holds its text alone.
   void device_write_replaces_config_and_clock() {
-    QVERIFY(QDir().mkdir(work_->Path("disk")));
-    WriteBytes(work_->Path("disk/config.ini"), "old config");
-    WriteBytes(work_->Path("disk/clock.txt"), "old clock\r\n");
-    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(work_->Path("disk")));
+    QVERIFY(QDir().mkdir(fixture_->work.Path("disk")));
+    WriteBytes(fixture_->work.Path("disk/config.ini"), "old config");
+    WriteBytes(fixture_->work.Path("disk/clock.txt"), "old clock\r\n");
+    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(fixture_->work.Path("disk")));
     QString lines;
-    runner_->Then([&lines](QDialog& dialog) {
+    fixture_->runner.Then([&lines](QDialog& dialog) {
       dialog.show();
       auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ListBoxDisks"));
       for (int row = 0; row < list->count(); ++row) lines += list->item(row)->text() + '|';
       return Press("BtnOK")(dialog);
     });
-    runner_->Then(Press("B_Write"));
-    runner_->Then(Press("BitBtnContinue"));
-    window_->B_SaveToDeviceClick();
-    QVERIFY(lines.contains(QStringLiteral("Disk ") + QDir::cleanPath(work_->Path("disk")) + QStringLiteral(" [сменный диск]|")));
-    QCOMPARE(Bytes(work_->Path("disk/config.ini")), Bytes(WriteConfigText(opened_)));
-    QCOMPARE(Bytes(work_->Path("disk/clock.txt")), QByteArray("PPKOP 4ZV clock file"));
-    QVERIFY(runner_->Shown().back().texts.contains(QStringLiteral("Файлы успешно записаны в устройство")));
+    fixture_->runner.Then(Press("B_Write"));
+    fixture_->runner.Then(Press("BitBtnContinue"));
+    fixture_->window->B_SaveToDeviceClick();
+    QVERIFY(lines.contains(QStringLiteral("Disk ") + QDir::cleanPath(fixture_->work.Path("disk")) + QStringLiteral(" [сменный диск]|")));
+    QCOMPARE(Bytes(fixture_->work.Path("disk/config.ini")), Bytes(WriteConfigText(opened_)));
+    QCOMPARE(Bytes(fixture_->work.Path("disk/clock.txt")), QByteArray("PPKOP 4ZV clock file"));
+    QVERIFY(fixture_->runner.Shown().back().texts.contains(QStringLiteral("Файлы успешно записаны в устройство")));
   }
 
   void refusing_the_disk_writes_nothing() {
-    QVERIFY(QDir().mkdir(work_->Path("disk")));
-    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(work_->Path("disk")));
-    runner_->Then(Press("BtnCancel"));
-    window_->B_SaveToDeviceClick();
-    QVERIFY(QDir(work_->Path("disk")).isEmpty());
+    QVERIFY(QDir().mkdir(fixture_->work.Path("disk")));
+    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(fixture_->work.Path("disk")));
+    fixture_->runner.Then(Press("BtnCancel"));
+    fixture_->window->B_SaveToDeviceClick();
+    QVERIFY(QDir(fixture_->work.Path("disk")).isEmpty());
   }
 
   // Browsing asks nothing; an edit is asked about, and "cancel" keeps the window and the edit.
   void closing_asks_only_when_edits_would_be_lost() {
-    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
-    for (int page = 0; page < PageCount; ++page) pages->setCurrentWidget(window_->Page(PageId(page)));
-    QVERIFY(window_->close());
-    QCOMPARE(runner_->Shown().size(), std::size_t{0});
+    auto* pages = fixture_->window->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
+    for (int page = 0; page < PageCount; ++page) pages->setCurrentWidget(fixture_->window->Page(PageId(page)));
+    QVERIFY(fixture_->window->close());
+    QCOMPARE(fixture_->runner.Shown().size(), std::size_t{0});
 
-    window_->show();
-    auto* password = window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"));
+    fixture_->window->show();
+    auto* password = fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"));
     password->setText(QStringLiteral("12345"));
-    runner_->Then(Press("B_KeepEdits"));
-    QVERIFY(!window_->close());
-    QVERIFY(window_->isVisible());
+    fixture_->runner.Then(Press("B_KeepEdits"));
+    QVERIFY(!fixture_->window->close());
+    QVERIFY(fixture_->window->isVisible());
     QCOMPARE(password->text(), QStringLiteral("12345"));
-    runner_->Then(Press("B_DiscardEdits"));
-    QVERIFY(window_->close());
+    fixture_->runner.Then(Press("B_DiscardEdits"));
+    QVERIFY(fixture_->window->close());
   }
 
   // The question's answers in our own words, not the toolkit's.
   void the_edits_question_answers_in_our_words() {
-    window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("12345"));
+    fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("12345"));
     QStringList answers;
-    runner_->Then([&answers](QDialog& dialog) {
+    fixture_->runner.Then([&answers](QDialog& dialog) {
       dialog.show();
       for (const char* name : {"B_SaveEdits", "B_DiscardEdits", "B_KeepEdits"}) {
         const auto* button = dialog.findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -353,62 +361,59 @@ class SavingTest : public QObject {
       }
       return Press("B_KeepEdits")(dialog);
     });
-    QVERIFY(!window_->close());
+    QVERIFY(!fixture_->window->close());
     QCOMPARE(answers, QStringList({"Сохранить", "Не сохранять", "Отмена"}));
   }
 
   // Saving from the question goes on closing only when the file was written.
   void saving_from_the_question_then_closing() {
-    window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("12345"));
-    runner_->Then(Press("B_SaveEdits"));
-    runner_->Then(SaveAs(work_->Path("kept.ini")));
-    runner_->Then(Press("BitBtnContinue"));
-    QVERIFY(window_->close());
+    fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("12345"));
+    fixture_->runner.Then(Press("B_SaveEdits"));
+    fixture_->runner.Then(SaveAs(fixture_->work.Path("kept.ini")));
+    fixture_->runner.Then(Press("BitBtnContinue"));
+    QVERIFY(fixture_->window->close());
     T_Command_DEVICE expected = opened_;
     expected.SetText(R_Password, 0, 1, "12345");
-    QCOMPARE(Bytes(work_->Path("kept.ini")), Bytes(WriteConfigText(expected)));
+    QCOMPARE(Bytes(fixture_->work.Path("kept.ini")), Bytes(WriteConfigText(expected)));
   }
 
   // The print button stays hidden; Ctrl+P takes the pages back and asks for
   // the printer. Cancelled, it prints nothing and leaves the identifier grouped.
   void ctrl_p_shows_the_print_dialog() {
-    QVERIFY(window_->findChild<QWidget*>(QStringLiteral("B_Print"))->isHidden());
-    runner_->Then([](QDialog&) { return int{ModalCancel}; });
-    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(runner_->Shown().back().name, QStringLiteral("PrintDialog1"));
-    QCOMPARE(window_->MainConfig().Text(R_gi, 0, 1), std::string("0000-0000-12AB"));
+    QVERIFY(fixture_->window->findChild<QWidget*>(QStringLiteral("B_Print"))->isHidden());
+    fixture_->runner.Then([](QDialog&) { return int{ModalCancel}; });
+    QTest::keyClick(fixture_->window.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("PrintDialog1"));
+    QCOMPARE(fixture_->window->MainConfig().Text(R_gi, 0, 1), std::string("0000-0000-12AB"));
   }
 
   // Open a real file, edit on several pages, save, and read the saved text line by line.
   void open_edit_on_several_pages_save() {
-    window_->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("54321"));
-    window_->findChild<QCheckBox*>(QStringLiteral("CB_Mode_LogEnable"))->click();
-    auto* loops = window_->findChild<QListWidget*>(QStringLiteral("L_Shleif_Shleifs"));
-    window_->GotoItem(window_->Page(PageShleifs), nullptr);
+    fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("54321"));
+    fixture_->window->findChild<QCheckBox*>(QStringLiteral("CB_Mode_LogEnable"))->click();
+    auto* loops = fixture_->window->findChild<QListWidget*>(QStringLiteral("L_Shleif_Shleifs"));
+    fixture_->window->GotoItem(fixture_->window->Page(PageShleifs), nullptr);
     QTest::mouseClick(loops->viewport(), Qt::LeftButton, {}, loops->visualItemRect(loops->item(2)).center());
-    TypeText(window_->findChild<QLineEdit*>(QStringLiteral("E_Shleif_Name")), QStringLiteral("Окно"));
-    runner_->Then(SaveAs(work_->Path("edited.ini")));
-    runner_->Then(Press("BitBtnContinue"));
-    QVERIFY(window_->B_SaveClick());
+    TypeText(fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_Shleif_Name")), QStringLiteral("Окно"));
+    fixture_->runner.Then(SaveAs(fixture_->work.Path("edited.ini")));
+    fixture_->runner.Then(Press("BitBtnContinue"));
+    QVERIFY(fixture_->window->B_SaveClick());
 
     T_Command_DEVICE expected = opened_;
     expected.SetText(R_Password, 0, 1, "54321");
     expected.SetValue(R_lf, 0, 1, expected.Value(R_lf, 0, 1) == 1 ? 0 : 1);
     expected.SetText(R_la, 3, 1, std::string("Окно"_w));
-    const QStringList saved = platform::FromWin1251(Bytes(work_->Path("edited.ini")).toStdString()).split("\r\n");
+    const QStringList saved = platform::FromWin1251(Bytes(fixture_->work.Path("edited.ini")).toStdString()).split("\r\n");
     const QStringList wanted = platform::FromWin1251(WriteConfigText(expected)).split("\r\n");
     QCOMPARE(saved.size(), wanted.size());
     for (int line = 0; line < saved.size(); ++line) QCOMPARE(saved[line], wanted[line]);
   }
 
  private:
-  QTemporaryDir settings_;
   QTemporaryDir history_;
-  std::unique_ptr<WorkFolder> work_;
-  std::unique_ptr<ScriptedRunner> runner_;
-  std::unique_ptr<TForm2> window_;
+  std::unique_ptr<WindowFixture> fixture_;
   T_Command_DEVICE opened_;
 };
 
-QTEST_MAIN(SavingTest)
+ZHELVIN_TEST_CLASS(SavingTest)
 #include "Saving.test.moc"

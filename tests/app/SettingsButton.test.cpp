@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include "app/GuiTestSupport.h"
+#include "app/WindowFixture.h"
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 
 using namespace zhelvin;
 using namespace zhelvin::test;
@@ -19,17 +21,15 @@ class SettingsButtonTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    ApplyProgramStyle();
-    UseTestSettings(settings_.path());
-  }
+  void initTestCase() { ApplyProgramStyle(); }
 
   void list_mode_and_mask_follow_the_settings_and_survive_a_restart() {
-    WorkFolder work;
-    ScriptedRunner runner;
+    WindowFixture fixture;
+    ScriptedRunner& runner = fixture.runner;
+    const WorkFolder& work = fixture.work;
     QVERIFY(QDir().mkdir(work.Path("list")));
     WritePlainConfig(work.Path("list/shop.ini"), "Shop", "0000000012AB");
-    auto window = StartWindow({}, &runner, work.Path());
+    TForm2* window = &fixture.Start();
 
     runner.Then([](QDialog& dialog) {
       dialog.show();
@@ -59,8 +59,7 @@ class SettingsButtonTest : public QObject {
     QCOMPARE(runner.Shown().back().name, QStringLiteral("SaveDialog1"));
     QCOMPARE(QFileInfo(proposed).absoluteFilePath(), QFileInfo(work.Path("list/SHOP_Shop_0000000012AB.ini")).absoluteFilePath());
 
-    window.reset();
-    window = StartWindow({}, &runner, work.Path());
+    window = &fixture.Start();
     Click("B_Open", *window);
     QVERIFY(window->findChild<QTableWidget*>(QStringLiteral("ListFileConfig"))->isVisible());
     QCOMPARE(runner.Unanswered(), 0);
@@ -70,9 +69,7 @@ class SettingsButtonTest : public QObject {
   static void Click(const char* button, TForm2& window) {
     window.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
   }
-
-  QTemporaryDir settings_;
 };
 
-QTEST_MAIN(SettingsButtonTest)
+ZHELVIN_TEST_CLASS(SettingsButtonTest)
 #include "SettingsButton.test.moc"

@@ -14,6 +14,7 @@
 
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 #include "model/Cp1251.h"
 #include "platform/FileSystem.h"
 #include "platform/Win1251.h"
@@ -336,7 +337,8 @@ class StartupTest : public QObject {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("start_with_the_settings_store_prepared")});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(metaObject()->className()), QStringLiteral("start_with_the_settings_store_prepared")});
     const bool ended = child.waitForFinished(30000);
     if (!ended) {
       child.kill();
@@ -384,5 +386,5 @@ class StartupTest : public QObject {
   QTemporaryDir settings_;
 };
 
-QTEST_MAIN(StartupTest)
+ZHELVIN_TEST_CLASS(StartupTest)
 #include "Startup.test.moc"

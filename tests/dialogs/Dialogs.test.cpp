@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/TestClasses.h"
 #include "input/Colors.h"
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
@@ -33,7 +34,7 @@ bool Shown(const QWidget& dialog, const char* name) { return !Control(dialog, na
 // dialog is active, returns the modal result.
 int RunModal(QDialog& dialog, std::function<void(QDialog&)> action) {
   QTimer::singleShot(0, &dialog, [&dialog, action] {
-    if (!QTest::qWaitForWindowActive(&dialog)) qWarning("the dialog did not become active");
+    WaitActive(&dialog);
     action(dialog);
   });
   return dialog.exec();
@@ -197,5 +198,5 @@ class DialogsTest : public QObject {
  private:
 };
 
-QTEST_MAIN(DialogsTest)
+ZHELVIN_TEST_CLASS(DialogsTest)
 #include "Dialogs.test.moc"

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 #include "dialogs/FormPathTree.h"
 #include "dialogs/ModalRunner.h"
 
@@ -196,5 +197,5 @@ class FolderTreeTest : public QObject {
   std::unique_ptr<QTemporaryDir> folder_;
 };
 
-QTEST_MAIN(FolderTreeTest)
+ZHELVIN_TEST_CLASS(FolderTreeTest)
 #include "FolderTree.test.moc"

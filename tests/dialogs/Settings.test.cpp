@@ -14,6 +14,7 @@
 
 #include "app/GuiTestSupport.h"
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 #include "input/Controls.h"
 #include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
@@ -322,7 +323,7 @@ class SettingsTest : public QObject {
     dialog_->SetParamWork(settings);
     dialog_->show();
     dialog_->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog_.get())) qWarning("the dialog did not become active");
+    WaitActive(dialog_.get());
     return *dialog_;
   }
 
@@ -337,5 +338,5 @@ class SettingsTest : public QObject {
   std::unique_ptr<TDialogConfig> dialog_;
 };
 
-QTEST_MAIN(SettingsTest)
+ZHELVIN_TEST_CLASS(SettingsTest)
 #include "Settings.test.moc"

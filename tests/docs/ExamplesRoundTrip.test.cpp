@@ -6,7 +6,9 @@
 #include <QTest>
 
 #include "app/GuiTestSupport.h"
+#include "app/WindowFixture.h"
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 
 using namespace zhelvin;
 using namespace zhelvin::test;
@@ -15,10 +17,7 @@ class ExamplesRoundTripTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    ApplyProgramStyle();
-    UseTestSettings(settings_.path());
-  }
+  void initTestCase() { ApplyProgramStyle(); }
 
   void open_and_save_gives_the_file_data() {
     QTest::addColumn<QString>("example");
@@ -29,19 +28,15 @@ class ExamplesRoundTripTest : public QObject {
 
   void open_and_save_gives_the_file() {
     QFETCH(QString, example);
-    WorkFolder work;
-    ScriptedRunner runner;
-    auto window = StartWindow({example}, &runner, work.Path());
-    runner.Then(ChooseFile(work.Path("saved.ini")));
-    runner.Then(Press("BitBtnContinue"));
-    QVERIFY(window->B_SaveClick());
-    QCOMPARE(runner.Unanswered(), 0);
-    QCOMPARE(Bytes(work.Path("saved.ini")), Bytes(example));
+    WindowFixture fixture;
+    TForm2& window = fixture.Start({example});
+    fixture.runner.Then(ChooseFile(fixture.work.Path("saved.ini")));
+    fixture.runner.Then(Press("BitBtnContinue"));
+    QVERIFY(window.B_SaveClick());
+    QCOMPARE(fixture.runner.Unanswered(), 0);
+    QCOMPARE(Bytes(fixture.work.Path("saved.ini")), Bytes(example));
   }
-
- private:
-  QTemporaryDir settings_;
 };
 
-QTEST_MAIN(ExamplesRoundTripTest)
+ZHELVIN_TEST_CLASS(ExamplesRoundTripTest)
 #include "ExamplesRoundTrip.test.moc"

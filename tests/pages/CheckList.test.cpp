@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 #include "input/Highlight.h"
 #include "pages/CheckList.h"
 
@@ -198,5 +199,5 @@ class CheckListTest : public QObject {
   TCheckList* other_ = nullptr;
 };
 
-QTEST_MAIN(CheckListTest)
+ZHELVIN_TEST_CLASS(CheckListTest)
 #include "CheckList.test.moc"

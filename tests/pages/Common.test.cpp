@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <QStyle>
 #include <QTest>
-#include <random>
 
 #include "PageTestSupport.h"
+#include "app/TestClasses.h"
 #include "input/Colors.h"
-#include "input/UpDown.h"
 #include "format/TextBuffer.h"
 #include "input/Controls.h"
 #include "platform/Win1251.h"
+#include "support/ConfigurationMaker.h"
 #include "support/TestSupport.h"
 
 using namespace zhelvin;
@@ -34,56 +34,6 @@ bool HasPixelNear(const QImage& image, QColor colour) {
     }
   return false;
 }
-
-// Random texts and values for the panel-wide pages: what the reader can give,
-// texts longer than the edits' limits, and numbers outside the spins' ranges.
-class ConfigurationMaker {
- public:
-  explicit ConfigurationMaker(unsigned seed) : random_(seed) {}
-
-  T_Command_DEVICE Make() {
-    T_Command_DEVICE config = Defaults();
-    for (const int key : {1, 2}) config.SetText(R_ks, key, 1, Text(AnyByte, 40));
-    config.SetText(R_Password, 0, 1, Text(NameByte, 8));
-    for (const int sim : {1, 2}) {
-      config.SetText(R_ph, sim, 1, Text(PhoneByte, 20));
-      config.SetText(R_cb, sim, 2, Text(PhoneByte, 20));
-      config.SetValue(R_cb, sim, 1, Number(-1, 60));
-      config.SetValue(R_ct, sim, 1, Number(0, 300));
-    }
-    config.SetValue(R_xo, 0, 1, Number(0, 250));
-    config.SetValue(R_cm, 0, 1, Number(1, 2));
-    config.SetValue(R_cm, 0, 2, Number(0, 200));
-    config.SetValue(R_ca, 0, 1, Number(0, 30));
-    config.SetValue(R_ms, 0, 1, Number(-1, 2));
-    for (const Row row : {R_ci, R_lf, R_es, R_em, R_eb}) config.SetValue(row, 0, 1, Number(0, 1));
-    config.SetValue(R_om, 0, 1, Number(0, 60));
-    config.SetValue(R_el, 0, 1, Number(0, 1200));
-    config.SetIndicZone(Number(0, 20));
-    config.SetValue(R_bv, 0, 1, Number(0, 4));
-    return config;
-  }
-
- private:
-  // Every byte but the line ends; the key is the rest of its line.
-  static bool AnyByte(int code) { return code >= 0x20; }
-  static bool NameByte(int code) { return (code >= '0' && code <= '9') || code >= 65; }
-  static bool PhoneByte(int code) { return (code >= '0' && code <= '9') || code == '#' || code == '*' || code == '+'; }
-
-  int Number(int min, int max) { return std::uniform_int_distribution<int>(min, max)(random_); }
-
-  std::string Text(bool (*allowed)(int), int maxLength) {
-    std::string text;
-    const int length = Number(0, maxLength);
-    while (static_cast<int>(text.size()) < length) {
-      const int code = Number(0x20, 0xFF);
-      if (allowed(code)) text += static_cast<char>(code);
-    }
-    return text;
-  }
-
-  std::mt19937 random_;
-};
 
 }  // namespace
 
@@ -163,42 +113,6 @@ class CommonPageTest : public QObject {
     QCOMPARE(password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, password), int{'*'});
   }
 
-  void balance_numbers_take_the_table_ranges_data() {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<QString>("upDown");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("sim");
-    QTest::addColumn<int>("min");
-    QTest::addColumn<int>("max");
-    QTest::newRow("SIM 1 period") << "E_Common_BalanceDelay1" << "UD_Common_BalanceDelay1" << int{R_cb} << 1 << 0
-                                  << 48;
-    QTest::newRow("SIM 2 period") << "E_Common_BalanceDelay2" << "UD_Common_BalanceDelay2" << int{R_cb} << 2 << 0
-                                  << 48;
-    QTest::newRow("SIM 1 threshold") << "E_Common_BalanceVal1" << "UD_Common_BalanceVal1" << int{R_ct} << 1 << 1
-                                     << 255;
-    QTest::newRow("SIM 2 threshold") << "E_Common_BalanceVal2" << "UD_Common_BalanceVal2" << int{R_ct} << 2 << 1
-                                     << 255;
-  }
-
-  void balance_numbers_take_the_table_ranges() {
-    QFETCH(QString, edit);
-    QFETCH(QString, upDown);
-    QFETCH(int, row);
-    QFETCH(int, sim);
-    QFETCH(int, min);
-    QFETCH(int, max);
-    T_Command_DEVICE config = Defaults();
-    config.SetValue(row, sim, 1, max);
-    page_->Draw(config, {PageCommon});
-    auto* box = page_->Find<QLineEdit>(edit.toLatin1().constData());
-    QCOMPARE(box->text(), QString::number(max));
-    const QByteArray upDownName = upDown.toLatin1();
-    QCOMPARE(page_->SpinRange(upDownName.constData(), edit.toLatin1().constData()), std::pair(min, max));
-    page_->Find<TUpDown>(upDownName.constData())->Step(-1);
-    page_->TakeBack({PageCommon});
-    QCOMPARE(page_->Config().Value(row, sim, 1), max - 1);
-  }
-
   void groups_carry_their_captions_in_maroon_grey_when_disabled_data() {
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("caption");
@@ -227,7 +141,7 @@ class CommonPageTest : public QObject {
   // draws one configuration after another.
   void draw_then_take_back_changes_nothing() {
     for (unsigned seed = 1; seed <= 60; ++seed) {
-      const T_Command_DEVICE config = ConfigurationMaker(seed).Make();
+      const T_Command_DEVICE config = ConfigurationMaker(seed).PanelWide();
       const std::string before = WriteConfigText(config);
       page_->Draw(config, PanelPages);
       page_->TakeBack(PanelPages);
@@ -237,27 +151,9 @@ class CommonPageTest : public QObject {
     }
   }
 
-  void draw_then_take_back_changes_nothing_for_read_files_data() {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("factory defaults") << "";
-    QTest::newRow("reserved SIM, no duty") << "cm-2.60\r\nms-1\r\nom-0\r\nci-1\r\nez-7\r\nbv-0\r\neb-0\r\n";
-    QTest::newRow("out of range read as defaults") << "xo-200\r\nca-0\r\nez-0\r\nel-0\r\nct1-0\r\n";
-    QTest::newRow("keys and phones")
-        << "ks1-секрет 2024 ключ\r\nks2-old\r\n!!-Pa55\r\nph1-+79001112233\r\ncb2-12.*102#\r\nct2-50\r\n";
-  }
-
-  void draw_then_take_back_changes_nothing_for_read_files() {
-    QFETCH(QString, text);
-    const T_Command_DEVICE config = ReadText(platform::ToWin1251(text));
-    const std::string before = WriteConfigText(config);
-    page_->Draw(config, PanelPages);
-    page_->TakeBack(PanelPages);
-    QCOMPARE(FromWin1251(WriteConfigText(page_->Config())), FromWin1251(before));
-  }
-
  private:
   std::unique_ptr<PageWindow> page_;
 };
 
-QTEST_MAIN(CommonPageTest)
+ZHELVIN_TEST_CLASS(CommonPageTest)
 #include "Common.test.moc"

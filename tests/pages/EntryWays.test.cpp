@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "PageTestSupport.h"
+#include "app/TestClasses.h"
 #include "input/Controls.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
@@ -234,5 +235,5 @@ class EntryWaysTest : public QObject {
   std::unique_ptr<PageWindow> page_;
 };
 
-QTEST_MAIN(EntryWaysTest)
+ZHELVIN_TEST_CLASS(EntryWaysTest)
 #include "EntryWays.test.moc"

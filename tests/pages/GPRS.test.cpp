@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QTest>
 
-#include "NormalisedText.h"
 #include "PageTestSupport.h"
+#include "app/TestClasses.h"
 #include "input/Colors.h"
 #include "input/Controls.h"
 #include "platform/Win1251.h"
@@ -289,44 +289,9 @@ class GprsPageTest : public QObject {
     QCOMPARE(page_->Config().Value(R_ci, 0, 1), 1);
   }
 
-  // Drawing and taking back changes nothing but what the page normalises: the
-  // server addresses are stored as four groups of three digits joined by
-  // commas, and "sm" as 1 or 0. The normalised text comes back unchanged.
-  void draw_then_take_back_changes_nothing_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("normalised");
-    QStringList emptyServers;
-    for (int server = 1; server <= 6; ++server) emptyServers << QStringLiteral("gs%1-000,000,000,000.10001").arg(server);
-    QTest::newRow("factory defaults") << "" << emptyServers;
-    QTest::newRow("two SIM cards")
-        << "sm-1\r\nga1-internet,mts,ru\r\ngl1-mts\r\ngp1-mts\r\nga2-internet,beeline,ru\r\ngl2-beeline\r\n"
-           "gp2-beeline\r\ngs1-192,168,001,001.10001\r\ngs2-010,000,000,001.5000\r\ngs3-000,000,000,000.1\r\n"
-           "gs4-192,168,001,002.10002\r\ngs5-255,255,255,255.65535\r\ngs6-000,000,000,000.10001\r\n"
-        << QStringList{"gs1-192,168,001,001.10001", "gs2-010,000,000,001.5000",  "gs3-000,000,000,000.1",
-                       "gs4-192,168,001,002.10002", "gs5-255,255,255,255.65535", "gs6-000,000,000,000.10001"};
-    QTest::newRow("equal servers, sm 3")
-        << "sm-3\r\ngs1-1,2,3,4.7001\r\ngs4-1,2,3,4.7001\r\n"
-        << emptyServers + QStringList{"sm-1", "gs1-001,002,003,004.7001", "gs4-001,002,003,004.7001"};
-    QTest::newRow("GPRS off keeps its texts") << "sm-0\r\nga1-apn,net\r\ngl2-user\r\ngp2-secret\r\ngs5-300,1,1,1.80\r\n"
-                                              << emptyServers + QStringList{"gs5-300,001,001,001.80"};
-  }
-
-  void draw_then_take_back_changes_nothing() {
-    QFETCH(QString, text);
-    QFETCH(QStringList, normalised);
-    const T_Command_DEVICE config = ReadText(platform::ToWin1251(text));
-    page_->Draw(config, {PageGPRS});
-    page_->TakeBack({PageGPRS});
-    const QString expected = WrittenText(config, normalised);
-    QCOMPARE(WrittenText(page_->Config()), expected);
-    page_->Draw(T_Command_DEVICE(page_->Config()), {PageGPRS});
-    page_->TakeBack({PageGPRS});
-    QCOMPARE(WrittenText(page_->Config()), expected);
-  }
-
  private:
   std::unique_ptr<PageWindow> page_;
 };
 
-QTEST_MAIN(GprsPageTest)
+ZHELVIN_TEST_CLASS(GprsPageTest)
 #include "GPRS.test.moc"

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "PageTestSupport.h"
+#include "app/TestClasses.h"
 #include "input/Colors.h"
 #include "pages/TabRezervAndSignal.h"
 #include "support/TestSupport.h"
@@ -162,20 +163,9 @@ class IndicationPageTest : public QObject {
     QCOMPARE(page_->Config().Value(R_bv, 0, 1), 0);
   }
 
-  void indicator_time_takes_the_table_range_and_an_empty_box_stores_zero() {
-    page_->Draw(With(R_el, 999), {PageIndic});
-    QCOMPARE(page_->SpinRange("UD_Indic_ExtIndic", "E_Indic_ExtIndic"), std::pair(1, 999));
-    page_->Draw(With(R_el, 999), {PageIndic});
-    auto* edit = page_->Find<QLineEdit>("E_Indic_ExtIndic");
-    QCOMPARE(edit->text(), QStringLiteral("999"));
-    edit->clear();
-    page_->TakeBack({PageIndic});
-    QCOMPARE(page_->Config().Value(R_el, 0, 1), 0);
-  }
-
  private:
   std::unique_ptr<PageWindow> page_;
 };
 
-QTEST_MAIN(IndicationPageTest)
+ZHELVIN_TEST_CLASS(IndicationPageTest)
 #include "Indication.test.moc"

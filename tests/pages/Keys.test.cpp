@@ -12,8 +12,8 @@
 #include <QTest>
 #include <set>
 
-#include "PageLayout.h"
 #include "PageTestSupport.h"
+#include "app/TestClasses.h"
 #include "input/Colors.h"
 #include "format/TextBuffer.h"
 #include "platform/Win1251.h"
@@ -381,13 +381,11 @@ class KeysPageTest : public QObject {
     }
   }
 
-  // Fifteen rows of eight partitions; nothing cut off, nothing over anything else.
+  // Fifteen rows of eight partitions, each row in its place (the page's look: PageBehaviours).
   void rows_fit_the_window() {
     page_->Draw(Defaults(), {PageKeys});
     page_->Show(PageKeys);
     QWidget* page = page_->Window().Page(PageKeys);
-    const QStringList faults = LayoutFaults(*page);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     for (int key = 1; key <= Keys; ++key) {
       QVERIFY(!Alias(key)->isHidden() && !TypeBox(key)->isHidden() && !Code(key)->isHidden());
       QCOMPARE(QRect(Alias(key)->mapTo(page, QPoint(0, 0)), Alias(key)->size()), QRect(125, 46 + 26 * (key - 1), 124, 26));
@@ -430,5 +428,5 @@ class KeysPageTest : public QObject {
   std::unique_ptr<PageWindow> page_;
 };
 
-QTEST_MAIN(KeysPageTest)
+ZHELVIN_TEST_CLASS(KeysPageTest)
 #include "Keys.test.moc"

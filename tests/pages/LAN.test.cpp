@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "NormalisedText.h"
 #include "PageTestSupport.h"
+#include "app/TestClasses.h"
 #include "input/Colors.h"
 #include "input/Controls.h"
 #include "support/TestSupport.h"
@@ -174,43 +174,9 @@ class LanPageTest : public QObject {
     QCOMPARE(page_->Config().Value(R_ie, 0, 1), on ? 0 : 1);
   }
 
-  // Drawing and taking back changes nothing but what the page normalises:
-  // the three own addresses and the server addresses are stored as four
-  // groups of three digits joined by commas (all zeros with DHCP). The
-  // normalised text comes back unchanged.
-  void draw_then_take_back_changes_nothing_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("normalised");
-    const QStringList zeros = {"ip1-000,000,000,000", "ip2-000,000,000,000", "ip3-000,000,000,000",
-                               "gs7-000,000,000,000.10001", "gs8-000,000,000,000.10001",
-                               "gs9-000,000,000,000.10001"};
-    QTest::newRow("factory defaults") << "" << zeros;
-    QTest::newRow("static address")
-        << "ie-1\r\nip1-192,168,000,050\r\nip2-192,168,000,001\r\nip3-255,255,255,000\r\nma-0012ABCDEF01\r\n"
-           "gs7-192,168,000,010.10001\r\ngs8-010,000,000,001.1\r\ngs9-000,000,000,000.65535\r\n"
-        << QStringList{"gs7-192,168,000,010.10001", "gs8-010,000,000,001.1", "gs9-000,000,000,000.65535"};
-    QTest::newRow("short groups, Ethernet off")
-        << "ie-0\r\nip1-10,0,0,2\r\nip3-255,0,0,0\r\nma-12\r\ngs8-1,2,3,4.5\r\n"
-        << QStringList{"ip1-010,000,000,002", "ip2-000,000,000,000", "ip3-255,000,000,000",
-                       "gs7-000,000,000,000.10001", "gs8-001,002,003,004.5", "gs9-000,000,000,000.10001"};
-  }
-
-  void draw_then_take_back_changes_nothing() {
-    QFETCH(QString, text);
-    QFETCH(QStringList, normalised);
-    const T_Command_DEVICE config = ReadText(text.toStdString());
-    page_->Draw(config, {PageLAN});
-    page_->TakeBack({PageLAN});
-    const QString expected = WrittenText(config, normalised);
-    QCOMPARE(WrittenText(page_->Config()), expected);
-    page_->Draw(T_Command_DEVICE(page_->Config()), {PageLAN});
-    page_->TakeBack({PageLAN});
-    QCOMPARE(WrittenText(page_->Config()), expected);
-  }
-
  private:
   std::unique_ptr<PageWindow> page_;
 };
 
-QTEST_MAIN(LanPageTest)
+ZHELVIN_TEST_CLASS(LanPageTest)
 #include "LAN.test.moc"

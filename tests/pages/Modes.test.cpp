@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "PageTestSupport.h"
+#include "app/TestClasses.h"
 #include "input/Colors.h"
 #include "pages/TabMode.h"
 #include "support/TestSupport.h"
@@ -150,36 +151,6 @@ class ModesPageTest : public QObject {
     }
   }
 
-  void numeric_boxes_take_the_table_ranges_and_show_values_as_stored_data() {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<QString>("upDown");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("slot");
-    QTest::addColumn<int>("min");
-    QTest::addColumn<int>("max");
-    QTest::newRow("exit delay") << "E_Mode_ExitDelay" << "UD_Mode_ExitDelay" << int{R_xo} << 1 << 1 << 180;
-    QTest::newRow("return delay") << "E_Mode_SIMDelay" << "UD_Mode_SIMDelay" << int{R_cm} << 2 << 1 << 120;
-    QTest::newRow("attempts") << "E_Mode_SIM_CountConect" << "UD_Mode_SIM_CountConect" << int{R_ca} << 1 << 1 << 20;
-  }
-
-  void numeric_boxes_take_the_table_ranges_and_show_values_as_stored() {
-    QFETCH(QString, edit);
-    QFETCH(QString, upDown);
-    QFETCH(int, row);
-    QFETCH(int, slot);
-    QFETCH(int, min);
-    QFETCH(int, max);
-    for (const int value : {min, max, 0, max + 1}) {
-      T_Command_DEVICE config = Defaults();
-      config.SetValue(row, 0, slot, value);
-      page_->Draw(config, {PageMode});
-      QCOMPARE(page_->Find<QLineEdit>(edit.toLatin1().constData())->text(), QString::number(value));
-      page_->TakeBack({PageMode});
-      QCOMPARE(page_->Config().Value(row, 0, slot), value);
-    }
-    QCOMPARE(page_->SpinRange(upDown.toLatin1().constData(), edit.toLatin1().constData()), std::pair(min, max));
-  }
-
   // Only digits can be typed; an empty box and a pasted text that is no whole number store 0.
   void exit_delay_box_keeps_digits_and_stores_zero_for_no_number_data() {
     QTest::addColumn<QString>("typed");
@@ -265,5 +236,5 @@ class ModesPageTest : public QObject {
   std::unique_ptr<PageWindow> page_;
 };
 
-QTEST_MAIN(ModesPageTest)
+ZHELVIN_TEST_CLASS(ModesPageTest)
 #include "Modes.test.moc"

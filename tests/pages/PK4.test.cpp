@@ -6,11 +6,10 @@
 #include <QTest>
 #include <set>
 
-#include "NormalisedText.h"
 #include "PageTestSupport.h"
+#include "app/TestClasses.h"
 #include "input/Colors.h"
 #include "input/GlyphButton.h"
-#include "input/UpDown.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
 
@@ -204,75 +203,9 @@ class PK4PageTest : public QObject {
     QCOMPARE(key->Face().pixel(2, 2), ButtonFaceColor().rgb());
   }
 
-  void timing_edits_have_their_ranges_and_store_what_they_show_data() {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<QString>("upDown");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("slot");
-    QTest::addColumn<int>("min");
-    QTest::addColumn<int>("max");
-    QTest::newRow("answer") << "E_PK4_Answer" << "UD_PK4_Answer" << int{R_gt} << 1 << 5 << 60;
-    QTest::newRow("no answer") << "E_PK4_NoAnswer" << "UD_PK4_NoAnswer" << int{R_gt} << 2 << 1 << 99;
-    QTest::newRow("duty 1") << "E_PK4_Duty1" << "UD_PK4_Duty1" << int{R_gd} << 1 << 0 << 900;
-    QTest::newRow("duty 2") << "E_PK4_Duty2" << "UD_PK4_Duty2" << int{R_gd} << 2 << 0 << 900;
-  }
-
-  void timing_edits_have_their_ranges_and_store_what_they_show() {
-    QFETCH(QString, edit);
-    QFETCH(QString, upDown);
-    QFETCH(int, row);
-    QFETCH(int, slot);
-    QFETCH(int, min);
-    QFETCH(int, max);
-    const QByteArray editName = edit.toLatin1();
-    for (const int value : {min, max, 0}) {
-      T_Command_DEVICE config = Defaults();
-      config.SetValue(row, 0, slot, value);
-      page_->Draw(config, {PagePK4});
-      QCOMPARE(page_->Find<QLineEdit>(editName.constData())->text(), QString::number(value));
-      page_->TakeBack({PagePK4});
-      QCOMPARE(page_->Config().Value(row, 0, slot), value);
-    }
-    QCOMPARE(page_->SpinRange(upDown.toLatin1().constData(), editName.constData()), std::pair(min, max));
-    page_->Find<QLineEdit>(editName.constData())->clear();
-    page_->TakeBack({PagePK4});
-    QCOMPARE(page_->Config().Value(row, 0, slot), 0);
-  }
-
-  // Drawing and taking back changes nothing but what the page normalises: the
-  // identifier and the key parts are stored as twelve and sixteen upper-case
-  // digits without separators. The normalised text comes back unchanged.
-  void draw_then_take_back_changes_nothing_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("normalised");
-    QTest::newRow("factory defaults") << "" << QStringList{"gi-000000000000", "gk1-0000000000000000",
-                                                          "gk2-0000000000000000", "gk3-0000000000000000",
-                                                          "gk4-0000000000000000"};
-    QTest::newRow("a configured link")
-        << "gi-00A1B2C3D4E5\r\ngk1-0123456789ABCDEF\r\ngk2-7C3AE59D48B6F25E\r\ngk3-FFFFFFFFFFFFFFFF\r\n"
-           "gk4-0000000000000001\r\ngd-900.10\r\ngt-60.100\r\n"
-        << QStringList{};
-    QTest::newRow("short and lower case")
-        << "gi-ab\r\ngk1-1f\r\ngk2-0123456789abcdef\r\ngk3-0000000000000000\r\ngk4-0000000000000000\r\n"
-        << QStringList{"gi-0000000000AB", "gk1-000000000000001F", "gk2-0123456789ABCDEF"};
-  }
-
-  void draw_then_take_back_changes_nothing() {
-    QFETCH(QString, text);
-    QFETCH(QStringList, normalised);
-    const T_Command_DEVICE config = ReadText(text.toStdString());
-    page_->Draw(config, {PagePK4});
-    page_->TakeBack({PagePK4});
-    const QString expected = WrittenText(config, normalised);
-    QCOMPARE(WrittenText(page_->Config()), expected);
-    page_->Draw(T_Command_DEVICE(page_->Config()), {PagePK4});
-    page_->TakeBack({PagePK4});
-    QCOMPARE(WrittenText(page_->Config()), expected);
-  }
-
  private:
   std::unique_ptr<PageWindow> page_;
 };
 
-QTEST_MAIN(PK4PageTest)
+ZHELVIN_TEST_CLASS(PK4PageTest)
 #include "PK4.test.moc"

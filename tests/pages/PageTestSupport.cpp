@@ -11,7 +11,7 @@ namespace zhelvin::test {
 
 namespace {
 
-bool Among(PageId id, std::initializer_list<PageId> pages) {
+bool Among(PageId id, const std::vector<PageId>& pages) {
   return std::find(pages.begin(), pages.end(), id) != pages.end();
 }
 
@@ -19,26 +19,18 @@ bool Among(PageId id, std::initializer_list<PageId> pages) {
 
 PageWindow::PageWindow() {
   ApplyProgramStyle();
-  UseTestSettings(settings_.path());
-  work_ = std::make_unique<WorkFolder>();
-  runner_ = std::make_unique<ScriptedRunner>();
-  window_ = StartWindow({}, runner_.get(), work_->Path());
+  fixture_.Start();
 }
 
-PageWindow::~PageWindow() {
-  window_.reset();
-  work_.reset();
-}
-
-void PageWindow::Draw(const T_Command_DEVICE& config, std::initializer_list<PageId> pages) {
+void PageWindow::Draw(const T_Command_DEVICE& config, const std::vector<PageId>& pages) {
   Config() = config;
   for (const PageId id : RedrawOrder)
-    if (Among(id, pages)) window_->Page(id)->Redraw();
+    if (Among(id, pages)) Window().Page(id)->Redraw();
 }
 
-void PageWindow::TakeBack(std::initializer_list<PageId> pages) {
+void PageWindow::TakeBack(const std::vector<PageId>& pages) {
   for (const PageId id : UnLoadOrder)
-    if (Among(id, pages)) window_->Page(id)->UnLoad();
+    if (Among(id, pages)) Window().Page(id)->UnLoad();
 }
 
 std::pair<int, int> PageWindow::SpinRange(const char* upDown, const char* edit) const {
@@ -53,7 +45,7 @@ std::pair<int, int> PageWindow::SpinRange(const char* upDown, const char* edit) 
 }
 
 void PageWindow::Show(PageId page) {
-  window_->GotoItem(window_->Page(page), nullptr);
+  Window().GotoItem(Window().Page(page), nullptr);
   QCoreApplication::processEvents();
 }
 

@@ -2,13 +2,12 @@
 // The real main window for the page tests: started on the factory defaults in
 // a folder of its own, with its controls found by objectName and the pages'
 // own draw and take-back operations at hand.
-#include <QTemporaryDir>
 #include <QTest>
-#include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
-#include "app/GuiTestSupport.h"
+#include "app/WindowFixture.h"
 #include "pages/PageTable.h"
 
 namespace zhelvin::test {
@@ -16,16 +15,15 @@ namespace zhelvin::test {
 class PageWindow {
  public:
   PageWindow();
-  ~PageWindow();
 
-  TForm2& Window() { return *window_; }
-  T_Command_DEVICE& Config() { return window_->MainConfig(); }
+  TForm2& Window() { return *fixture_.window; }
+  T_Command_DEVICE& Config() { return Window().MainConfig(); }
 
   // The named control; fails the test (returns null) when there is none.
   template <class Control>
   Control* Find(const char* name) const {
-    auto* control = window_->findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr) qWarning("no control %s", name);
+    auto* control = fixture_.window->findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) QTest::qFail(QByteArray("no control ").append(name).constData(), __FILE__, __LINE__);
     return control;
   }
 
@@ -34,17 +32,14 @@ class PageWindow {
   std::pair<int, int> SpinRange(const char* upDown, const char* edit) const;
 
   // The configuration into MainConfig, then the pages' draw operations in the window's order.
-  void Draw(const T_Command_DEVICE& config, std::initializer_list<PageId> pages);
+  void Draw(const T_Command_DEVICE& config, const std::vector<PageId>& pages);
   // The pages' take-back operations in the window's order.
-  void TakeBack(std::initializer_list<PageId> pages);
+  void TakeBack(const std::vector<PageId>& pages);
   // Makes the page the one shown, as the user's click on its tab does.
   void Show(PageId page);
 
  private:
-  QTemporaryDir settings_;
-  std::unique_ptr<WorkFolder> work_;
-  std::unique_ptr<ScriptedRunner> runner_;
-  std::unique_ptr<TForm2> window_;
+  WindowFixture fixture_;
 };
 
 }  // namespace zhelvin::test

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 #include "pages/RecordList.h"
 
 using namespace zhelvin;
@@ -87,5 +88,5 @@ class RecordListTest : public QObject {
   std::unique_ptr<TRecordList> list_;
 };
 
-QTEST_MAIN(RecordListTest)
+ZHELVIN_TEST_CLASS(RecordListTest)
 #include "RecordList.test.moc"

@@ -7,11 +7,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QTest>
 
-#include "PageLayout.h"
 #include "PageTestSupport.h"
+#include "app/TestClasses.h"
 #include "input/Colors.h"
 #include "input/Controls.h"
 #include "pages/RecordList.h"
@@ -263,24 +262,6 @@ class SmsPageTest : public QObject {
     QCOMPARE(page_->Config().Value(R_sg, 0, 1), 0);
   }
 
-  // Nine lines of the longest texts, the groups and edits: nothing cut off, nothing over anything else.
-  void page_fits_the_window() {
-    T_Command_DEVICE config = Defaults();
-    for (int phone = 1; phone <= Phones; ++phone) {
-      config.SetValue(R_sn, phone, 1, 3);
-      config.SetText(R_sn, phone, 2, std::string(16, '8'));
-    }
-    page_->Draw(config, {PageSMS});
-    page_->Show(PageSMS);
-    Select(9);
-    const QStringList faults = LayoutFaults(*page_->Window().Page(PageSMS));
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    QCOMPARE(List()->verticalScrollBar()->maximum(), 0);
-    QCOMPARE(List()->horizontalScrollBar()->maximum(), 0);
-    for (int phone = 1; phone <= Phones; ++phone)
-      QVERIFY(List()->viewport()->rect().contains(List()->visualItemRect(List()->item(phone - 1))));
-  }
-
  private:
   QListWidget* List() const { return page_->Find<QListWidget>("ListSMSPhones"); }
   QRadioButton* Button(int set) const { return page_->Find<QRadioButton>(SetButtons[set - 1]); }
@@ -315,5 +296,5 @@ class SmsPageTest : public QObject {
   std::unique_ptr<PageWindow> page_;
 };
 
-QTEST_MAIN(SmsPageTest)
+ZHELVIN_TEST_CLASS(SmsPageTest)
 #include "Sms.test.moc"

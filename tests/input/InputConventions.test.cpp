@@ -15,11 +15,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/TestClasses.h"
 #include "input/Colors.h"
 #include "input/Controls.h"
 #include "input/GlyphButton.h"
 #include "input/GlyphPictures.h"
 #include "app/GuiTestSupport.h"
+#include "app/WindowFixture.h"
 #include "input/Highlight.h"
 #include "input/KeyFilters.h"
 #include "input/LabelClick.h"
@@ -153,19 +155,17 @@ class InputConventionsTest : public QObject {
 
   void the_file_list_turns_yellow_with_the_focus() {
     QTemporaryDir list;
+    WindowFixture fixture;
     platform::TParamWork settings;
     settings.ListModeOpenSave = true;
     settings.ListPathSave = list.path() + "/";
     platform::WriteParamWork(settings);
-    WorkFolder folder;
-    ScriptedRunner runner;
-    auto window = StartWindow({}, &runner, folder.Path());
+    TForm2* window = &fixture.Start();
     window->findChild<QAbstractButton*>(QStringLiteral("B_Open"))->click();
     auto* files = window->findChild<QWidget*>(QStringLiteral("ListFileConfig"));
     QCOMPARE(Base(files), QColor(FocusYellow));
     window->findChild<QWidget*>(QStringLiteral("B_OpenDirectly"))->setFocus(Qt::TabFocusReason);
     QCOMPARE(Base(files), WindowColor());
-    UseTestSettings(settings_.path());
   }
 
   void label_click_focuses_its_control_when_it_can() {
@@ -272,9 +272,8 @@ class InputConventionsTest : public QObject {
   }
 
   void focused_button_of_the_main_window_is_drawn_yellow() {
-    WorkFolder folder;
-    ScriptedRunner runner;
-    auto window = StartWindow({}, &runner, folder.Path());
+    WindowFixture fixture;
+    TForm2* window = &fixture.Start();
     auto* open = window->findChild<TGlyphButton*>(QStringLiteral("B_Open"));
     auto* save = window->findChild<TGlyphButton*>(QStringLiteral("B_Save"));
     QCOMPARE(open->Face().pixel(4, 4), ButtonFaceColor().rgb());
@@ -293,9 +292,8 @@ class InputConventionsTest : public QObject {
   }
 
   void goto_item_walks_to_the_page_and_focuses() {
-    WorkFolder folder;
-    ScriptedRunner runner;
-    auto window = StartWindow({}, &runner, folder.Path());
+    WindowFixture fixture;
+    TForm2* window = &fixture.Start();
     auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
     auto* onLan = new QLineEdit(window->Page(PageLAN));
     auto* onCommon = new QLineEdit(window->Page(PageCommon));
@@ -318,9 +316,8 @@ class InputConventionsTest : public QObject {
   }
 
   void each_page_remembers_its_focused_control() {
-    WorkFolder folder;
-    ScriptedRunner runner;
-    auto window = StartWindow({}, &runner, folder.Path());
+    WindowFixture fixture;
+    TForm2* window = &fixture.Start();
     auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
     auto* first = new QLineEdit(window->Page(PageMode));
     auto* second = new QLineEdit(window->Page(PageMode));
@@ -419,9 +416,8 @@ class InputConventionsTest : public QObject {
 
   // A page that remembers no control gets none focused when it is shown, not its first one.
   void a_page_without_memory_focuses_nothing() {
-    WorkFolder folder;
-    ScriptedRunner runner;
-    auto window = StartWindow({}, &runner, folder.Path());
+    WindowFixture fixture;
+    TForm2* window = &fixture.Start();
     auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
     window->findChild<QLineEdit*>(QStringLiteral("E_Common_KEY"))->setFocus(Qt::TabFocusReason);
     pages->setCurrentWidget(window->Page(PageMode));
@@ -449,13 +445,12 @@ class InputConventionsTest : public QObject {
 
   // Qt's own texts: the open dialog and the edit boxes' context menu speak Russian.
   void qt_own_texts_are_russian() {
-    WorkFolder folder;
-    ScriptedRunner runner;
-    auto window = StartWindow({}, &runner, folder.Path());
+    WindowFixture fixture;
+    TForm2* window = &fixture.Start();
     const QRegularExpression cyrillic(QStringLiteral("[А-Яа-я]"));
     // The open dialog as "Открыть" shows it.
     QStringList labels;
-    runner.Then([&labels](QDialog& open) {
+    fixture.runner.Then([&labels](QDialog& open) {
       for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
         labels << open.findChild<QLabel*>(QString::fromLatin1(name))->text();
       return int{QDialog::Rejected};
@@ -491,5 +486,5 @@ class InputConventionsTest : public QObject {
   QTemporaryDir settings_;
 };
 
-QTEST_MAIN(InputConventionsTest)
+ZHELVIN_TEST_CLASS(InputConventionsTest)
 #include "InputConventions.test.moc"

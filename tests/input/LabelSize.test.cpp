@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/Startup.h"
+#include "app/TestClasses.h"
 #include "input/Controls.h"
 #include "input/Fonts.h"
 #include "model/Cp1251.h"
@@ -50,5 +51,5 @@ class LabelSizeTest : public QObject {
   }
 };
 
-QTEST_MAIN(LabelSizeTest)
+ZHELVIN_TEST_CLASS(LabelSizeTest)
 #include "LabelSize.test.moc"
