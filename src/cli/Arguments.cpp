@@ -5,14 +5,27 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/Translate.h"
+
 namespace zhelvin::cli {
 
 namespace {
 
-constexpr const char* FileHelp = "A configuration file; \"-\": standard input.";
+constexpr const char* FileHelp = TrLater("A configuration file; \"-\": standard input.");
 // diff compares what a history entry kept, named by the entry's folder.
 constexpr const char* ComparedFileHelp =
-    "A configuration file; \"-\": standard input; a folder: the config.ini in it, as in a history entry.";
+    TrLater("A configuration file; \"-\": standard input; a folder: the config.ini in it, as in a history entry.");
+
+// CLI11's own words in a command's --help, in the user's language; set before
+// any option is added, as options take their group when they are added.
+void TranslateHelp(CLI::App& app) {
+  app.option_defaults()->group(Tr("Options"));
+  app.set_help_flag("-h,--help", Tr("Print this help message and exit"));
+  const auto& formatter = app.get_formatter();
+  formatter->label("Usage", Tr("Usage"));
+  formatter->label("OPTIONS", Tr("OPTIONS"));
+  formatter->label("Positionals", Tr("Positionals"));
+}
 
 // An option given once at most, with one value each time; given twice, it is reported.
 CLI::Option* AddSingleOption(CLI::App& app, const std::string& name, const std::string& valueName,
@@ -27,15 +40,15 @@ CLI::Option* AddSingleOption(CLI::App& app, const std::string& name, const std::
 
 // What an option left without its value is told, by option.
 constexpr std::pair<std::string_view, std::string_view> MissingValues[] = {
-    {"--key-file", "--key-file needs a file name"},
-    {"--key", "--key needs a value"},
-    {"-o", "-o needs a file name"},
-    {"--panel", "--panel needs a panel identifier"}};
+    {"--key-file", TrLater("--key-file needs a file name")},
+    {"--key", TrLater("--key needs a value")},
+    {"-o", TrLater("-o needs a file name")},
+    {"--panel", TrLater("--panel needs a panel identifier")}};
 
 // Empty for a name that is none of the options.
 std::string MissingValueOf(std::string_view option) {
   for (const auto& [name, missing] : MissingValues)
-    if (option == name) return std::string(missing);
+    if (option == name) return Tr(missing);
   return {};
 }
 
@@ -43,7 +56,7 @@ std::string MissingValueOf(std::string_view option) {
 // is no value.
 std::optional<std::string> Single(const std::vector<std::string>& values, const std::string& name,
                                   std::string& error) {
-  if (values.size() > 1 && error.empty()) error = name + " given twice";
+  if (values.size() > 1 && error.empty()) error = name + Tr(" given twice");
   if (values.empty()) return std::nullopt;
   if (values.front().empty() && error.empty()) error = MissingValueOf(name);
   return values.front();
@@ -52,7 +65,7 @@ std::optional<std::string> Single(const std::vector<std::string>& values, const 
 // What CLI11 reports of a value left out, in the tool's words.
 std::string MissingValue(const std::string& what) {
   for (const auto& [name, missing] : MissingValues)
-    if (what.starts_with(std::string(name) + ":")) return std::string(missing);
+    if (what.starts_with(std::string(name) + ":")) return Tr(missing);
   return what;
 }
 
@@ -73,7 +86,7 @@ std::string EmptyJoinedValue(const std::vector<std::string>& args) {
 Arguments ParseArguments(const std::vector<std::string>& args) {
   Arguments parsed;
   if (args.empty()) {
-    parsed.error = "no command given";
+    parsed.error = Tr("no command given");
     return parsed;
   }
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "--version")) {
@@ -82,30 +95,33 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   }
   const Command* shape = FindCommand(args[0]);
   if (shape == nullptr) {
-    parsed.error = "unknown command '" + args[0] + "'";
+    parsed.error = Tr("unknown command '") + args[0] + "'";
     return parsed;
   }
   parsed.command = shape;
 
-  CLI::App app{std::string(shape->summary), "zhelvincfg-cli " + std::string(shape->name)};
+  CLI::App app{Tr(shape->summary), "zhelvincfg-cli " + std::string(shape->name)};
+  TranslateHelp(app);
   app.allow_extras();  // reported below in the tool's words
   std::vector<std::string> keys;
   std::vector<std::string> keyFiles;
   std::vector<std::string> outputs;
   std::vector<std::string> panels;
   if (shape->takesKey) {
-    AddSingleOption(app, "--key", "KEY", keys, "The key of an enciphered file (UTF-8).");
-    AddSingleOption(app, "--key-file", "FILE", keyFiles, "A file whose first line is the key; \"-\": standard input.");
-    app.footer("With neither --key nor --key-file, the key is ZHELVINCFG_KEY from the environment.");
+    AddSingleOption(app, "--key", "KEY", keys, Tr("The key of an enciphered file (UTF-8)."));
+    AddSingleOption(app, "--key-file", "FILE", keyFiles,
+                    Tr("A file whose first line is the key; \"-\": standard input."));
+    app.footer(Tr("With neither --key nor --key-file, the key is ZHELVINCFG_KEY from the environment."));
   }
-  if (shape->takesOutput) AddSingleOption(app, "-o", "OUT", outputs, "The file to write instead of standard output.");
+  if (shape->takesOutput)
+    AddSingleOption(app, "-o", "OUT", outputs, Tr("The file to write instead of standard output."));
   if (shape->takesPanel)
     AddSingleOption(app, "--panel", "ID", panels,
-                    "Only this panel's entries: its folder as history prints it (00000000A17B, unknown) or its "
-                    "identifier as info prints it (0000-0000-A17B).");
+                    Tr("Only this panel's entries: its folder as history prints it (00000000A17B, unknown) or its "
+                       "identifier as info prints it (0000-0000-A17B)."));
   if (shape->files > 0)
     app.add_option(shape->files == 1 ? "FILE" : "FILE_A FILE_B", parsed.files,
-                   shape->files == 1 ? FileHelp : ComparedFileHelp)
+                   Tr(shape->files == 1 ? FileHelp : ComparedFileHelp))
         ->type_name("");
   parsed.error = EmptyJoinedValue(args);
   if (!parsed.error.empty()) return parsed;
@@ -123,21 +139,22 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
 
   std::vector<std::string> extras = app.remaining();
   std::erase(extras, "--");
-  if (!extras.empty()) parsed.error = "unexpected argument '" + extras.front() + "'";
+  if (!extras.empty()) parsed.error = Tr("unexpected argument '") + extras.front() + "'";
   else if (parsed.files.size() > static_cast<std::size_t>(shape->files))
-    parsed.error = "unexpected argument '" + parsed.files[static_cast<std::size_t>(shape->files)] + "'";
+    parsed.error = Tr("unexpected argument '") + parsed.files[static_cast<std::size_t>(shape->files)] + "'";
   parsed.key = Single(keys, "--key", parsed.error);
   parsed.keyFile = Single(keyFiles, "--key-file", parsed.error);
   parsed.output = Single(outputs, "-o", parsed.error).value_or(std::string{});
   parsed.panel = Single(panels, "--panel", parsed.error);
   if (parsed.error.empty() && parsed.files.size() < static_cast<std::size_t>(shape->files))
-    parsed.error = parsed.files.empty() ? "no file given" : "two files are needed";
-  if (parsed.error.empty() && shape->needsOutput && parsed.output.empty()) parsed.error = "no output file given (-o OUT)";
-  if (parsed.error.empty() && parsed.key && parsed.keyFile) parsed.error = "give the key once: --key or --key-file";
+    parsed.error = parsed.files.empty() ? Tr("no file given") : Tr("two files are needed");
+  if (parsed.error.empty() && shape->needsOutput && parsed.output.empty())
+    parsed.error = Tr("no output file given (-o OUT)");
+  if (parsed.error.empty() && parsed.key && parsed.keyFile) parsed.error = Tr("give the key once: --key or --key-file");
   if (parsed.error.empty() && parsed.keyFile == "-" && std::count(parsed.files.begin(), parsed.files.end(), "-") > 0)
-    parsed.error = "standard input cannot hold both the key and the file";
+    parsed.error = Tr("standard input cannot hold both the key and the file");
   if (parsed.error.empty() && std::count(parsed.files.begin(), parsed.files.end(), "-") > 1)
-    parsed.error = "standard input can be read only once: give \"-\" as one FILE at most";
+    parsed.error = Tr("standard input can be read only once: give \"-\" as one FILE at most");
   return parsed;
 }
 

@@ -6,12 +6,13 @@
 #include "cli/DiffCommand.h"
 #include "cli/HistoryCommand.h"
 #include "cli/SheetCommand.h"
+#include "cli/Translate.h"
 
 namespace zhelvin::cli {
 
 namespace {
 
-constexpr std::string_view UsageHead =
+constexpr std::string_view UsageHead = TrLater(
     "Usage: zhelvincfg-cli COMMAND [KEY OPTIONS] FILE [-o OUT]\n"
     "       zhelvincfg-cli diff [KEY OPTIONS] FILE_A FILE_B\n"
     "       zhelvincfg-cli history [--panel ID]\n"
@@ -25,9 +26,9 @@ constexpr std::string_view UsageHead =
     "byte is read only up to it, as the configurator and the panel read it;\n"
     "normalize, sheet and diff then say so on standard error and go on.\n"
     "\n"
-    "Commands:\n";
+    "Commands:\n");
 
-constexpr std::string_view UsageTail =
+constexpr std::string_view UsageTail = TrLater(
     "  --help           Show this text; COMMAND --help shows the command's options.\n"
     "  --version        Show the tool's version.\n"
     "\n"
@@ -63,14 +64,14 @@ constexpr std::string_view UsageTail =
     "full disk, a file-size limit), OUT then left as it\n"
     "was. A key file that is not a regular file or has a longer first line than\n"
     "4096 bytes exits 3.\n"
-    "Errors are written to standard error in UTF-8.\n";
+    "Errors are written to standard error in UTF-8.\n");
 
 }  // namespace
 
 const std::vector<Command> Commands = {
     {.name = "normalize",
-     .summary = "Writes the configuration of FILE as the configurator saves it.",
-     .usage =
+     .summary = TrLater("Writes the configuration of FILE as the configurator saves it."),
+     .usage = TrLater(
          "  normalize [--key KEY] FILE [-o OUT]\n"
          "                   Read FILE as the configurator opens it (factory defaults,\n"
          "                   then every command the file holds) and write what saving\n"
@@ -86,20 +87,20 @@ const std::vector<Command> Commands = {
          "                   same configuration and normalize of it is itself. An\n"
          "                   enciphered file whose text holds no file key (ks 1) gets\n"
          "                   KEY as both file keys, as in the window. Writes to OUT\n"
-         "                   instead of standard output.\n",
+         "                   instead of standard output.\n"),
      .files = 1, .takesKey = true, .takesOutput = true, .needsOutput = false, .takesPanel = false,
      .run = RunNormalize},
     {.name = "info",
-     .summary = "Prints the device name and the identifier of FILE.",
-     .usage =
+     .summary = TrLater("Prints the device name and the identifier of FILE."),
+     .usage = TrLater(
          "  info FILE        Print the device name, a TAB and the identifier as the file\n"
          "                   list shows them, in UTF-8. For an enciphered file these come\n"
-         "                   from its clear header; no key is needed.\n",
+         "                   from its clear header; no key is needed.\n"),
      .files = 1, .takesKey = false, .takesOutput = false, .needsOutput = false, .takesPanel = false,
      .run = RunInfo},
     {.name = "check",
-     .summary = "Lists the rules the configuration of FILE breaks.",
-     .usage =
+     .summary = TrLater("Lists the rules the configuration of FILE breaks."),
+     .usage = TrLater(
          "  check [--key KEY] FILE\n"
          "                   Open FILE as normalize does and run every rule the\n"
          "                   configurator checks before saving, asking nothing and\n"
@@ -112,24 +113,24 @@ const std::vector<Command> Commands = {
          "                   NUL byte at offset N; the rest is not read\" and a\n"
          "                   recommendation, N counting the file's bytes from 0 (the\n"
          "                   deciphered text's for an enciphered file). Exits 1 when a\n"
-         "                   rule is broken or the text ends at a NUL byte, else 0.\n",
+         "                   rule is broken or the text ends at a NUL byte, else 0.\n"),
      .files = 1, .takesKey = true, .takesOutput = false, .needsOutput = false, .takesPanel = false,
      .run = RunCheck},
     {.name = "sheet",
-     .summary = "Writes the configuration sheet of FILE as a PDF.",
-     .usage =
+     .summary = TrLater("Writes the configuration sheet of FILE as a PDF."),
+     .usage = TrLater(
          "  sheet [--key KEY] FILE -o OUT.pdf\n"
          "                   Open FILE as normalize does and write its configuration\n"
          "                   sheet, the record the configurator prints, to OUT.pdf as\n"
          "                   A4 pages with searchable text. The identifier is shown\n"
          "                   grouped (0000-0000-0000) and the print date is today's.\n"
          "                   No display is needed: the tool draws offscreen unless\n"
-         "                   QT_QPA_PLATFORM names another Qt platform.\n",
+         "                   QT_QPA_PLATFORM names another Qt platform.\n"),
      .files = 1, .takesKey = true, .takesOutput = true, .needsOutput = true, .takesPanel = false,
      .run = RunSheet},
     {.name = "diff",
-     .summary = "Lists the settings in which the configurations of FILE_A and FILE_B differ.",
-     .usage =
+     .summary = TrLater("Lists the settings in which the configurations of FILE_A and FILE_B differ."),
+     .usage = TrLater(
          "  diff [--key KEY] FILE_A FILE_B\n"
          "                   Open both files as normalize does (with the same key) and\n"
          "                   print every setting in which the configurations, as saved,\n"
@@ -141,14 +142,14 @@ const std::vector<Command> Commands = {
          "                   in it: the folder of a history entry, as history prints\n"
          "                   it, for the configuration that was on the panel's disk\n"
          "                   before that write; the configuration written then is the\n"
-         "                   entry's written.ini.\n",
+         "                   entry's written.ini.\n"),
      .files = 2, .takesKey = true, .takesOutput = false, .needsOutput = false, .takesPanel = false,
      .run = RunDiff},
     {.name = "history",
-     .summary = "Lists the device writes kept in the history, newest first, one line each: the time, the panel, "
-                 "the alias and identifier before the write, those written, the number of changes and the entry's folder, "
-                 "separated by TABs.",
-     .usage =
+     .summary = TrLater("Lists the device writes kept in the history, newest first, one line each: the time, the "
+                        "panel, the alias and identifier before the write, those written, the number of changes and "
+                        "the entry's folder, separated by TABs."),
+     .usage = TrLater(
          "  history [--panel ID]\n"
          "                   List the device writes kept in the history (the folder\n"
          "                   zhelvincfg/history in $XDG_DATA_HOME, by default\n"
@@ -163,7 +164,7 @@ const std::vector<Command> Commands = {
          "                   lists that panel's entries only: ID as the panel field\n"
          "                   shows it or the identifier as info prints it\n"
          "                   (0000-0000-A17B), letter case ignored. An empty or\n"
-         "                   missing history lists nothing and exits 0.\n",
+         "                   missing history lists nothing and exits 0.\n"),
      .files = 0, .takesKey = false, .takesOutput = false, .needsOutput = false, .takesPanel = true,
      .run = RunHistory},
 };
@@ -174,9 +175,9 @@ const Command* FindCommand(std::string_view name) {
 }
 
 std::string UsageText() {
-  std::string text(UsageHead);
-  for (const Command& command : Commands) text += command.usage;
-  return text += UsageTail;
+  std::string text = Tr(UsageHead);
+  for (const Command& command : Commands) text += Tr(command.usage);
+  return text += Tr(UsageTail);
 }
 
 }  // namespace zhelvin::cli

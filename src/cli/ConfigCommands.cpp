@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/OpenConfig.h"
+#include "cli/Translate.h"
 #include "cli/Utf8.h"
 #include "format/CryptoContainer.h"
 #include "format/FileRead.h"
@@ -49,7 +50,8 @@ int RunCheck(const Invocation& invocation, const Console& console, std::ostream&
     return code;
   // The text cut short at a NUL byte comes first: the rules below judge only what was read.
   if (const auto offset = opened.endingNul)
-    out << "Текст\toffset " << *offset << '\t' << EndingNulText(*offset) << '\t' << EndingNulAdvice << '\n';
+    out << "Текст\t" << Tr("offset ") << *offset << '\t' << EndingNulText(*offset) << '\t' << Tr(EndingNulAdvice)
+        << '\n';
   const std::vector<BrokenRule> broken = ListBrokenRules(opened.config);
   for (const BrokenRule& rule : broken)
     out << Cp1251ToUtf8(rule.page) << '\t' << rule.item << '\t' << Cp1251ToUtf8(rule.error) << '\t'

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/OpenConfig.h"
+#include "cli/Translate.h"
 #include "cli/Utf8.h"
 #include "format/FileRead.h"
 
@@ -46,10 +47,12 @@ FileRead ReadKeyFile(const std::string& file, std::istream& in) {
 }
 
 int ReportKeyFile(const std::string& file, FileReadStatus status, std::ostream& err) {
-  err << "zhelvincfg-cli: cannot read key file '" << file << "'";
-  if (status == FileReadStatus::NotRegularFile) err << ": not a regular file (a folder, FIFO, socket or device)";
+  err << "zhelvincfg-cli: " << Tr("cannot read key file '") << file << "'";
+  if (status == FileReadStatus::NotRegularFile)
+    err << ": " << Tr("not a regular file (a folder, FIFO, socket or device)");
   if (status == FileReadStatus::TooLarge)
-    err << ": its first line has more than " << KeyLineLimit << " bytes; the key stands alone on the first line";
+    err << ": " << Tr("its first line has more than ") << KeyLineLimit
+        << Tr(" bytes; the key stands alone on the first line");
   err << '\n';
   return ExitUnreadable;
 }
@@ -69,7 +72,7 @@ int ResolveKey(const Arguments& arguments, const Console& console, std::string& 
   if (!typed) return ExitOk;
   const std::optional<std::string> converted = Utf8ToCp1251(*typed);
   if (!converted) {
-    console.err << "zhelvincfg-cli: the key has a character without a Windows-1251 code\n";
+    console.err << "zhelvincfg-cli: " << Tr("the key has a character without a Windows-1251 code") << '\n';
     return ExitUsage;
   }
   key = *converted;
