@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "cli/Commands.h"
 #include "cli/Utf8.h"
 #include "format/CryptoContainer.h"
 #include "support/CryptoFixtures.h"
@@ -108,15 +109,15 @@ TEST_F(CliLanguage, EverythingTheToolSaysIsInTheUsersLanguage) {
          {Cp1251ToUtf8(rule.page), rule.item, Cp1251ToUtf8(rule.error), Cp1251ToUtf8(rule.recommendation)})
       data.push_back(text);
 
-  const struct {
-    const char* name;
+  struct Case {
+    std::string name;
     std::vector<std::string> args;
     int code;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"an error", {"normalize", (dir.Path() / "missing.ini").string()}, ExitUnreadable},
       {"a usage error, with the usage text", {"normalize", "--key"}, ExitUsage},
       {"--help", {"--help"}, ExitOk},
-      {"a command's --help, CLI11's words too", {"check", "--help"}, ExitOk},
       {"a check result", {"check", broken}, ExitRulesBroken},
       {"the window's message and the tool's", {"check", "--key", "Ключ 2", container}, ExitKey},
       {"the system's reason", {"normalize", plain, "-o", (dir.Path() / "missing" / "out.ini").string()},
@@ -124,6 +125,9 @@ TEST_F(CliLanguage, EverythingTheToolSaysIsInTheUsersLanguage) {
       {"a key file that is a FIFO", {"check", "--key-file", fifo, container}, ExitUnreadable},
       {"a --panel that is no panel", {"history", "--panel", "1234"}, ExitUsage},
   };
+  // Each command's own help: its summary, its options and CLI11's words.
+  for (const Command& command : Commands)
+    cases.push_back({std::string(command.name) + " --help", {std::string(command.name), "--help"}, ExitOk});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     test::ProgramRun russian = RunIn(Russian, c.args);
