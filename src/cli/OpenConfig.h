@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "cli/Translate.h"
 #include "model/CommandDevice.h"
 #include "format/FileRead.h"
-#include "cli/Translate.h"
 
 namespace zhelvin::cli {
 
