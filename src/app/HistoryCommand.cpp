@@ -59,7 +59,7 @@ void TForm2::CompareWithHistoryEntry(const QString& entry) {
                                                           : "Проверьте наличие файла"_w);
     return;
   }
-  const std::vector<ConfigDifference> differences = CompareAsSaved(ReadConfigText(read.bytes), mainConfig_);
+  const std::vector<ConfigDifference> differences = CompareAsSaved(ReadConfigText(read.bytes), MainConfig());
   const std::string heading =
       differences.empty() ? std::string("Прежняя конфигурация прибора и открытая в окне не различаются"_w)
                           : std::string("Различия прежней конфигурации прибора и открытой в окне (всего: "_w) +

@@ -1,6 +1,7 @@
 #pragma once
 // The enciphered-file load asks its keys and shows its errors through the
-// key dialog and the error dialog.
+// key dialog and the error dialog, made only when first needed.
+#include "app/LazyDialog.h"
 #include "format/CryptoContainer.h"
 
 namespace zhelvin {
@@ -11,15 +12,16 @@ class TFormErrorMessage;
 
 class KeyDialogPrompt final : public KeyPrompt {
  public:
-  // Puts the key dialog into its layout for asking a file's key.
-  KeyDialogPrompt(TFormDialogSetKeyConfig& keyDialog, TFormErrorMessage& errorDialog, ModalRunner& runner);
+  KeyDialogPrompt(LazyDialog<TFormDialogSetKeyConfig>& keyDialog, LazyDialog<TFormErrorMessage>& errorDialog,
+                  ModalRunner& runner);
 
+  // Puts the key dialog into its layout for asking a file's key, then asks.
   std::optional<std::string> AskKey(bool wrongKeyNote) override;
   void ShowError(std::string_view error, std::string_view recommendation) override;
 
  private:
-  TFormDialogSetKeyConfig& keyDialog_;
-  TFormErrorMessage& errorDialog_;
+  LazyDialog<TFormDialogSetKeyConfig>& keyDialog_;
+  LazyDialog<TFormErrorMessage>& errorDialog_;
   ModalRunner& runner_;
 };
 

@@ -80,7 +80,7 @@ TForm2::TForm2(QString programPath, QStringList arguments, ModalRunner* runner)
       arguments_(std::move(arguments)),
       ownRunner_(runner == nullptr ? std::make_unique<ExecModalRunner>() : nullptr),
       runner_(runner == nullptr ? ownRunner_.get() : runner),
-      pageContext_{mainConfig_, paramWork_},
+      pageContext_{document_.Config(), paramWork_},
       IL_Buttons{MainButtonPictures(), {std::begin(MainCaptions), std::end(MainCaptions)}},
       FormErrorMessage([this] { return new TFormErrorMessage(this); }),
       FormOkMessage([this] { return new TFormOkMessage(this); }),
@@ -125,7 +125,7 @@ void TForm2::CreatePages() {
   connect(static_cast<TTabKeys*>(pages_[PageKeys]), &TTabKeys::KeyNameSaved,
           static_cast<TTabSMSK*>(pages_[PageSMSK]), &TTabSMSK::SMSK_Redraw_KeyName);
 
-  TabDebug = new TTabDebug(textBuffer_);
+  TabDebug = new TTabDebug(document_.TextBuffer());
   PagesParam->addTab(TabDebug, FromWin1251("Текст"_w));
   PagesParam->setTabVisible(PagesParam->indexOf(TabDebug), ParseCommandLine(arguments_).debug);
   PagesParam->hide();
@@ -231,7 +231,7 @@ void TForm2::FormShow() {
                                   true, false);
     runner_->ShowModal(*FormErrorMessage);
   }
-  mainConfig_.SetDefaults();
+  document_.ResetToDefaults();
   FormatStaticTextStatus(QString(), StatusDefaults, {}, QString());
 
   QString fileName = ParseCommandLine(arguments_).fileName;
@@ -284,7 +284,7 @@ void TForm2::FormatStaticTextStatus(const QString& fileName, int mode, std::stri
 
 void TForm2::SetTitle(const QString& fileName) { setWindowTitle(FromWin1251(TitlePrefix) + fileName); }
 
-std::string_view TForm2::VersionText() const { return mainConfig_.Text(R_Zhelvin, 0, 1); }
+std::string_view TForm2::VersionText() const { return MainConfig().Text(R_Zhelvin, 0, 1); }
 
 RulesUi& TForm2::Rules() {
   if (rulesAdapter_ == nullptr) rulesAdapter_ = std::make_unique<TRulesAdapter>(*this, *FormErrorMessage, *runner_);
@@ -293,7 +293,7 @@ RulesUi& TForm2::Rules() {
 
 void TForm2::B_PrintClick() {
   TakeBackAll();
-  PrintConfigurationSheet(mainConfig_, platform::FileNameMaskOf(paramWork_), *runner_, this);
+  PrintConfigurationSheet(MainConfig(), platform::FileNameMaskOf(paramWork_), *runner_, this);
 }
 
 void TForm2::B_ConfigClick() {
@@ -306,7 +306,7 @@ void TForm2::B_DefaultClick() {
                              "(все введённые значения параметров будут потеряны)"_w, true);
   if (runner_->ShowModal(*FormOkMessage) != ModalOk) return;
   SetPagesVisible(false);
-  mainConfig_.SetDefaults();
+  document_.ResetToDefaults();
   Redraw_All();
   FormatStaticTextStatus(QString(), StatusDefaults, {}, QString());
   SetTitle(QString());

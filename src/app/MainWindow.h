@@ -1,23 +1,21 @@
 #pragma once
 // The main window TForm2: a frame around the parameter pages with the status
 // line, the bottom row of buttons, the file list of the list state, and the
-// objects that live for the whole run (settings, lexer, configurations,
-// dialogs).
+// objects that live for the whole run (settings, the configuration document,
+// the file list's lexer and configuration, dialogs). The window shows the
+// document and asks the user its questions.
 #include <QStringList>
 #include <QWidget>
 #include <array>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/LazyDialog.h"
 #include "input/GlyphButton.h"
 #include "input/Highlight.h"
+#include "format/ConfigDocument.h"
 #include "format/Lexems.h"
-#include "format/WriteHistory.h"
 #include "model/CommandDevice.h"
 #include "pages/PageTable.h"
 #include "platform/ParamWork.h"
@@ -59,12 +57,6 @@ class TForm2 final : public QWidget {
   // title, pages, button faces. Runs once; the first show queues it.
   void FormShow();
 
-  // The load operation: the text buffer read into MainConfig over the
-  // factory defaults, then every page drawn. A non-empty key (the one that
-  // opened an enciphered file) fills an empty configuration key. Answers
-  // where in the text buffer a NUL byte ended the text, if one did.
-  std::optional<std::size_t> LoadFormFromFile(const std::string& key);
-
   // The status line for a file (may be empty), mode, version and date, and
   // the read-only state that "lock.txt" beside the file brings.
   void FormatStaticTextStatus(const QString& fileName, int mode, std::string_view version, const QString& date);
@@ -78,9 +70,9 @@ class TForm2 final : public QWidget {
   // Shows the page (one whose tab is visible) and focuses the control, if any.
   void GotoItem(QWidget* page, QWidget* control);
 
-  // The one open sequence: the file read into the text buffer (an enciphered
-  // one deciphered, asking for keys from `key` on), loaded into MainConfig,
-  // the status line and the title. No when it could not be read: the user has
+  // The one open sequence: the file opened into the document (an enciphered
+  // one deciphered, asking for keys from `key` on), every page drawn, the
+  // status line and the title. No when it could not be read: the user has
   // been told why, and nothing loaded changes.
   bool OpenConfigFile(const QString& fileName, StatusMode mode, std::string key);
 
@@ -107,10 +99,10 @@ class TForm2 final : public QWidget {
   // or compared with the one open now. Only in the pages state.
   void B_HistoryClick();
 
-  T_Command_DEVICE& MainConfig() { return mainConfig_; }
-  const T_Command_DEVICE& MainConfig() const { return mainConfig_; }
+  T_Command_DEVICE& MainConfig() { return document_.Config(); }
+  const T_Command_DEVICE& MainConfig() const { return document_.Config(); }
   const platform::TParamWork& ParamWork() const { return paramWork_; }
-  const std::string& TextBuffer() const { return textBuffer_; }
+  const std::string& TextBuffer() const { return document_.TextBuffer(); }
   TParamPage* Page(PageId id) const { return pages_[id]; }
 
  protected:
@@ -132,15 +124,12 @@ class TForm2 final : public QWidget {
 
   void SetTitle(const QString& fileName);
   void SetPagesVisible(bool visible);
-  void SetTextBuffer(std::string text);
+  // Every page and the text page drawn from what the document has loaded.
+  void DrawLoaded();
   std::string_view VersionText() const;
   // The error dialog for a file that cannot be opened.
   void ShowOpenError(std::string_view recommendation);
 
-  // The file's bytes into the text buffer; no (buffer unchanged, the user told why) when they cannot be read.
-  bool ReadPlainFile(const QString& fileName);
-  // Deciphers the file into the text buffer, asking for keys; key: the first key to try, then the one that opened it.
-  bool OpenEnciphered(const QString& fileName, std::string& key);
   // The factory defaults with an empty text buffer, as when no file is loaded.
   void LoadDefaults();
 
@@ -148,17 +137,12 @@ class TForm2 final : public QWidget {
   // or save, asks whether to save it first. Yes when the caller may go on
   // (saved, or the edits given up); no to keep the window and the edits.
   bool ConfirmLosingEdits();
-  // The text written to the file safely; no, the user told why, when it could not be.
-  bool WriteConfigFile(const QString& fileName, const std::string& text);
+  // Why a configuration was not written; replacing: a file stood in its place.
+  void ShowWriteError(bool replacing);
   void ShowNotice(std::string_view message, std::string_view secondLine);
 
   // The question before writing onto the disk of an armed panel; yes to go on.
   bool ConfirmArmedPanel();
-  // The files the device write replaces, with the text replacing them, kept
-  // as a new history entry; its folder, or nothing when it could not be kept
-  // (the user told why).
-  std::optional<std::filesystem::path> KeepOldFiles(const std::vector<OldDiskFile>& oldFiles,
-                                                    const std::string& written);
   void OpenHistoryEntry(const QString& entry);
   void CompareWithHistoryEntry(const QString& entry);
 
@@ -176,10 +160,9 @@ class TForm2 final : public QWidget {
   QStringList arguments_;
   std::unique_ptr<ModalRunner> ownRunner_;
   ModalRunner* runner_;
-  TLexPipe lexer_;
-  T_Command_DEVICE mainConfig_;
+  ConfigDocument document_;
+  TLexPipe lexer_;  // the file list's
   T_Command_DEVICE previewConfig_;
-  std::string textBuffer_;
   PageContext pageContext_;
   bool started_ = false;
 
@@ -211,9 +194,6 @@ class TForm2 final : public QWidget {
   LazyDialog<QMessageBox> MessageSaveEdits;  // its standard icon alone costs more than a page
   LazyDialog<TFormCompare> FormCompare;
   LazyDialog<TFormHistory> FormHistory;
-
-  // What saving would have written right after the last load or save.
-  std::string savedText_;
 
   std::unique_ptr<TRulesAdapter> rulesAdapter_;  // made with the error dialog, by the first check
   std::unique_ptr<FocusConventions> focusConventions_;  // last: it ends first

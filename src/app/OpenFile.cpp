@@ -1,5 +1,5 @@
-// Loading: the text buffer, plain and enciphered files, and the one open
-// sequence that the start-up file, the open dialog and the file list share.
+// Loading: the one open sequence that the start-up file, the open dialog,
+// the file list and the history share, and the factory defaults.
 #include <QFileDialog>
 
 #include "app/FileListPanel.h"
@@ -9,62 +9,24 @@
 #include "dialogs/FormOk.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "dialogs/ModalRunner.h"
-#include "format/CryptoContainer.h"
 #include "format/PlainFile.h"
-#include "format/TakeBackForms.h"
-#include "format/TextBuffer.h"
 #include "model/Cp1251.h"
 #include "pages/TabDebug.h"
 #include "platform/FileSystem.h"
-#include "format/FileRead.h"
 
 namespace zhelvin {
 
 using namespace literals;
 
-std::optional<std::size_t> TForm2::LoadFormFromFile(const std::string& key) {
-  const std::optional<std::size_t> endingNul = LoadConfigText(lexer_, textBuffer_, mainConfig_, key);
-  // The pages take back exactly the saved form of what they draw: drawn from
-  // that form, they show at once what saving writes, and its text is what
-  // later edits are told by.
-  NormaliseAsSaved(mainConfig_);
-  Redraw_All();
-  savedText_ = WriteConfigText(mainConfig_);
-  return endingNul;
-}
-
-void TForm2::SetTextBuffer(std::string text) {
-  textBuffer_ = std::move(text);
+void TForm2::DrawLoaded() {
   TabDebug->TextChanged();
+  Redraw_All();
 }
 
 void TForm2::LoadDefaults() {
-  SetTextBuffer({});
-  LoadFormFromFile({});
+  document_.LoadDefaults();
+  DrawLoaded();
   FormatStaticTextStatus(QString(), StatusDefaults, {}, QString());
-}
-
-bool TForm2::ReadPlainFile(const QString& fileName) {
-  const FileRead read = zhelvin::ReadPlainFile(platform::NativePath(fileName));
-  switch (read.status) {
-    case FileReadStatus::Read:
-      SetTextBuffer(ToTextBuffer(read.bytes));
-      return true;
-    case FileReadStatus::TooLarge:
-      ShowOpenError(PlainFileTooLargeRecommendation());
-      return false;
-    default:
-      ShowOpenError("Проверьте наличие файла"_w);
-      return false;
-  }
-}
-
-bool TForm2::OpenEnciphered(const QString& fileName, std::string& key) {
-  KeyDialogPrompt prompt(*FormDialogSetKeyConfig, *FormErrorMessage, *runner_);
-  std::string text;
-  if (!CryptoLoadFromFile(platform::NativePath(fileName), key, prompt, text)) return false;
-  SetTextBuffer(ToTextBuffer(text));
-  return true;
 }
 
 void TForm2::ShowOpenError(std::string_view recommendation) {
@@ -73,14 +35,24 @@ void TForm2::ShowOpenError(std::string_view recommendation) {
 }
 
 bool TForm2::OpenConfigFile(const QString& fileName, StatusMode mode, std::string key) {
-  // A plain file brings no key of its own: an empty configuration key stays empty.
-  const bool enciphered = IsEncipheredFileName(platform::NativePath(fileName));
-  if (!enciphered) key.clear();
-  if (!(enciphered ? OpenEnciphered(fileName, key) : ReadPlainFile(fileName))) return false;
-  const bool cutShort = LoadFormFromFile(key).has_value();
+  KeyDialogPrompt prompt(FormDialogSetKeyConfig, FormErrorMessage, *runner_);
+  const OpenResult opened = document_.Open(platform::NativePath(fileName), std::move(key), prompt);
+  switch (opened.status) {
+    case OpenStatus::Opened:
+      break;
+    case OpenStatus::TooLarge:
+      ShowOpenError(PlainFileTooLargeRecommendation());
+      return false;
+    case OpenStatus::Unreadable:
+      ShowOpenError("Проверьте наличие файла"_w);
+      return false;
+    case OpenStatus::NotDeciphered:
+      return false;
+  }
+  DrawLoaded();
   FormatStaticTextStatus(fileName, mode, VersionText(), platform::FileDateText(fileName));
   SetTitle(fileName);
-  if (cutShort) {
+  if (opened.endingNul) {
     // The panel stops reading at the same byte; the user should know before writing it anywhere.
     FormOkMessage->SetMessages("Текст конфигурации обрывается на нулевом байте: остаток файла не прочитан"_w,
                                "Файл поврежден. Проверьте параметры перед сохранением и записью в прибор"_w, false);

@@ -3,7 +3,6 @@
 // write has a file of its own (DeviceWrite.cpp).
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -14,8 +13,6 @@
 #include "dialogs/ModalRunner.h"
 #include "format/CryptoContainer.h"
 #include "format/MaskFileName.h"
-#include "format/TakeBackForms.h"
-#include "format/TextBuffer.h"
 #include "model/Cp1251.h"
 #include "platform/FileSystem.h"
 #include "platform/Win1251.h"
@@ -95,9 +92,7 @@ QMessageBox* TForm2::MakeSaveEditsQuestion() {
 
 bool TForm2::B_SaveClick() {
   TakeBackAll();
-  if (!Check_All(mainConfig_, Rules())) return false;
-  // After the rules: a default taken in their dialog is saved too.
-  const std::string text = WriteConfigText(mainConfig_);
+  if (!Check_All(MainConfig(), Rules())) return false;
   // The first save in list mode starts in the list folder; the dialog keeps its folder for the rest of the run.
   if (paramWork_.ListModeOpenSave && !saveFolderSet_) {
     SaveDialog().setDirectory(paramWork_.ListPathSave);
@@ -105,25 +100,27 @@ bool TForm2::B_SaveClick() {
   }
   const QString proposed =
       paramWork_.MaskMode ? FromWin1251(MakeMaskFileName(platform::FileNameMaskOf(paramWork_),
-                                                         mainConfig_.Text(R_oa, 0, 1), mainConfig_.Text(R_gi, 0, 1)))
+                                                         MainConfig().Text(R_oa, 0, 1), MainConfig().Text(R_gi, 0, 1)))
                           : QStringLiteral("config.ini");
   const QString fileName = ChoosePlainFile(SaveDialog(), *runner_, *FormErrorMessage, proposed);
-  if (fileName.isEmpty() || !WriteConfigFile(fileName, text)) return false;
-  savedText_ = text;
+  if (fileName.isEmpty()) return false;
+  // What the rules leave is saved, a default taken in their dialog too.
+  const SaveResult saved = document_.Save(platform::NativePath(fileName));
+  if (!saved.written) {
+    ShowWriteError(saved.replacing);
+    return false;
+  }
   ShowNotice("Операция выполнена"_w, "Конфигурация сохранена"_w);
   return true;
 }
 
-bool TForm2::WriteConfigFile(const QString& fileName, const std::string& text) {
-  const bool replacing = QFileInfo::exists(fileName);
-  if (platform::WriteFileSafely(fileName, text)) return true;
+void TForm2::ShowWriteError(bool replacing) {
   // The old file, if there is one, is as it was. Replacing it needs room for
   // the new one beside it, so the free space is worth checking either way.
   FormErrorMessage->SetMessages(replacing ? "Ошибка записи в файл - файл не может быть записан"_w
                                           : "Ошибка записи в файл - файл не может быть создан"_w,
                                 "Проверьте отсутствие запрета записи и наличие свободного места"_w, false, true);
   runner_->ShowModal(*FormErrorMessage);
-  return false;
 }
 
 void TForm2::ShowNotice(std::string_view message, std::string_view secondLine) {
@@ -133,13 +130,14 @@ void TForm2::ShowNotice(std::string_view message, std::string_view secondLine) {
 
 std::string TForm2::TakeBackAll() {
   UnLoad_All();
-  NormaliseAsSaved(mainConfig_);
+  document_.PutInSavedForm();
   Redraw_All();
-  return WriteConfigText(mainConfig_);
+  return document_.TextToSave();
 }
 
 bool TForm2::ConfirmLosingEdits() {
-  if (TakeBackAll() == savedText_) return true;
+  TakeBackAll();
+  if (!document_.HasUnsavedEdits()) return true;
   switch (runner_->ShowModal(*MessageSaveEdits)) {
     case QMessageBox::Save:
       return B_SaveClick();

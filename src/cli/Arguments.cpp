@@ -12,6 +12,8 @@ namespace zhelvin::cli {
 namespace {
 
 constexpr const char* FileHelp = TrLater("A configuration file; \"-\": standard input.");
+constexpr const char* FilesHelp = TrLater(
+    "Configuration files and folders of them; \"-\": standard input. Each file is reported on a line of its own.");
 // diff compares what a history entry kept, named by the entry's folder.
 constexpr const char* ComparedFileHelp =
     TrLater("A configuration file; \"-\": standard input; a folder: the config.ini in it, as in a history entry.");
@@ -43,7 +45,12 @@ constexpr std::pair<std::string_view, std::string_view> MissingValues[] = {
     {"--key-file", TrLater("--key-file needs a file name")},
     {"--key", TrLater("--key needs a value")},
     {"-o", TrLater("-o needs a file name")},
-    {"--panel", TrLater("--panel needs a panel identifier")}};
+    {"--panel", TrLater("--panel needs a panel identifier")},
+    {"--format", TrLater("--format needs text or json")}};
+
+// The values --format takes, by format.
+constexpr std::pair<std::string_view, OutputFormat> Formats[] = {{"text", OutputFormat::Text},
+                                                                 {"json", OutputFormat::Json}};
 
 // Empty for a name that is none of the options.
 std::string MissingValueOf(std::string_view option) {
@@ -81,6 +88,24 @@ std::string EmptyJoinedValue(const std::vector<std::string>& args) {
   return {};
 }
 
+// The format --format names; the error when it names none.
+OutputFormat FormatOf(const std::optional<std::string>& value, std::string& error) {
+  if (!value) return OutputFormat::Text;
+  for (const auto& [name, format] : Formats)
+    if (*value == name) return format;
+  if (error.empty()) error = Tr("--format takes text or json");
+  return OutputFormat::Text;
+}
+
+// What a command that takes --check may not be given without it, or with it.
+std::string CheckConflict(const Arguments& parsed) {
+  if (!parsed.command->takesCheck) return {};
+  if (!parsed.checkOnly && (parsed.files.size() > 1 || parsed.recursive))
+    return Tr("several FILEs and -r need --check");
+  if (parsed.checkOnly && !parsed.output.empty()) return Tr("--check writes nothing: leave out -o");
+  return {};
+}
+
 }  // namespace
 
 Arguments ParseArguments(const std::vector<std::string>& args) {
@@ -107,6 +132,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   std::vector<std::string> keyFiles;
   std::vector<std::string> outputs;
   std::vector<std::string> panels;
+  std::vector<std::string> formats;
   if (shape->takesKey) {
     AddSingleOption(app, "--key", "KEY", keys, Tr("The key of an enciphered file (UTF-8)."));
     AddSingleOption(app, "--key-file", "FILE", keyFiles,
@@ -119,9 +145,15 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     AddSingleOption(app, "--panel", "ID", panels,
                     Tr("Only this panel's entries: its folder as history prints it (00000000A17B, unknown) or its "
                        "identifier as info prints it (0000-0000-A17B)."));
+  if (shape->takesMany) app.add_flag("-r,--recursive", parsed.recursive, Tr("Walk the subfolders of the folders too."));
+  if (shape->takesCheck)
+    app.add_flag("--check", parsed.checkOnly, Tr("Write nothing; tell of each file whether it is already as saved."));
+  if (shape->takesFormat)
+    AddSingleOption(app, "--format", "FORMAT", formats,
+                    Tr("text (the default) or json: one JSON object per file, one line each."));
   if (shape->files > 0)
     app.add_option(shape->files == 1 ? "FILE" : "FILE_A FILE_B", parsed.files,
-                   Tr(shape->files == 1 ? FileHelp : ComparedFileHelp))
+                   Tr(shape->files == 2 ? ComparedFileHelp : shape->takesMany ? FilesHelp : FileHelp))
         ->type_name("");
   parsed.error = EmptyJoinedValue(args);
   if (!parsed.error.empty()) return parsed;
@@ -140,12 +172,14 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   std::vector<std::string> extras = app.remaining();
   std::erase(extras, "--");
   if (!extras.empty()) parsed.error = Tr("unexpected argument '") + extras.front() + "'";
-  else if (parsed.files.size() > static_cast<std::size_t>(shape->files))
+  else if (!shape->takesMany && parsed.files.size() > static_cast<std::size_t>(shape->files))
     parsed.error = Tr("unexpected argument '") + parsed.files[static_cast<std::size_t>(shape->files)] + "'";
   parsed.key = Single(keys, "--key", parsed.error);
   parsed.keyFile = Single(keyFiles, "--key-file", parsed.error);
   parsed.output = Single(outputs, "-o", parsed.error).value_or(std::string{});
   parsed.panel = Single(panels, "--panel", parsed.error);
+  parsed.format = FormatOf(Single(formats, "--format", parsed.error), parsed.error);
+  if (parsed.error.empty()) parsed.error = CheckConflict(parsed);
   if (parsed.error.empty() && parsed.files.size() < static_cast<std::size_t>(shape->files))
     parsed.error = parsed.files.empty() ? Tr("no file given") : Tr("two files are needed");
   if (parsed.error.empty() && shape->needsOutput && parsed.output.empty())

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/Invocation.h"
 
 namespace zhelvin::cli {
 
@@ -19,12 +20,15 @@ struct Arguments {
   std::optional<std::string> keyFile;  // --key-file FILE
   std::string output;                  // -o OUT
   std::optional<std::string> panel;    // --panel ID, as typed
+  bool recursive = false;              // -r, --recursive
+  OutputFormat format = OutputFormat::Text;  // --format text|json
+  bool checkOnly = false;              // --check
   std::string help;                    // the command's help, for CommandHelp
   std::string error;                   // why the arguments do not fit; empty when they do
 };
 
 // Accepts "--key KEY" and "--key=KEY" alike, "--" before a FILE that starts
-// with "-", and "-" as a FILE (standard input).
+// with "-", "-" as a FILE (standard input) and "-o -" (standard output).
 Arguments ParseArguments(const std::vector<std::string>& args);
 
 }  // namespace zhelvin::cli

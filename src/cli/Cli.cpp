@@ -33,7 +33,7 @@ int Deliver(const std::string& text, const std::string& output, int code, const 
 int RunCli(const std::vector<std::string>& args, const Console& console) {
   const Arguments arguments = ParseArguments(args);
   if (!arguments.error.empty()) {
-    console.err << "zhelvincfg-cli: " << arguments.error << "\n\n" << UsageText();
+    console.err << "zhelvincfg-cli: " << arguments.error << '\n' << Tr("Try 'zhelvincfg-cli --help'.") << '\n';
     return ExitUsage;
   }
   std::string help;
@@ -45,15 +45,17 @@ int RunCli(const std::vector<std::string>& args, const Console& console) {
   }
   if (arguments.request != Arguments::Run) return Deliver(help, {}, ExitOk, console);
 
-  Invocation invocation{arguments.files, {}, arguments.output, arguments.panel};
+  Invocation invocation{arguments.files, {}, arguments.output, arguments.panel, arguments.recursive, arguments.format,
+                        arguments.checkOnly};
   // An OUT that is no regular file, or write-protected, is refused before any work.
-  if (!invocation.output.empty())
+  if (!invocation.output.empty() && invocation.output != StandardOutput)
     if (const int code = CheckOutputFile(invocation.output, console.err); code != ExitOk) return code;
   if (const int code = ResolveKey(arguments, console, invocation.key); code != ExitOk) return code;
-  // The sheet writes its PDF itself; the other commands' output goes through Deliver.
+  // The sheet writes its PDF itself (to the stream under "-o -"); the other commands' output goes through Deliver.
   std::ostringstream text;
   const int code = arguments.command->run(invocation, console, text);
-  return Deliver(text.str(), arguments.command->needsOutput ? std::string{} : invocation.output, code, console);
+  const bool toStandardOutput = arguments.command->needsOutput || invocation.output == StandardOutput;
+  return Deliver(text.str(), toStandardOutput ? std::string{} : invocation.output, code, console);
 }
 
 }  // namespace zhelvin::cli

@@ -14,17 +14,29 @@ namespace {
 
 constexpr std::string_view UsageHead = TrLater(
     "Usage: zhelvincfg-cli COMMAND [KEY OPTIONS] FILE [-o OUT]\n"
-    "       zhelvincfg-cli diff [KEY OPTIONS] FILE_A FILE_B\n"
+    "       zhelvincfg-cli info|check [-r] [--format json] FILE...\n"
+    "       zhelvincfg-cli normalize --check [-r] [KEY OPTIONS] FILE...\n"
+    "       zhelvincfg-cli diff [--format json] [KEY OPTIONS] FILE_A FILE_B\n"
     "       zhelvincfg-cli history [--panel ID]\n"
     "\n"
     "FILE is a plain configuration text (.ini, .gsm or any other name) or, when\n"
     "its name ends in \".cry\" (in any case), an enciphered configuration that is\n"
     "opened with KEY. \"-\" reads a plain text from standard input. Only regular\n"
-    "files are read (links followed); diff alone takes a folder, as the\n"
-    "config.ini in it. A plain FILE of more than 1048576 bytes (1 MiB) is\n"
-    "refused: a real configuration has under 10 KB. A text that ends at a NUL\n"
-    "byte is read only up to it, as the configurator and the panel read it;\n"
-    "normalize, sheet and diff then say so on standard error and go on.\n"
+    "files are read (links followed); diff takes a folder as the config.ini in\n"
+    "it, and info, check and normalize --check as the files in it (below). A\n"
+    "plain FILE of more than 1048576 bytes (1 MiB) is refused: a real\n"
+    "configuration has under 10 KB. A text that ends at a NUL byte is read only\n"
+    "up to it, as the configurator and the panel read it; normalize, sheet and\n"
+    "diff then say so on standard error and go on.\n"
+    "\n"
+    "info, check and normalize --check take several FILEs and folders. A folder\n"
+    "stands for the configuration files in it, in name order: the regular files\n"
+    "(links followed) whose names end in .ini, .gsm or .cry in any letter case,\n"
+    "as the configurator's open dialog offers them; with -r those of its\n"
+    "subfolders too. Each file gets one line, \"FILE<TAB>STATUS\" and the\n"
+    "command's fields, a file that fails among them; one FILE that is no folder\n"
+    "is printed as the command describes. STATUS is ok, broken (check), differs\n"
+    "(normalize --check), unreadable (3), signature (4), size (5) or key (6).\n"
     "\n"
     "Commands:\n");
 
@@ -49,6 +61,11 @@ constexpr std::string_view UsageTail = TrLater(
     "                   An OUT that is a folder, FIFO, socket, device, dangling\n"
     "                   link or write-protected file, or in a folder that cannot\n"
     "                   be written, is refused with exit code 7 before any work.\n"
+    "                   \"-o -\" writes to standard output.\n"
+    "  -r, --recursive  Walk the subfolders of every folder among the FILEs too.\n"
+    "  --format FORMAT  text (the default) or json: one JSON object per file, one\n"
+    "                   line each (JSON Lines), its fields described in\n"
+    "                   zhelvincfg-cli(1).\n"
     "  --               Everything after it is a FILE, even when it starts with \"-\".\n"
     "\n"
     "An option without its value (\"--key=\", an empty OUT), \"-\" as both files\n"
@@ -64,7 +81,9 @@ constexpr std::string_view UsageTail = TrLater(
     "full disk, a closed pipe) or OUT (not a regular file, write-protected, a\n"
     "full disk, a file-size limit), OUT then left as it\n"
     "was. A key file that is not a regular file or has a longer first line than\n"
-    "4096 bytes exits 3.\n"
+    "4096 bytes exits 3. Over several files the exit code is the highest of the\n"
+    "files' codes: 0 when every file is fine, 1 when a file breaks a rule (or is\n"
+    "not as saved) and every file was read, 3 to 6 when a file was not read.\n"
     "Errors are written to standard error in UTF-8.\n");
 
 }  // namespace
@@ -88,21 +107,27 @@ const std::vector<Command> Commands = {
          "                   same configuration and normalize of it is itself. An\n"
          "                   enciphered file whose text holds no file key (ks 1) gets\n"
          "                   KEY as both file keys, as in the window. Writes to OUT\n"
-         "                   instead of standard output.\n"),
+         "                   instead of standard output.\n"
+         "  normalize --check [-r] [--key KEY] FILE...\n"
+         "                   Write nothing; tell of every file whether it is already\n"
+         "                   what normalize writes of it (ok) or not (differs). Exits\n"
+         "                   1 when one differs.\n"),
      .files = 1, .takesKey = true, .takesOutput = true, .needsOutput = false, .takesPanel = false,
-     .run = RunNormalize},
+     .takesMany = true, .takesCheck = true, .run = RunNormalize},
     {.name = "info",
      .summary = TrLater("Prints the device name and the identifier of FILE."),
      .usage = TrLater(
-         "  info FILE        Print the device name, a TAB and the identifier as the file\n"
-         "                   list shows them, in UTF-8. For an enciphered file these come\n"
-         "                   from its clear header; no key is needed.\n"),
+         "  info [-r] [--format json] FILE...\n"
+         "                   Print the device name, a TAB and the identifier as the file\n"
+         "                   list shows them, in UTF-8, the name without the blanks that\n"
+         "                   pad it. For an enciphered file these come from its clear\n"
+         "                   header; no key is needed.\n"),
      .files = 1, .takesKey = false, .takesOutput = false, .needsOutput = false, .takesPanel = false,
-     .run = RunInfo},
+     .takesMany = true, .takesFormat = true, .run = RunInfo},
     {.name = "check",
      .summary = TrLater("Lists the rules the configuration of FILE breaks."),
      .usage = TrLater(
-         "  check [--key KEY] FILE\n"
+         "  check [-r] [--format json] [--key KEY] FILE...\n"
          "                   Open FILE as normalize does and run every rule the\n"
          "                   configurator checks before saving, asking nothing and\n"
          "                   changing nothing. Prints every broken rule, one line each\n"
@@ -114,9 +139,11 @@ const std::vector<Command> Commands = {
          "                   NUL byte at offset N; the rest is not read\" and a\n"
          "                   recommendation, N counting the file's bytes from 0 (the\n"
          "                   deciphered text's for an enciphered file). Exits 1 when a\n"
-         "                   rule is broken or the text ends at a NUL byte, else 0.\n"),
+         "                   rule is broken or the text ends at a NUL byte, else 0.\n"
+         "                   Over several files the field after the status is the\n"
+         "                   number of those lines.\n"),
      .files = 1, .takesKey = true, .takesOutput = false, .needsOutput = false, .takesPanel = false,
-     .run = RunCheck},
+     .takesMany = true, .takesFormat = true, .run = RunCheck},
     {.name = "sheet",
      .summary = TrLater("Writes the configuration sheet of FILE as a PDF."),
      .usage = TrLater(
@@ -132,7 +159,7 @@ const std::vector<Command> Commands = {
     {.name = "diff",
      .summary = TrLater("Lists the settings in which the configurations of FILE_A and FILE_B differ."),
      .usage = TrLater(
-         "  diff [--key KEY] FILE_A FILE_B\n"
+         "  diff [--format json] [--key KEY] FILE_A FILE_B\n"
          "                   Open both files as normalize does (with the same key) and\n"
          "                   print every setting in which the configurations, as saved,\n"
          "                   differ, one line each in UTF-8: the page, the item (as\n"
@@ -145,7 +172,7 @@ const std::vector<Command> Commands = {
          "                   before that write; the configuration written then is the\n"
          "                   entry's written.ini.\n"),
      .files = 2, .takesKey = true, .takesOutput = false, .needsOutput = false, .takesPanel = false,
-     .run = RunDiff},
+     .takesFormat = true, .run = RunDiff},
     {.name = "history",
      .summary = TrLater("Lists the device writes kept in the history, newest first, one line each: the time, the "
                         "panel, the alias and identifier before the write, those written, the number of changes and "

@@ -23,6 +23,11 @@ struct Command {
   bool takesOutput;          // -o OUT
   bool needsOutput;          // -o OUT is required; the command writes it itself
   bool takesPanel;           // --panel ID
+  // Several FILEs and folders (-r walks subfolders too), each file reported
+  // on a line of its own; with takesCheck, only under --check.
+  bool takesMany = false;
+  bool takesFormat = false;  // --format text|json
+  bool takesCheck = false;   // --check: report whether each file is as saved, write nothing
   CommandRun run;
 };
 
@@ -32,7 +37,7 @@ extern const std::vector<Command> Commands;
 // The command of that name, or null.
 const Command* FindCommand(std::string_view name);
 
-// The text of --help, and of a usage error after its message.
+// The text of --help.
 std::string UsageText();
 
 }  // namespace zhelvin::cli

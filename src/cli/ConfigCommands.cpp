@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/EachFile.h"
 #include "cli/OpenConfig.h"
 #include "cli/Translate.h"
 #include "cli/Utf8.h"
@@ -16,7 +17,84 @@
 
 namespace zhelvin::cli {
 
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The device name and the identifier: from an enciphered file's clear header
+// (no key needed), else from the configuration read.
+FileFindings ExamineInfo(const std::string& file, const Invocation&, const Console& console) {
+  FileFindings findings;
+  std::string name;
+  std::string identifier;
+  if (IsEncipheredFileName(file)) {
+    const FileRead read = ReadFileStart(file, CryptoHeaderReadLimit);
+    if ((findings.code = ExitOfRead(file, read.status, console.err)) != ExitOk) return findings;
+    CryptoHeader header = ReadCryptoHeader(read.bytes);
+    name = std::move(header.deviceName);
+    identifier = std::move(header.identifier);
+  } else {
+    OpenedConfig opened;
+    if ((findings.code = OpenConfigFile(file, {}, console.in, opened, console.err)) != ExitOk) return findings;
+    name = opened.config.Text(R_oa, 0, 1);
+    identifier = FormatIdentifier(opened.config.Text(R_gi, 0, 1));
+  }
+  // The header pads the name with blanks to its full width; the list shows it without them.
+  name = Cp1251ToUtf8(TrimBlanks(name));
+  findings.text = name + '\t' + identifier + '\n';
+  findings.json = {{"name", name}, {"identifier", identifier}};
+  findings.fields = {std::move(name), std::move(identifier)};
+  return findings;
+}
+
+// Every broken rule, after a line for a text cut short at a NUL byte: the
+// rules judge only what was read.
+FileFindings ExamineRules(const std::string& file, const Invocation& invocation, const Console& console) {
+  FileFindings findings;
+  OpenedConfig opened;
+  if ((findings.code = OpenConfigFile(file, invocation.key, console.in, opened, console.err)) != ExitOk)
+    return findings;
+  Json rules = Json::array();
+  if (const auto offset = opened.endingNul)
+    findings.text += std::string("Текст\t") + Tr("offset ") + std::to_string(*offset) + '\t' +
+                     EndingNulText(*offset) + '\t' + Tr(EndingNulAdvice) + '\n';
+  const std::vector<BrokenRule> broken = ListBrokenRules(opened.config);
+  for (const BrokenRule& rule : broken) {
+    const std::string page = Cp1251ToUtf8(rule.page);
+    const std::string error = Cp1251ToUtf8(rule.error);
+    const std::string recommendation = Cp1251ToUtf8(rule.recommendation);
+    findings.text += page + '\t' + rule.item + '\t' + error + '\t' + recommendation + '\n';
+    rules.push_back({{"page", page}, {"item", rule.item}, {"error", error}, {"recommendation", recommendation}});
+  }
+  const std::size_t lines = broken.size() + (opened.endingNul ? 1 : 0);
+  findings.code = lines == 0 ? ExitOk : ExitRulesBroken;
+  findings.fields = {std::to_string(lines)};
+  findings.json = {{"nul_offset", opened.endingNul ? Json(*opened.endingNul) : Json()}, {"rules", std::move(rules)}};
+  return findings;
+}
+
+// Whether the text read is already what normalize writes of it.
+FileFindings ExamineSavedForm(const std::string& file, const Invocation& invocation, const Console& console) {
+  FileFindings findings;
+  OpenedConfig opened;
+  if ((findings.code = OpenConfigFile(file, invocation.key, console.in, opened, console.err)) != ExitOk)
+    return findings;
+  ReportEndingNul(file, opened, console.err);
+  NormaliseAsSaved(opened.config);
+  findings.code = WriteConfigText(opened.config) == opened.text ? ExitOk : ExitRulesBroken;
+  return findings;
+}
+
+const FileExamination Info{.examine = ExamineInfo, .words = {"ok", "ok"}, .jsonFields = {"name", "identifier"}};
+const FileExamination Rules{
+    .examine = ExamineRules, .words = {"ok", "broken"}, .jsonFields = {"nul_offset", "rules"}};
+const FileExamination SavedForm{
+    .examine = ExamineSavedForm, .words = {"ok", "differs"}, .jsonFields = {}, .alwaysListed = true};
+
+}  // namespace
+
 int RunNormalize(const Invocation& invocation, const Console& console, std::ostream& out) {
+  if (invocation.checkOnly) return ExamineEach(invocation, console, out, SavedForm);
   OpenedConfig opened;
   if (const int code = OpenConfigFile(invocation.files[0], invocation.key, console.in, opened, console.err);
       code != ExitOk)
@@ -28,35 +106,11 @@ int RunNormalize(const Invocation& invocation, const Console& console, std::ostr
 }
 
 int RunInfo(const Invocation& invocation, const Console& console, std::ostream& out) {
-  const std::string& file = invocation.files[0];
-  if (IsEncipheredFileName(file)) {
-    const FileRead read = ReadFileStart(file, CryptoHeaderReadLimit);
-    if (const int code = ExitOfRead(file, read.status, console.err); code != ExitOk) return code;
-    const CryptoHeader header = ReadCryptoHeader(read.bytes);
-    out << Cp1251ToUtf8(header.deviceName) << '\t' << header.identifier << '\n';
-    return ExitOk;
-  }
-  OpenedConfig opened;
-  if (const int code = OpenConfigFile(file, {}, console.in, opened, console.err); code != ExitOk) return code;
-  out << Cp1251ToUtf8(opened.config.Text(R_oa, 0, 1)) << '\t' << FormatIdentifier(opened.config.Text(R_gi, 0, 1))
-      << '\n';
-  return ExitOk;
+  return ExamineEach(invocation, console, out, Info);
 }
 
 int RunCheck(const Invocation& invocation, const Console& console, std::ostream& out) {
-  OpenedConfig opened;
-  if (const int code = OpenConfigFile(invocation.files[0], invocation.key, console.in, opened, console.err);
-      code != ExitOk)
-    return code;
-  // The text cut short at a NUL byte comes first: the rules below judge only what was read.
-  if (const auto offset = opened.endingNul)
-    out << "Текст\t" << Tr("offset ") << *offset << '\t' << EndingNulText(*offset) << '\t' << Tr(EndingNulAdvice)
-        << '\n';
-  const std::vector<BrokenRule> broken = ListBrokenRules(opened.config);
-  for (const BrokenRule& rule : broken)
-    out << Cp1251ToUtf8(rule.page) << '\t' << rule.item << '\t' << Cp1251ToUtf8(rule.error) << '\t'
-        << Cp1251ToUtf8(rule.recommendation) << '\n';
-  return broken.empty() && !opened.endingNul ? ExitOk : ExitRulesBroken;
+  return ExamineEach(invocation, console, out, Rules);
 }
 
 }  // namespace zhelvin::cli

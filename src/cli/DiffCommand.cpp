@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/EachFile.h"
 #include "cli/OpenConfig.h"
 #include "cli/Utf8.h"
 #include "format/ConfigDiff.h"
@@ -13,15 +14,6 @@
 namespace zhelvin::cli {
 
 namespace {
-
-// Lists the differences; answers whether there were any.
-bool WriteDifferences(const T_Command_DEVICE& a, const T_Command_DEVICE& b, std::ostream& out) {
-  const std::vector<ConfigDifference> differences = CompareAsSaved(a, b);
-  for (const ConfigDifference& difference : differences)
-    out << Cp1251ToUtf8(difference.page) << '\t' << difference.item << '\t' << Cp1251ToUtf8(difference.before) << '\t'
-        << Cp1251ToUtf8(difference.after) << '\n';
-  return !differences.empty();
-}
 
 // A folder stands for the config.ini in it: a history entry's folder for the
 // configuration that was on the panel's disk before that write (a panel's
@@ -32,17 +24,57 @@ std::string ConfigFileOf(const std::string& file) {
   return (std::filesystem::path(file) / HistoryOldConfig).string();
 }
 
-}  // namespace
+void WriteText(const std::vector<ConfigDifference>& differences, std::ostream& out) {
+  for (const ConfigDifference& difference : differences)
+    out << Cp1251ToUtf8(difference.page) << '\t' << difference.item << '\t' << Cp1251ToUtf8(difference.before) << '\t'
+        << Cp1251ToUtf8(difference.after) << '\n';
+}
 
-int RunDiff(const Invocation& invocation, const Console& console, std::ostream& out) {
-  OpenedConfig opened[2];
+// One object for the comparison; "differences" is null when a file was not read.
+void WriteJson(const Invocation& invocation, int code, const std::vector<ConfigDifference>& differences,
+               std::ostream& out) {
+  using Json = nlohmann::ordered_json;
+  Json listed = Json::array();
+  for (const ConfigDifference& difference : differences)
+    listed.push_back({{"page", Cp1251ToUtf8(difference.page)},
+                      {"item", difference.item},
+                      {"a", Cp1251ToUtf8(difference.before)},
+                      {"b", Cp1251ToUtf8(difference.after)}});
+  const bool compared = code == ExitOk || code == ExitRulesBroken;
+  WriteJsonLine({{"a", invocation.files[0]},
+                 {"b", invocation.files[1]},
+                 {"status", StatusOf(code, {"same", "differs"})},
+                 {"exit", code},
+                 {"differences", compared ? listed : Json()}},
+                out);
+}
+
+// Opens both files; ExitOk, or the code of the first that fails.
+int OpenBoth(const Invocation& invocation, const Console& console, OpenedConfig (&opened)[2]) {
   for (int i = 0; i < 2; ++i) {
     const std::string file = ConfigFileOf(invocation.files[i]);
     if (const int code = OpenConfigFile(file, invocation.key, console.in, opened[i], console.err); code != ExitOk)
       return code;
     ReportEndingNul(file, opened[i], console.err);
   }
-  return WriteDifferences(opened[0].config, opened[1].config, out) ? ExitRulesBroken : ExitOk;
+  return ExitOk;
+}
+
+}  // namespace
+
+int RunDiff(const Invocation& invocation, const Console& console, std::ostream& out) {
+  OpenedConfig opened[2];
+  int code = OpenBoth(invocation, console, opened);
+  std::vector<ConfigDifference> differences;
+  if (code == ExitOk) {
+    differences = CompareAsSaved(opened[0].config, opened[1].config);
+    code = differences.empty() ? ExitOk : ExitRulesBroken;
+  }
+  if (invocation.format == OutputFormat::Json)
+    WriteJson(invocation, code, differences, out);
+  else
+    WriteText(differences, out);
+  return code;
 }
 
 }  // namespace zhelvin::cli

@@ -59,12 +59,13 @@ FileRead ReadStandardInput(std::istream& in) {
 int OpenConfigFile(const std::string& file, const std::string& key, std::istream& in, OpenedConfig& opened,
                    std::ostream& err) {
   const bool enciphered = IsEncipheredFileName(file);
-  const FileRead read = file == StandardInput ? ReadStandardInput(in)
+  FileRead read = file == StandardInput ? ReadStandardInput(in)
                                   : enciphered          ? ReadFileStart(file, CryptoReadLimit)
                                                         : ReadPlainFile(file);
   if (const int code = ExitOfRead(file, read.status, err); code != ExitOk) return code;
   if (!enciphered) {
     Load(read.bytes, {}, opened);
+    opened.text = std::move(read.bytes);
     return ExitOk;
   }
   std::string text;
@@ -74,6 +75,7 @@ int OpenConfigFile(const std::string& file, const std::string& key, std::istream
     return ExitOfResult[result];
   }
   Load(text, std::string(TrimBlanks(key)), opened);
+  opened.text = std::move(text);
   return ExitOk;
 }
 

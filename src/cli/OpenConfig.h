@@ -18,6 +18,8 @@ struct OpenedConfig {
   // Where the text ended at a NUL byte (the rest unread): the byte's offset
   // in the file, or in the deciphered text of a container.
   std::optional<std::size_t> endingNul;
+  // The configuration text read: the file's bytes, or a container's deciphered text.
+  std::string text;
 };
 
 // Reads a plain file as configuration text, or deciphers a ".cry" file with

@@ -36,7 +36,7 @@ void StartGui(std::optional<QGuiApplication>& app) {
 
 }  // namespace
 
-int RunSheet(const Invocation& invocation, const Console& console, std::ostream&) {
+int RunSheet(const Invocation& invocation, const Console& console, std::ostream& out) {
   std::ostream& err = console.err;
   OpenedConfig opened;
   if (const int code = OpenConfigFile(invocation.files[0], invocation.key, console.in, opened, err); code != ExitOk)
@@ -59,8 +59,12 @@ int RunSheet(const Invocation& invocation, const Console& console, std::ostream&
     return ExitUnwritable;
   }
   const QByteArray& bytes = pdf.data();
-  return WriteOutputFile(invocation.output, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                         err);
+  const std::string_view pdfBytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  if (invocation.output == StandardOutput) {
+    out << pdfBytes;
+    return ExitOk;
+  }
+  return WriteOutputFile(invocation.output, pdfBytes, err);
 }
 
 }  // namespace zhelvin::cli

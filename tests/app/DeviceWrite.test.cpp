@@ -142,8 +142,7 @@ class DeviceWriteTest : public QObject {
       WriteBytes(root, "not a folder");
     } else {
       QVERIFY(QDir().mkpath(root));
-      locked.emplace(root);
-      if (!locked->on) QSKIP("this file system cannot protect a folder from the superuser");
+      locked.emplace(root.toStdString());
     }
     const std::string old = WriteConfigText(ValidConfig("Магазин"_w));
     WriteBytes(Disk("config.ini"), old);
@@ -274,16 +273,6 @@ class DeviceWriteTest : public QObject {
     QCOMPARE(Bytes(Disk("config.ini")), Bytes(written_));
     QCOMPARE(runner_->Shown().back().name, QStringLiteral("FormOkMessage"));
   }
-
-  // A folder protected while the object lives.
-  struct ProtectedFolder {
-    explicit ProtectedFolder(const QString& folder) : path(folder.toStdString()), on(ProtectFolder(path, true)) {}
-    ~ProtectedFolder() {
-      if (on) ProtectFolder(path, false);
-    }
-    std::filesystem::path path;
-    bool on;
-  };
 
   QTemporaryDir settings_;
   std::unique_ptr<QTemporaryDir> history_;

@@ -19,6 +19,7 @@
 #include "platform/FileSystem.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
+#include "support/SmallConfigFile.h"
 #include "support/TestSupport.h"
 #include "support/WriteFaults.h"
 
@@ -118,6 +119,16 @@ class SavingTest : public QObject {
     QVERIFY(runner_->Shown().back().texts.contains(QStringLiteral("Конфигурация сохранена")));
   }
 
+  // The file the window leaves at the chosen path, against the bytes written out by hand.
+  void saved_file_holds_the_hand_written_bytes() {
+    WriteBytes(work_->Path("small.ini"), SmallConfigText());
+    QVERIFY(window_->OpenConfigFile(work_->Path("small.ini"), StatusFile, {}));
+    runner_->Then(SaveAs(work_->Path("saved.ini")));
+    runner_->Then(Press("BitBtnContinue"));
+    QVERIFY(window_->B_SaveClick());
+    QCOMPARE(Bytes(work_->Path("saved.ini")), Bytes(SmallConfigSaved()));
+  }
+
   // A broken rule stops the save before the dialog and leads to the control.
   void a_broken_rule_writes_nothing_and_leads_to_the_control() {
     window_->MainConfig().SetValue(R_rm, 2, 1, 1);
@@ -160,19 +171,19 @@ class SavingTest : public QObject {
     QString target = work_->Path("saved.ini");
     if (how == "missing folder") target = work_->Path("missing/saved.ini");
     const QString locked = work_->Path("locked");
+    std::optional<ProtectedFolder> protection;
     if (how.startsWith("protected")) {
       QVERIFY(QDir().mkdir(locked));
       target = work_->Path("locked/saved.ini");
       if (how == "protected old") WriteBytes(target, "old");
-      if (!ProtectFolder(locked.toStdString(), true))
-        QSKIP("this file system cannot protect a folder from the superuser");
+      protection.emplace(locked.toStdString());
     }
     runner_->Then(SaveAs(target));
     runner_->Then(Press("B_Cancel"));
     QVERIFY(!window_->B_SaveClick());
     QVERIFY(runner_->Shown().back().texts.contains(message));
     if (how.startsWith("protected")) {
-      QVERIFY(ProtectFolder(locked.toStdString(), false));
+      protection.reset();
       QCOMPARE(QDir(locked).entryList(QDir::Files), how == "protected old" ? QStringList{"saved.ini"} : QStringList{});
       if (how == "protected old") QCOMPARE(Bytes(target), QByteArray("old"));
     }

@@ -126,7 +126,7 @@ TEST_F(CliFiles, ExitCodesAndMessages) {
       {"standard input twice", {"diff", "-", "-"}, ExitUsage, "*standard input can be read only once"},
       {"info takes no key", {"info", "--key", Key, container}, ExitUsage, "*unexpected argument '--key'"},
       {"unknown option", {"normalize", "--quiet", container}, ExitUsage, "*unexpected argument '--quiet'"},
-      {"two files", {"normalize", container, container}, ExitUsage, "*unexpected argument"},
+      {"two files", {"normalize", container, container}, ExitUsage, "*several FILEs and -r need --check"},
       {"no file", {"normalize", "--key", Key}, ExitUsage, "*no file given"},
       {"unknown command", {"check-all", container}, ExitUsage, "*unknown command 'check-all'"},
       {"no command", {}, ExitUsage, "*no command given"},
@@ -157,8 +157,8 @@ TEST_F(CliFiles, InfoShowsTheClearHeaderWithoutAKey) {
     std::string file;
     std::string out;
   } cases[] = {
-      {"container", Container("config.cry"), "Склад-1   \t00A1-B2C3-D4E5\n"},
-      {"upper-case extension", Container("CONFIG.Cry"), "Склад-1   \t00A1-B2C3-D4E5\n"},
+      {"container, its name without the header's padding", Container("config.cry"), "Склад-1\t00A1-B2C3-D4E5\n"},
+      {"upper-case extension", Container("CONFIG.Cry"), "Склад-1\t00A1-B2C3-D4E5\n"},
       {"not a container", File("plain.cry", Text), "\t0000-0000-0000\n"},
       {"plain file", File("plain.ini", Text), "Склад-1\t00A1-B2C3-D4E5\n"},
   };
@@ -174,7 +174,7 @@ TEST_F(CliFiles, InfoShowsTheClearHeaderWithoutAKey) {
 TEST(Cli, HelpDescribesCommandsKeyAndExitCodes) {
   const Result r = RunTool({"--help"});
   EXPECT_EQ(r.code, ExitOk);
-  for (const char* part : {"normalize [--key KEY] FILE", "info FILE", ".cry", "--key KEY", "4 an enciphered",
+  for (const char* part : {"normalize [--key KEY] FILE", "info [-r] [--format json] FILE...", ".cry", "--key KEY", "4 an enciphered",
                            "5 an enciphered", "6 an enciphered", "not a regular file", "plain file over 1048576",
                            "the rest is not read", "sheet [--key KEY] FILE -o OUT.pdf", "OUT then left as it\nwas",
                            "refused with exit code 7", "history [--panel ID]", "a folder of the history cannot be read",

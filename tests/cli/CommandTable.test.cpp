@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -21,21 +22,33 @@ std::string ManPage() {
   return text.str();
 }
 
+// The line without its font changes (\fB, \fI, \fR).
+std::string WithoutFonts(std::string line) {
+  for (std::size_t at; (at = line.find("\\f")) != std::string::npos;) line.erase(at, 3);
+  return line;
+}
+
 // The commands the manual page's COMMANDS section describes: the first word
-// of the line after every ".TP".
+// of the line after every ".TP", that entry's tag. A tag is one line: the
+// entry's text, a sentence, starts on the next; a tag that went on over a
+// second line would run into the text in man.
 std::set<std::string> ManPageCommands(const std::string& page) {
   std::set<std::string> commands;
   std::istringstream in(page.substr(page.find(".SH COMMANDS")));
-  bool term = false;
+  enum { Text, Tag, EntryText } next = Text;
   for (std::string line; std::getline(in, line);) {
     if (line.starts_with(".SH") && !line.starts_with(".SH COMMANDS")) break;
-    if (term) {
-      std::istringstream words(line);
-      std::string macro, name;
-      words >> macro >> name;
+    if (next == Tag) {
+      std::istringstream words(WithoutFonts(line));
+      std::string name;
+      words >> name;
+      if (name.starts_with(".")) words >> name;  // a font macro: the name follows
       commands.insert(name);
+    } else if (next == EntryText) {
+      EXPECT_TRUE(!line.empty() && std::isupper(static_cast<unsigned char>(line[0])))
+          << "the entry's text starts with a sentence, not with more of its tag: " << line;
     }
-    term = line == ".TP";
+    next = line == ".TP" ? Tag : next == Tag ? EntryText : Text;
   }
   return commands;
 }

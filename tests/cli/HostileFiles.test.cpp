@@ -86,7 +86,8 @@ TEST_F(HostileFiles, EachEndsAtOnceWithItsExitCodeAndMessage) {
            "Файл больше 1 МБ и не может быть файлом конфигурации - проверьте, тот ли файл выбран\n"},
       {"at the size limit, all zeros", {"check", atLimit}, ExitRulesBroken, "*Текст\toffset 0\t" + NulLine + "0" + NulAdvice,
        ""},
-      {"folder", {"check", folder}, ExitUnreadable, "", "zhelvincfg-cli: cannot read file '" + folder + "'" + NotRegular},
+      // check walks a folder it is given; normalize reads one file.
+      {"folder", {"normalize", folder}, ExitUnreadable, "", "zhelvincfg-cli: cannot read file '" + folder + "'" + NotRegular},
       {"dangling link", {"check", dangling}, ExitUnreadable, "", "zhelvincfg-cli: cannot read file '" + dangling + "'\n"},
       {"NUL byte", {"check", nul}, ExitRulesBroken, "*Текст\toffset 15\t" + NulLine + "15" + NulAdvice, ""},
       {"NUL byte in a deciphered text", {"check", "--key", "Key", nulContainer}, ExitRulesBroken,

@@ -22,6 +22,7 @@ namespace zhelvin::cli {
 namespace {
 
 using namespace literals;
+namespace fs = std::filesystem;
 
 std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -171,6 +172,48 @@ TEST_F(CliInterface, StandardInputDashDashAndOutputFile) {
   EXPECT_EQ(written.code, ExitOk) << written.err;
   EXPECT_EQ(written.out, "");
   EXPECT_EQ(FileText(output), expected);
+}
+
+// "-o -" is standard output, for a text and a PDF alike; no file named "-" appears.
+TEST_F(CliInterface, DashAsOutIsStandardOutput) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir.Path());
+  const Result normalized = RunTool({"normalize", plain, "-o", "-"});
+  const Result sheet = RunTool({"sheet", plain, "-o", "-"});
+  const bool dashWritten = fs::exists(dir.Path() / "-");
+  fs::current_path(before);
+  EXPECT_EQ(normalized.code, ExitOk) << normalized.err;
+  EXPECT_EQ(normalized.out, RunTool({"normalize", plain}).out);
+  EXPECT_EQ(sheet.code, ExitOk) << sheet.err;
+  EXPECT_TRUE(sheet.out.starts_with("%PDF-")) << sheet.out.substr(0, 20);
+  EXPECT_FALSE(dashWritten);
+}
+
+// A usage error is told in one line and a pointer to --help, not the whole usage text.
+TEST(CliRequests, UsageErrorIsOneLineAndAPointerToHelp) {
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{}, "no command given"},
+      {{"normalize", "--quiet", "a.ini"}, "unexpected argument '--quiet'"},
+      {{"normalize", "a.ini", "b.ini"}, "several FILEs and -r need --check"},
+      {{"normalize", "-r", "sites"}, "several FILEs and -r need --check"},
+      {{"normalize", "--check", "a.ini", "-o", "b.ini"}, "--check writes nothing: leave out -o"},
+      {{"normalize", "--format", "json", "a.ini"}, "unexpected argument '--format'"},
+      {{"check", "--format", "xml", "a.ini"}, "--format takes text or json"},
+      {{"check", "--format=", "a.ini"}, "--format needs text or json"},
+      {{"info", "--format", "json", "--format", "text", "a.ini"}, "--format given twice"},
+      {{"diff", "-r", "a.ini", "b.ini"}, "unexpected argument '-r'"},
+      {{"sheet", "--check", "a.ini", "-o", "a.pdf"}, "unexpected argument '--check'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const Result r = RunTool(c.args);
+    EXPECT_EQ(r.code, ExitUsage);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "zhelvincfg-cli: " + c.message + "\nTry 'zhelvincfg-cli --help'.\n");
+  }
 }
 
 TEST(CliRequests, HelpOfACommandAndVersion) {

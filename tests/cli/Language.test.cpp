@@ -53,10 +53,13 @@ bool IsWordChar(char c) { return IsLatinLetter(c) || (c >= '0' && c <= '9') || c
 // Names and codes a Russian text may hold in Latin letters besides words in
 // capitals (FILE, KEY, UTF, NUL, GPRS) and parts of options and file names
 // (after "-", "." or "/"): the tool's and its commands' names, the files
-// and values it prints as they are, and the configuration's command codes.
+// and values it prints as they are, the configuration's command codes, and
+// the words meant for programs: the status words of the line per file and
+// the values of --format.
 const std::set<std::string, std::less<>> LatinNames = {
     "zhelvincfg", "normalize", "info", "check", "sheet", "diff", "history", "config", "written", "unknown",
-    "sm", "ci", "dn", "ds", "ks", "lm", "value", "Windows", "Qt"};
+    "sm", "ci", "dn", "ds", "ks", "lm", "value", "Windows", "Qt",
+    "ok", "broken", "differs", "unreadable", "signature", "size", "key", "text", "json"};
 
 // The Latin words of a Russian text that are none of those names: English left untranslated.
 std::vector<std::string> EnglishWords(std::string_view text) {
@@ -116,7 +119,7 @@ TEST_F(CliLanguage, EverythingTheToolSaysIsInTheUsersLanguage) {
   };
   std::vector<Case> cases = {
       {"an error", {"normalize", (dir.Path() / "missing.ini").string()}, ExitUnreadable},
-      {"a usage error, with the usage text", {"normalize", "--key"}, ExitUsage},
+      {"a usage error", {"normalize", "--key"}, ExitUsage},
       {"--help", {"--help"}, ExitOk},
       {"a check result", {"check", broken}, ExitRulesBroken},
       {"the window's message and the tool's", {"check", "--key", "Ключ 2", container}, ExitKey},

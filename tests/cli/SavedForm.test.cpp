@@ -8,6 +8,8 @@
 
 #include "cli/Cli.h"
 #include "RunTool.h"
+#include "support/PdfFiles.h"
+#include "support/SmallConfigFile.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 
@@ -40,6 +42,31 @@ TEST(CliSavedForm, NormalizeWritesAddressesAsStoredAndItsOutputIsItself) {
   for (const char* line : {"gs1-192,168,001,010.10001", "gs8-010,000,000,001.2000", "ip1-192,168,001,001",
                            "ga1-internet,mts,ru", "gi-00000000A1B2", "gk3-0000000000007C3A"})
     EXPECT_NE(written.find(line), std::string::npos) << line;
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The file the built tool leaves at the path it was given, new or over an
+// older one, against the bytes written out by hand.
+TEST(CliSavedForm, NormalizeWritesTheHandWrittenBytesAtItsPath) {
+  const test::TempDir dir;
+  const std::string input = dir.Write("input.ini", test::SmallConfigText());
+  const std::string fresh = (dir.Path() / "saved.ini").string();
+  const std::string replaced = dir.Write("old.ini", std::string(20000, 'x'));
+  for (const std::string& output : {fresh, replaced}) {
+    SCOPED_TRACE(output);
+    const std::string command = "'" + std::string(ZHELVIN_CLI_TOOL) + "' normalize '" + input + "' -o '" + output + "'";
+    ASSERT_EQ(test::RunProgram(command).exitCode, ExitOk);
+    const std::string saved = FileBytes(output);
+    EXPECT_EQ(saved, test::SmallConfigSaved());
+    // 173 lines of 45 characters and the 50 of "ks2", each with CR LF.
+    EXPECT_EQ(saved.size(), 8183u);
+    EXPECT_EQ(saved.substr(0, 51), "Zhelvin-??????                               \r\nfe  ");
+    EXPECT_EQ(saved.substr(saved.size() - 47), "ct2-50                                       \r\n");
+  }
 }
 
 TEST(CliSavedForm, DiffOfTheSameConfigurationWrittenOtherwiseIsEmpty) {

@@ -88,6 +88,19 @@ TEST(TakeBackForms, DiallingPhoneWithoutNumberStandsWithTheFreeOnes) {
   EXPECT_EQ(numbers, (std::vector<int>{4, 1, 2, 3, 5, 6, 7, 8, 9}));
 }
 
+TEST(TakeBackForms, DiallingPhoneOfAKindOutOfRangeStandsWithTheFreeOnes) {
+  T_Command_DEVICE config = test::Defaults();
+  const int kinds[] = {9, 0, 5, -1, 4};  // the kinds of phones 1..5, each with a number
+  for (int phone = 1; phone <= 5; ++phone) {
+    config.SetValue(R_dn, phone, 1, kinds[phone - 1]);
+    config.SetText(R_dn, phone, 2, "+7900" + std::to_string(phone));
+  }
+  NormaliseAsSaved(config);
+  std::vector<int> numbers;
+  for (const T_Command& phone : config.Instances(R_dn)) numbers.push_back(phone.GetNumber());
+  EXPECT_EQ(numbers, (std::vector<int>{3, 5, 1, 2, 4, 6, 7, 8, 9}));
+}
+
 TEST(TakeBackForms, SecondTimeChangesNothing) {
   T_Command_DEVICE config = test::ReadText(
       "gs1-192.168.001.010.10001\r\nga1-a.b.c\r\ngi-1f\r\ngk2-abc\r\nip3-1,2,3\r\ndn1-0.\r\ndn2-7.\r\n");

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "support/TempDir.h"
 #include "support/WriteFaults.h"
@@ -34,6 +37,44 @@ TEST(WriteHistory, PanelIsNamedByTheIdentifierOnTheDisk) {
       {"", "unknown"},
   };
   for (const auto& c : cases) EXPECT_EQ(HistoryPanelName(c.text), c.panel) << c.text;
+}
+
+// The time zone of the process for one test, put back after it.
+class TimeZone {
+ public:
+  explicit TimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~TimeZone() {
+    if (old_) ::setenv("TZ", old_->c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST(WriteHistory, EntryIsNamedByTheLocalTimeOfTheWrite) {
+  const struct {
+    std::time_t time;
+    const char* zone;
+    const char* name;
+  } cases[] = {
+      {0, "UTC0", "1970-01-01_00-00-00"},
+      {946684800, "UTC0", "2000-01-01_00-00-00"},
+      {946684800, "EST5", "1999-12-31_19-00-00"},  // the day, month and year before
+      {1709164800, "UTC0", "2024-02-29_00-00-00"},
+      {1709164800, "EST5", "2024-02-28_19-00-00"},
+      {1797440703, "UTC0", "2026-12-16_17-05-03"},
+      {1797440703, "MSK-3", "2026-12-16_20-05-03"},
+  };
+  for (const auto& c : cases) {
+    const TimeZone zone(c.zone);
+    EXPECT_EQ(HistoryTimeName(c.time), c.name) << c.time << ' ' << c.zone;
+  }
 }
 
 TEST(WriteHistory, EachWriteIsKeptByteForByteNewestFirst) {

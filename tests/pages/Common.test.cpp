@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QStyle>
 #include <QTest>
-#include <random>
 
 #include "PageTestSupport.h"
 #include "input/Colors.h"
@@ -12,6 +11,7 @@
 #include "format/TextBuffer.h"
 #include "input/Controls.h"
 #include "platform/Win1251.h"
+#include "support/ConfigurationMaker.h"
 #include "support/TestSupport.h"
 
 using namespace zhelvin;
@@ -34,56 +34,6 @@ bool HasPixelNear(const QImage& image, QColor colour) {
     }
   return false;
 }
-
-// Random texts and values for the panel-wide pages: what the reader can give,
-// texts longer than the edits' limits, and numbers outside the spins' ranges.
-class ConfigurationMaker {
- public:
-  explicit ConfigurationMaker(unsigned seed) : random_(seed) {}
-
-  T_Command_DEVICE Make() {
-    T_Command_DEVICE config = Defaults();
-    for (const int key : {1, 2}) config.SetText(R_ks, key, 1, Text(AnyByte, 40));
-    config.SetText(R_Password, 0, 1, Text(NameByte, 8));
-    for (const int sim : {1, 2}) {
-      config.SetText(R_ph, sim, 1, Text(PhoneByte, 20));
-      config.SetText(R_cb, sim, 2, Text(PhoneByte, 20));
-      config.SetValue(R_cb, sim, 1, Number(-1, 60));
-      config.SetValue(R_ct, sim, 1, Number(0, 300));
-    }
-    config.SetValue(R_xo, 0, 1, Number(0, 250));
-    config.SetValue(R_cm, 0, 1, Number(1, 2));
-    config.SetValue(R_cm, 0, 2, Number(0, 200));
-    config.SetValue(R_ca, 0, 1, Number(0, 30));
-    config.SetValue(R_ms, 0, 1, Number(-1, 2));
-    for (const Row row : {R_ci, R_lf, R_es, R_em, R_eb}) config.SetValue(row, 0, 1, Number(0, 1));
-    config.SetValue(R_om, 0, 1, Number(0, 60));
-    config.SetValue(R_el, 0, 1, Number(0, 1200));
-    config.SetIndicZone(Number(0, 20));
-    config.SetValue(R_bv, 0, 1, Number(0, 4));
-    return config;
-  }
-
- private:
-  // Every byte but the line ends; the key is the rest of its line.
-  static bool AnyByte(int code) { return code >= 0x20; }
-  static bool NameByte(int code) { return (code >= '0' && code <= '9') || code >= 65; }
-  static bool PhoneByte(int code) { return (code >= '0' && code <= '9') || code == '#' || code == '*' || code == '+'; }
-
-  int Number(int min, int max) { return std::uniform_int_distribution<int>(min, max)(random_); }
-
-  std::string Text(bool (*allowed)(int), int maxLength) {
-    std::string text;
-    const int length = Number(0, maxLength);
-    while (static_cast<int>(text.size()) < length) {
-      const int code = Number(0x20, 0xFF);
-      if (allowed(code)) text += static_cast<char>(code);
-    }
-    return text;
-  }
-
-  std::mt19937 random_;
-};
 
 }  // namespace
 
@@ -227,7 +177,7 @@ class CommonPageTest : public QObject {
   // draws one configuration after another.
   void draw_then_take_back_changes_nothing() {
     for (unsigned seed = 1; seed <= 60; ++seed) {
-      const T_Command_DEVICE config = ConfigurationMaker(seed).Make();
+      const T_Command_DEVICE config = ConfigurationMaker(seed).PanelWide();
       const std::string before = WriteConfigText(config);
       page_->Draw(config, PanelPages);
       page_->TakeBack(PanelPages);

@@ -11,13 +11,13 @@
 #include <QTest>
 #include <algorithm>
 #include <numeric>
-#include <random>
 
 #include "PageTestSupport.h"
 #include "app/GuiTestSupport.h"
 #include "input/Colors.h"
 #include "format/TakeBackForms.h"
 #include "pages/CheckList.h"
+#include "support/ConfigurationMaker.h"
 #include "support/TestSupport.h"
 
 using namespace zhelvin;
@@ -51,13 +51,15 @@ T_Command_DEVICE WithKinds(const std::vector<int>& kinds, int dataMode = 0) {
   return config;
 }
 
-// The order of the phones after taking the page back, as the written lines
-// show it: a phone without a number is written without its kind and stands
-// with the free ones.
-int Rank(const T_Command& phone) {
-  constexpr int ranks[] = {9, 4, 5, 6, 7, 3, 2, 1};
+// The kinds in the order the page puts its phones when taking them back:
+// duty (7), disarming (6), arming (5), the connected sets 1, 2, 3 and 4, then
+// the free phones (0). A phone without a number is written without its kind
+// and stands with the free ones.
+constexpr int KindsInOrder[] = {7, 6, 5, 1, 2, 3, 4, 0};
+
+std::ptrdiff_t PlaceOfKind(const T_Command& phone) {
   const int kind = phone.GetText(2).empty() ? 0 : phone.GetValue(1);
-  return kind >= 0 && kind <= 7 ? ranks[kind] : 9;
+  return std::find(std::begin(KindsInOrder), std::end(KindsInOrder), kind) - std::begin(KindsInOrder);
 }
 
 std::vector<std::string> DialLines(const std::vector<std::string>& lines) {
@@ -72,21 +74,6 @@ std::vector<std::string> OtherLines(const std::vector<std::string>& lines) {
   std::copy_if(lines.begin(), lines.end(), std::back_inserter(other),
                [](const std::string& line) { return line.rfind("dn", 0) != 0; });
   return other;
-}
-
-// Random phones: every kind, numbers empty, short and longer than the edit takes, also on free phones.
-T_Command_DEVICE RandomPhones(std::mt19937& random) {
-  const auto number = [&](int min, int max) { return std::uniform_int_distribution<int>(min, max)(random); };
-  T_Command_DEVICE config = Defaults();
-  const std::string numbers[] = {"", "+79161234567", "112", "*100#", "12345678901234567890"};
-  for (int phone = 1; phone <= Phones; ++phone) {
-    config.SetValue(R_dn, phone, 1, number(0, 7));
-    config.SetText(R_dn, phone, 2, numbers[number(0, 4)]);
-  }
-  config.SetValue(R_ds, 0, 1, number(0, 2));
-  config.SetValue(R_dp, 0, 1, number(0, 4));
-  config.SetValue(R_dp, 0, 2, number(0, 1));
-  return config;
 }
 
 }  // namespace
@@ -494,15 +481,15 @@ class DialGsmPageTest : public QObject {
 
   void draw_then_take_back_changes_nothing_but_the_order() {
     QFETCH(unsigned, seed);
-    std::mt19937 random(seed);
-    T_Command_DEVICE config = RandomPhones(random);
+    ConfigurationMaker maker(seed);
+    T_Command_DEVICE config = maker.DialPhones();
     LowerDialSets(config);
     const std::vector<std::string> before = WrittenLines(config);
     Draw(config);
     for (int clicks = 3; clicks > 0; --clicks) {
-      const char* list = Lists[std::uniform_int_distribution<int>(0, 2)(random)];
+      const char* list = Lists[maker.Number(0, 2)];
       if (List(list)->count() > 0)
-        ClickRow(list, std::uniform_int_distribution<int>(0, List(list)->count() - 1)(random));
+        ClickRow(list, maker.Number(0, List(list)->count() - 1));
     }
     page_->Draw(config, {PageGSM});
     page_->TakeBack({PageGSM});
@@ -514,7 +501,7 @@ class DialGsmPageTest : public QObject {
     std::vector<int> order(Phones);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&config](int a, int b) {
-      return Rank(config.At(R_dn, a + 1)) < Rank(config.At(R_dn, b + 1));
+      return PlaceOfKind(config.At(R_dn, a + 1)) < PlaceOfKind(config.At(R_dn, b + 1));
     });
     std::vector<std::string> sorted;
     for (const int index : order) sorted.push_back(lines[index]);

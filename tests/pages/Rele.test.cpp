@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
-#include <random>
 #include <set>
 
 #include "PageTestSupport.h"
@@ -15,6 +14,7 @@
 #include "input/UpDown.h"
 #include "format/TextBuffer.h"
 #include "platform/Win1251.h"
+#include "support/ConfigurationMaker.h"
 #include "support/TestSupport.h"
 
 using namespace zhelvin;
@@ -59,34 +59,6 @@ std::set<int> ServedBy(const T_Command_DEVICE& config, int relay) {
 }
 
 QString Number(const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); }
-
-// Random relays: every mode value and time the model can hold and partition
-// lists with holes, repeats and numbers beyond the partitions.
-class RelayConfigurationMaker {
- public:
-  explicit RelayConfigurationMaker(unsigned seed) : random_(seed) {}
-
-  T_Command_DEVICE Make() {
-    T_Command_DEVICE config = Defaults();
-    for (int relay = 1; relay <= T_Command_DEVICE::Relays; ++relay) {
-      std::vector<int> list;
-      for (int entry = Number(0, 16); entry > 0; --entry) list.push_back(Number(0, 3) == 0 ? Number(0, 20) : 0);
-      SetRelay(config, relay, {Pick({-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 11, 255}),
-                               Pick({-3, 0, 1, 90, 999, 1000}), list});
-    }
-    // Each switch is stored as 0 or 1 (see switches_are_drawn_and_taken_back).
-    config.SetValue(R_br, 0, 1, Number(0, 1));
-    config.SetValue(R_tb, 0, 1, Number(0, 1));
-    return config;
-  }
-
-  int Number(int min, int max) { return std::uniform_int_distribution<int>(min, max)(random_); }
-
- private:
-  int Pick(std::initializer_list<int> values) { return values.begin()[Number(0, int(values.size()) - 1)]; }
-
-  std::mt19937 random_;
-};
 
 }  // namespace
 
@@ -361,8 +333,8 @@ class RelePageTest : public QObject {
 
   void draw_then_take_back_changes_nothing() {
     QFETCH(unsigned, seed);
-    RelayConfigurationMaker maker(seed);
-    const T_Command_DEVICE config = maker.Make();
+    ConfigurationMaker maker(seed);
+    const T_Command_DEVICE config = maker.Relays();
     const std::string before = WriteConfigText(config);
     page_->Draw(config, {PageRele});
     for (int selections = 3; selections > 0; --selections) Select(maker.Number(1, T_Command_DEVICE::Relays));

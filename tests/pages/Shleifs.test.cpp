@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
-#include <random>
 
 #include "PageTestSupport.h"
 #include "PictureFolder.h"
@@ -17,6 +16,7 @@
 #include "format/TextBuffer.h"
 #include "input/Controls.h"
 #include "platform/Win1251.h"
+#include "support/ConfigurationMaker.h"
 #include "support/TestSupport.h"
 
 using namespace zhelvin;
@@ -47,42 +47,6 @@ T_Command_DEVICE WithLoop(int number, const Loop& loop) {
   config.SetText(R_la, number, 1, loop.alias);
   return config;
 }
-
-// Random loops: every mode value and delay the model can hold, aliases beyond
-// the edit's limit, and partition lists with holes, repeats, strangers and a
-// loop listed in two partitions.
-class LoopConfigurationMaker {
- public:
-  explicit LoopConfigurationMaker(unsigned seed) : random_(seed) {}
-
-  T_Command_DEVICE Make() {
-    T_Command_DEVICE config = Defaults();
-    for (int loop = 1; loop <= T_Command_DEVICE::Loops; ++loop) {
-      config.SetValue(R_lm, loop, 1, Pick({-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 200}));
-      config.SetValue(R_lm, loop, 2, Pick({-5, 0, 1, 30, 90, 180, 181, 999, 5000}));
-      config.SetText(R_la, loop, 1, Alias());
-    }
-    for (int partition = 1; partition <= T_Command_DEVICE::Partitions; ++partition)
-      for (int entry = 1; entry <= T_Command::ListSize; ++entry)
-        config.At(R_zn, partition).SetListItem(entry, Number(0, 3) == 0 ? Number(0, 20) : 0);
-    // The reader keeps the repetition count within 0..9 (see repetitions_are_drawn_and_taken_back).
-    config.SetValue(R_lc, 0, 1, Number(0, 9));
-    return config;
-  }
-
-  int Number(int min, int max) { return std::uniform_int_distribution<int>(min, max)(random_); }
-
- private:
-  int Pick(std::initializer_list<int> values) { return values.begin()[Number(0, int(values.size()) - 1)]; }
-
-  std::string Alias() {
-    std::string alias;
-    for (int length = Number(0, 14); length > 0; --length) alias += static_cast<char>(Number(0x21, 0xFF));
-    return alias;
-  }
-
-  std::mt19937 random_;
-};
 
 }  // namespace
 
@@ -441,8 +405,8 @@ class ShleifsPageTest : public QObject {
 
   void draw_then_take_back_changes_nothing() {
     QFETCH(unsigned, seed);
-    LoopConfigurationMaker maker(seed);
-    const T_Command_DEVICE config = maker.Make();
+    ConfigurationMaker maker(seed);
+    const T_Command_DEVICE config = maker.Loops();
     const std::string before = WriteConfigText(config);
     page_->Draw(config, {PageShleifs});
     Select(maker.Number(1, T_Command_DEVICE::Loops));

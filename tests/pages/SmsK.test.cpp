@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTest>
-#include <random>
 
 #include "PageLayout.h"
 #include "PageTestSupport.h"
@@ -18,6 +17,7 @@
 #include "input/Controls.h"
 #include "format/TextBuffer.h"
 #include "platform/Win1251.h"
+#include "support/ConfigurationMaker.h"
 #include "support/TestSupport.h"
 
 using namespace zhelvin;
@@ -45,61 +45,6 @@ T_Command_DEVICE WithPhone(int phone, const std::vector<int>& list, const QStrin
 }
 
 QByteArray BoxName(int key) { return QByteArray("CheckBoxSMSK_") + (key < 10 ? "0" : "") + QByteArray::number(key); }
-
-// Random configurations for the three pages: names of any bytes a file can
-// hold, with and without type marks and longer than the page types; codes;
-// partition and key lists with holes, repeats and numbers out of range;
-// phones with and without numbers and message sets.
-class KeysAndPhonesMaker {
- public:
-  explicit KeysAndPhonesMaker(unsigned seed) : random_(seed) {}
-
-  T_Command_DEVICE Make() {
-    T_Command_DEVICE config = Defaults();
-    for (int key = 1; key <= Keys; ++key) {
-      std::string name = Text(NameByte, 14);
-      if (Number(0, 2) == 0 && !name.empty()) name[0] = Number(0, 1) == 0 ? '!' : '*';
-      config.SetText(R_ua, key, 1, name);
-      config.SetText(R_ua, key, 2, Number(0, 1) == 0 ? std::string() : std::string(12, '*'));
-      FillList(config.At(R_uz, key), 20);
-    }
-    for (int phone = 1; phone <= Phones; ++phone) {
-      config.SetValue(R_sn, phone, 1, Number(0, 4));
-      config.SetText(R_sn, phone, 2, Text(PhoneByte, 20));
-      FillList(config.At(R_su, phone), 17);
-      config.SetText(R_su, phone, 2, Text(PhoneByte, 20));
-    }
-    config.SetText(R_oa, 0, 1, Text(NameByte, 14));
-    config.SetValue(R_sk, 0, 1, Number(0, 1));
-    config.SetValue(R_sg, 0, 1, Number(0, 1));
-    return config;
-  }
-
-  int Number(int min, int max) { return std::uniform_int_distribution<int>(min, max)(random_); }
-
- private:
-  // What a text token of a file can hold: no blank, dot, semicolon or "$".
-  static bool NameByte(int code) { return code > 0x20 && code != '.' && code != ';' && code != '$'; }
-  static bool PhoneByte(int code) { return (code >= '0' && code <= '9') || code == '#' || code == '*' || code == '+'; }
-
-  void FillList(T_Command& list, int largest) {
-    const int length = Number(0, T_Command::ListSize);
-    for (int slot = 1; slot <= T_Command::ListSize; ++slot)
-      list.SetListItem(slot, slot <= length && Number(0, 3) != 0 ? Number(0, largest) : 0);
-  }
-
-  std::string Text(bool (*allowed)(int), int maxLength) {
-    std::string text;
-    const int length = Number(0, maxLength);
-    while (static_cast<int>(text.size()) < length) {
-      const int code = Number(0x21, 0xFF);
-      if (allowed(code)) text += static_cast<char>(code);
-    }
-    return text;
-  }
-
-  std::mt19937 random_;
-};
 
 }  // namespace
 
@@ -303,8 +248,8 @@ class SmsKPageTest : public QObject {
   // taking the pages back without edits leaves the written text as it was.
   void draw_then_take_back_changes_nothing() {
     for (unsigned seed = 1; seed <= 40; ++seed) {
-      KeysAndPhonesMaker maker(seed);
-      const T_Command_DEVICE config = maker.Make();
+      ConfigurationMaker maker(seed);
+      const T_Command_DEVICE config = maker.KeysAndPhones();
       const std::string before = WriteConfigText(config);
       const std::initializer_list<PageId> pages = {PageKeys, PageSMS, PageSMSK};
       page_->Draw(config, pages);

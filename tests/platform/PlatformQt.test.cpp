@@ -3,13 +3,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <signal.h>
@@ -27,6 +27,13 @@ using namespace zhelvin;
 using namespace zhelvin::platform;
 
 namespace {
+
+// The file dates below are in the Russian short form whatever the shell's
+// locale: the time category is set before Qt first reads it.
+[[maybe_unused]] const bool RussianDates = [] {
+  ::unsetenv("LC_ALL");
+  return ::setenv("LC_TIME", "ru_RU.UTF-8", 1) == 0;
+}();
 
 // What the check answers, run in a child process that must end within ten
 // seconds: a store read that waits on a FIFO fails the test instead of
@@ -310,10 +317,10 @@ class PlatformQtTest : public QObject {
       settings.ListPathSave = folders[stored];
       QVERIFY(WriteParamWork(settings));
     }
-    if (protectedProgram && !test::ProtectFolder(program.toStdString(), true))
-      QSKIP("this file system cannot protect a folder from the superuser");
+    std::optional<test::ProtectedFolder> protection;
+    if (protectedProgram) protection.emplace(program.toStdString());
     const TParamWork read = ReadParamWork(folders["program"]);
-    if (protectedProgram) QVERIFY(test::ProtectFolder(program.toStdString(), false));
+    protection.reset();
     QCOMPARE(read.ListPathSave, folders[listFolder]);
   }
 
@@ -391,14 +398,24 @@ class PlatformQtTest : public QObject {
       QVERIFY2(!FileExists(folder.filePath(QString::fromLatin1(name))), name);
   }
 
+  // The modification date only, day first, as a Russian reader writes it.
+  void file_date_in_the_short_date_format_data() {
+    QTest::addColumn<QDateTime>("modified");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("late evening") << QDateTime(QDate(2021, 3, 4), QTime(23, 30)) << "04.03.2021";
+    QTest::newRow("midnight") << QDateTime(QDate(2026, 12, 31), QTime(0, 0)) << "31.12.2026";
+    QTest::newRow("leap day") << QDateTime(QDate(2024, 2, 29), QTime(12, 0, 59)) << "29.02.2024";
+  }
+
   void file_date_in_the_short_date_format() {
+    QFETCH(QDateTime, modified);
+    QFETCH(QString, shown);
     QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("config.ini")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    const QDateTime when(QDate(2021, 3, 4), QTime(23, 30));
-    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
     file.close();
-    QCOMPARE(FileDateText(file.fileName()), QLocale::system().toString(QDate(2021, 3, 4), QLocale::ShortFormat));
+    QCOMPARE(FileDateText(file.fileName()), shown);
   }
 
  private:

@@ -19,11 +19,7 @@ std::vector<CorpusFile> ExampleFiles();
 // key that opens it (the guide's key for the examples, "fuzz key" for the seeds).
 std::vector<CorpusFile> StoredCorpus();
 
-// Configuration texts built from the command table: each row's parameters at
-// random values within (and now and then outside) their ranges, texts with
-// dots, commas, dashes and runs of blanks, Cyrillic letters, comments, the
-// three kinds of line ends, upper- and lower-case codes, instance numbers
-// with leading zeros, and lines in random order.
+// `count` configuration texts of ConfigurationMaker::FileText, named by the seed.
 std::vector<CorpusFile> GeneratedCorpus(unsigned seed, int count);
 
 }  // namespace zhelvin::test

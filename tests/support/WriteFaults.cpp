@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -40,19 +42,37 @@ void FillDisk(const fs::path& file) {
   ::close(fd);
 }
 
+// Sets or clears the immutable flag of the folder; the error number when it cannot.
+int SetImmutable(const fs::path& folder, bool on) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int flags = 0;
+  int error = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? 0 : errno;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  if (error == 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0) error = errno;
+  ::close(fd);
+  return error;
+}
+
 }  // namespace
 
 // The superuser is stopped only by the immutable flag; others by the permissions.
-bool ProtectFolder(const fs::path& folder, bool on) {
-  if (::geteuid() != 0) return ::chmod(folder.c_str(), on ? 0555 : 0755) == 0;
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-  set = set && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  ::close(fd);
-  return set;
+ProtectedFolder::ProtectedFolder(fs::path folder) : folder_(std::move(folder)) {
+  if (::geteuid() != 0) {
+    if (::chmod(folder_.c_str(), 0555) != 0)
+      throw std::runtime_error("cannot take the write permission of " + folder_.string() + ": " + std::strerror(errno));
+    return;
+  }
+  if (const int error = SetImmutable(folder_, true); error != 0)
+    throw std::runtime_error("the superuser cannot set the immutable flag of " + folder_.string() + " (" +
+                             std::strerror(error) +
+                             "): protecting a folder from the superuser needs a file system with the flag and the capability "
+                             "CAP_LINUX_IMMUTABLE");
+}
+
+ProtectedFolder::~ProtectedFolder() {
+  if (::geteuid() != 0) ::chmod(folder_.c_str(), 0755);
+  else SetImmutable(folder_, false);
 }
 
 FaultyFolder::FaultyFolder(WriteFault fault, fs::path folder, const std::vector<OldFile>& oldFiles,
@@ -60,10 +80,13 @@ FaultyFolder::FaultyFolder(WriteFault fault, fs::path folder, const std::vector<
     : fault_(fault), folder_(std::move(folder)), oldFiles_(oldFiles), name_(name) {
   fs::create_directories(folder_);
   if (fault_ == WriteFault::FullDisk) {
-    if (::geteuid() != 0 || ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=16k") != 0) {
-      unavailable_ = "a full disk needs the superuser and a tmpfs mount";
+    if (::geteuid() != 0) {
+      unavailable_ = "a full disk needs the superuser's tmpfs mount: run the tests as root to try it";
       return;
     }
+    if (::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=16k") != 0)
+      throw std::runtime_error("the superuser cannot mount a small tmpfs on " + folder_.string() + " (" +
+                               std::strerror(errno) + "): the full-disk fault needs the capability CAP_SYS_ADMIN");
     mounted_ = true;
   }
   for (const OldFile& old : oldFiles_) WriteFile(folder_ / old.name, old.bytes);
@@ -72,14 +95,11 @@ FaultyFolder::FaultyFolder(WriteFault fault, fs::path folder, const std::vector<
     FillDisk(folder_ / "filler");
     oldFiles_.push_back({"filler", ReadFile(folder_ / "filler")});
   }
-  if (fault_ == WriteFault::ReadOnlyFolder) {
-    protected_ = ProtectFolder(folder_, true);
-    if (!protected_) unavailable_ = "this file system cannot protect a folder from the superuser";
-  }
+  if (fault_ == WriteFault::ReadOnlyFolder) protection_.emplace(folder_);
 }
 
 FaultyFolder::~FaultyFolder() {
-  if (protected_) ProtectFolder(folder_, false);
+  protection_.reset();
   if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
 }
 

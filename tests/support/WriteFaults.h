@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,23 @@ inline constexpr WriteFaultCase WriteFaults[] = {
 // tests are longer, the old files shorter.
 inline constexpr rlim_t FaultSizeLimit = 1024;
 
+// While it lives, creating, replacing and deleting files in the folder is
+// forbidden: for the superuser with the immutable flag, for others with the
+// permissions. A folder that cannot be protected throws std::runtime_error
+// saying why: the superuser must be able to set the flag (a file system that
+// has one, and the capability to set it), so the test fails rather than
+// passing untried.
+class ProtectedFolder {
+ public:
+  explicit ProtectedFolder(std::filesystem::path folder);
+  ~ProtectedFolder();
+  ProtectedFolder(const ProtectedFolder&) = delete;
+  ProtectedFolder& operator=(const ProtectedFolder&) = delete;
+
+ private:
+  std::filesystem::path folder_;
+};
+
 // A folder in which writing the file `name` fails the given way; it holds
 // the old files given, and, unless the target is a folder, `name` among
 // them. The folder is made (a small full disk mounted on it, or its
@@ -45,8 +63,9 @@ class FaultyFolder {
   FaultyFolder(const FaultyFolder&) = delete;
   FaultyFolder& operator=(const FaultyFolder&) = delete;
 
-  // Why this machine cannot fail a write this way (a full disk needs the
-  // superuser and tmpfs); empty when it can.
+  // Why this user cannot fail a write this way (a full disk needs the
+  // superuser's tmpfs mount); empty when it can. Where the superuser cannot,
+  // the constructor throws std::runtime_error saying why.
   const std::string& Unavailable() const { return unavailable_; }
   std::string Target() const { return (folder_ / name_).string(); }
   // What differs from before the write: an old file changed or gone, a file
@@ -61,7 +80,7 @@ class FaultyFolder {
   std::string name_;
   std::string unavailable_;
   bool mounted_ = false;
-  bool protected_ = false;
+  std::optional<ProtectedFolder> protection_;
 };
 
 // While it lives, writes past FaultSizeLimit bytes into a file fail with
@@ -77,11 +96,6 @@ class FileSizeLimit {
   struct rlimit previous_ {};
   void (*previousHandler_)(int) = nullptr;
 };
-
-// Forbids (or allows again) creating, replacing and deleting files in the
-// folder: for the superuser with the immutable flag, where the file system
-// has one, for others with the permissions. No when it could not be set.
-bool ProtectFolder(const std::filesystem::path& folder, bool on);
 
 // The shell's line that runs a command under the size limit, in 512-byte blocks.
 std::string UnderSizeLimit(const std::string& command);

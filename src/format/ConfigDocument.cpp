@@ -1,0 +1,68 @@
+#include "format/ConfigDocument.h"
+
+#include <system_error>
+#include <utility>
+
+#include "format/FileRead.h"
+#include "format/FileWrite.h"
+#include "format/PlainFile.h"
+#include "format/TakeBackForms.h"
+#include "format/TextBuffer.h"
+
+namespace zhelvin {
+
+OpenResult ConfigDocument::Open(const std::string& file, std::string key, KeyPrompt& prompt) {
+  const bool enciphered = IsEncipheredFileName(file);
+  std::string text;
+  if (enciphered) {
+    if (!CryptoLoadFromFile(file, key, prompt, text)) return {OpenStatus::NotDeciphered, {}};
+  } else {
+    // A plain file brings no key of its own: an empty configuration key stays empty.
+    key.clear();
+    FileRead read = ReadPlainFile(file);
+    if (read.status == FileReadStatus::TooLarge) return {OpenStatus::TooLarge, {}};
+    if (read.status != FileReadStatus::Read) return {OpenStatus::Unreadable, {}};
+    text = std::move(read.bytes);
+  }
+  source_ = {file, enciphered};
+  return {OpenStatus::Opened, LoadFormFromFile(ToTextBuffer(text), key)};
+}
+
+void ConfigDocument::LoadDefaults() {
+  source_ = {};
+  LoadFormFromFile({}, {});
+}
+
+void ConfigDocument::ResetToDefaults() {
+  source_ = {};
+  config_.SetDefaults();
+}
+
+std::optional<std::size_t> ConfigDocument::LoadFormFromFile(std::string text, const std::string& key) {
+  textBuffer_ = std::move(text);
+  const std::optional<std::size_t> endingNul = LoadConfigText(lexer_, textBuffer_, config_, key);
+  // The pages take back exactly the saved form of what they draw: drawn from
+  // that form, they show at once what saving writes, and its text is what
+  // later edits are told by.
+  PutInSavedForm();
+  savedText_ = TextToSave();
+  return endingNul;
+}
+
+void ConfigDocument::PutInSavedForm() { NormaliseAsSaved(config_); }
+
+std::string ConfigDocument::TextToSave() const { return WriteConfigText(config_); }
+
+bool ConfigDocument::HasUnsavedEdits() const { return TextToSave() != savedText_; }
+
+SaveResult ConfigDocument::Save(const std::string& file) {
+  const std::string text = TextToSave();
+  std::error_code ignored;
+  SaveResult result;
+  result.replacing = std::filesystem::exists(file, ignored);
+  result.written = WriteFileSafely(file, text).status == FileWriteStatus::Written;
+  if (result.written) savedText_ = text;
+  return result;
+}
+
+}  // namespace zhelvin

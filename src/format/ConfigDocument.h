@@ -1,0 +1,100 @@
+#pragma once
+// The configuration open in the program, apart from any window: the
+// configuration itself, the text buffer it was read from, where it came from
+// and the text saving wrote last, by which edits not yet saved are told.
+// Opening, saving and writing to a panel's disk answer with what happened;
+// telling the user is the caller's.
+#include <cstddef>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "format/CryptoContainer.h"
+#include "format/Lexems.h"
+#include "format/DeviceWrite.h"
+#include "model/CommandDevice.h"
+
+namespace zhelvin {
+
+// Where the configuration open now came from.
+struct DocumentSource {
+  std::string file;         // as the file functions take it; empty for the factory defaults
+  bool enciphered = false;  // a container, opened with a key
+};
+
+enum class OpenStatus {
+  Opened,
+  TooLarge,       // a plain file over PlainFileSizeLimit bytes
+  Unreadable,     // a plain file missing, not a regular file, or not readable
+  NotDeciphered,  // a container left unopened: the prompt has shown why, or the user cancelled
+};
+
+struct OpenResult {
+  OpenStatus status = OpenStatus::Unreadable;
+  // Where in the text buffer a NUL byte ended the text, if one did.
+  std::optional<std::size_t> endingNul;
+};
+
+struct SaveResult {
+  bool written = false;
+  bool replacing = false;  // a file of that name stood there before the write
+};
+
+class ConfigDocument {
+ public:
+  T_Command_DEVICE& Config() { return config_; }
+  const T_Command_DEVICE& Config() const { return config_; }
+  // The last configuration text read (a container's deciphered text), its
+  // lines ending in CR LF; empty for the factory defaults.
+  const std::string& TextBuffer() const { return textBuffer_; }
+  const DocumentSource& Source() const { return source_; }
+
+  // Opens the file: a container (IsEncipheredFileName) is deciphered with
+  // `key` first, then with the keys the prompt gives; a plain file is read
+  // whole and brings no key. The text is read into the configuration over the
+  // factory defaults, the key that opened a container filling an empty
+  // configuration key, and the configuration is put in its saved form, which
+  // is then what was saved last. When not opened, nothing changes.
+  OpenResult Open(const std::string& file, std::string key, KeyPrompt& prompt);
+  // The factory defaults in their saved form with an empty text buffer, as
+  // when no file is loaded.
+  void LoadDefaults();
+  // The factory defaults over the configuration alone: the text buffer and
+  // what was saved last stay, so leaving still asks about the edits.
+  void ResetToDefaults();
+
+  // The values the pages show in another form back in their stored form.
+  void PutInSavedForm();
+  // The text saving writes for the configuration as it stands.
+  std::string TextToSave() const;
+  // Saving would now write another text than right after the last load or save.
+  bool HasUnsavedEdits() const;
+  // TextToSave() written to the file safely (an old file stays as it was when
+  // the write fails); once written, it is what was saved last.
+  SaveResult Save(const std::string& file);
+
+  // TextToSave() written onto a panel's disk (its root folder with the
+  // trailing separator) as config.ini, then the clock file beside it. What
+  // stood there (`before`, read by ReadPanelDisk) is first kept in the
+  // history under historyRoot, unless config.ini already holds the same
+  // bytes; nothing on the disk changes when it cannot be kept. What was saved
+  // last stays as it is.
+  DeviceWrite WriteToDevice(const std::string& disk, const PanelDisk& before,
+                            const std::filesystem::path& historyRoot, std::time_t now) const;
+
+ private:
+  // The load operation: the text into the text buffer, read into the
+  // configuration over the factory defaults (`key`, when not empty, filling an
+  // empty configuration key), put in its saved form, which is then what was
+  // saved last. Answers where a NUL byte ended the text, if one did.
+  std::optional<std::size_t> LoadFormFromFile(std::string text, const std::string& key);
+
+  TLexPipe lexer_;
+  T_Command_DEVICE config_;
+  std::string textBuffer_;
+  DocumentSource source_;
+  std::string savedText_;
+};
+
+}  // namespace zhelvin
