@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "cli/Commands.h"
 #include "cli/Utf8.h"
 #include "format/CryptoContainer.h"
+#include "format/PlainFile.h"
 #include "support/CryptoFixtures.h"
 #include "support/PdfFiles.h"
 #include "support/TempDir.h"
@@ -30,12 +32,14 @@ using namespace literals;
 constexpr std::string_view Russian = "ru_RU.UTF-8";
 constexpr std::string_view English = "C.UTF-8";
 
-// The tool with only LANG choosing the language; standard error joined to standard output.
-test::ProgramRun RunIn(std::string_view language, const std::vector<std::string>& args) {
+// The tool with only LANG choosing the language; standard error joined to
+// standard output, or left out.
+test::ProgramRun RunIn(std::string_view language, const std::vector<std::string>& args,
+                       std::string_view errors = "2>&1") {
   std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=" + std::string(language) + " '" +
                         std::string(ZHELVIN_CLI_TOOL) + "'";
   for (const std::string& arg : args) command += " '" + arg + "'";
-  return test::RunProgram(command + " </dev/null 2>&1");
+  return test::RunProgram(command + " </dev/null " + std::string(errors));
 }
 
 void EraseAll(std::string& text, const std::string& part) {
@@ -104,9 +108,17 @@ TEST_F(CliLanguage, EverythingTheToolSaysIsInTheUsersLanguage) {
   const std::string plain = dir.Write("config.ini", parts.text);
   const std::string fifo = (dir.Path() / "key.fifo").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // A folder of sites with a file that breaks rules and two that are not read:
+  // one too large, an enciphered one without its key.
+  const std::string sites = (dir.Path() / "sites").string();
+  std::filesystem::create_directory(sites);
+  dir.Write("sites/broken.ini", brokenText);
+  dir.Write("sites/huge.ini", std::string(PlainFileSizeLimit + 1, ' '));
+  dir.Write("sites/site.cry", test::MakeContainer(parts));
 
   // The configuration's own texts the tool shows as they are.
-  std::vector<std::string> data = {dir.Path().string(), "Текст", Cp1251ToUtf8(CryptoWrongKeyNote())};
+  std::vector<std::string> data = {dir.Path().string(), "Текст", Cp1251ToUtf8(CryptoWrongKeyNote()),
+                                   Cp1251ToUtf8(PlainFileTooLargeRecommendation())};
   for (const BrokenRule& rule : ListBrokenRules(test::ReadText(brokenText)))
     for (const std::string& text :
          {Cp1251ToUtf8(rule.page), rule.item, Cp1251ToUtf8(rule.error), Cp1251ToUtf8(rule.recommendation)})
@@ -120,8 +132,11 @@ TEST_F(CliLanguage, EverythingTheToolSaysIsInTheUsersLanguage) {
   std::vector<Case> cases = {
       {"an error", {"normalize", (dir.Path() / "missing.ini").string()}, ExitUnreadable},
       {"a usage error", {"normalize", "--key"}, ExitUsage},
+      {"a usage error of the many-file options", {"normalize", plain, broken}, ExitUsage},
+      {"a value --format does not take", {"info", "--format", "xml", plain}, ExitUsage},
       {"--help", {"--help"}, ExitOk},
       {"a check result", {"check", broken}, ExitRulesBroken},
+      {"a folder with files not read", {"check", "-r", sites}, ExitKey},
       {"the window's message and the tool's", {"check", "--key", "Ключ 2", container}, ExitKey},
       {"the system's reason", {"normalize", plain, "-o", (dir.Path() / "missing" / "out.ini").string()},
        ExitUnwritable},
@@ -144,6 +159,26 @@ TEST_F(CliLanguage, EverythingTheToolSaysIsInTheUsersLanguage) {
     EXPECT_TRUE(HasCyrillic(russian.out)) << russian.out;
     EXPECT_EQ(EnglishWords(russian.out), std::vector<std::string>{}) << russian.out;
     EXPECT_FALSE(HasCyrillic(english.out)) << english.out;
+  }
+}
+
+TEST_F(CliLanguage, WhatProgramsReadIsTheSameInEitherLanguage) {
+  // The line per file (its status words) and the JSON objects (their field
+  // names and values) are for scripts: the user's language leaves them alone.
+  dir.Write("good.ini", "oa-Склад-1\r\n"_w);
+  dir.Write("broken.ini", "lm16-15.90\r\n"_w);
+  dir.Write("damaged.cry", "not a container\r\n");
+  const std::string folder = dir.Path().string();
+  const std::vector<std::vector<std::string>> runs = {
+      {"check", folder}, {"check", "--format", "json", folder}, {"info", "--format", "json", folder},
+      {"normalize", "--check", folder}, {"diff", "--format", "json", folder + "/good.ini", folder + "/broken.ini"}};
+  for (const auto& args : runs) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    const test::ProgramRun russian = RunIn(Russian, args, "2>/dev/null");
+    const test::ProgramRun english = RunIn(English, args, "2>/dev/null");
+    EXPECT_FALSE(english.out.empty());
+    EXPECT_EQ(russian.out, english.out);
+    EXPECT_EQ(russian.exitCode, english.exitCode);
   }
 }
 
