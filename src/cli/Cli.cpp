@@ -21,7 +21,7 @@ int Deliver(const std::string& text, const std::string& output, int code, const 
     console.out << text;
     console.out.flush();
     if (console.out) return code;
-    console.err << "zhelvincfg-cli: cannot write standard output\n";
+    console.err << "zhelvincfg-cli: " << Tr("cannot write standard output") << "\n";
     return ExitUnwritable;
   }
   if (code != ExitOk) return code;

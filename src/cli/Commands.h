@@ -15,6 +15,7 @@ using CommandRun = int (*)(const Invocation& invocation, const Console& console,
 
 struct Command {
   std::string_view name;
+  // Both in English, marked TrLater and shown through Tr.
   std::string_view summary;  // the first line of COMMAND --help
   std::string_view usage;    // its entry under "Commands:" in --help, lines ending in "\n"
   int files;                 // how many FILE arguments it takes
