@@ -55,15 +55,16 @@ bool IsLatinLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 bool IsWordChar(char c) { return IsLatinLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
 
 // Names and codes a Russian text may hold in Latin letters besides words in
-// capitals (FILE, KEY, UTF, NUL, GPRS) and parts of options and file names
-// (after "-", "." or "/"): the tool's and its commands' names, the files
-// and values it prints as they are, the configuration's command codes, and
-// the words meant for programs: the status words of the line per file and
-// the values of --format.
+// capitals (FILE, KEY, UTF, NUL, GPRS), parts of options and file names
+// (after "-", "." or "/") and the heads of dotted names (items such as
+// sms.phone[3].number and sn3.2, file names): the tool's and its commands'
+// names, the files and values it prints as they are, the configuration's
+// command codes, the words meant for programs: the status words of the line
+// per file and the values of --format, and template's column "file".
 const std::set<std::string, std::less<>> LatinNames = {
-    "zhelvincfg", "normalize", "info", "check", "sheet", "diff", "history", "config", "written", "unknown",
-    "sm", "ci", "dn", "ds", "ks", "lm", "value", "Windows", "Qt",
-    "ok", "broken", "differs", "unreadable", "signature", "size", "key", "text", "json"};
+    "zhelvincfg", "normalize", "info", "check", "sheet", "diff", "history", "get", "set", "template",
+    "config", "written", "unknown", "sm", "ci", "dn", "ds", "ks", "lm", "value", "Windows", "Qt",
+    "ok", "broken", "differs", "unreadable", "signature", "size", "key", "text", "json", "file"};
 
 // The Latin words of a Russian text that are none of those names: English left untranslated.
 std::vector<std::string> EnglishWords(std::string_view text) {
@@ -78,7 +79,9 @@ std::vector<std::string> EnglishWords(std::string_view text) {
     const std::string word(text.substr(start, i - start));
     const bool hasLetter = std::any_of(word.begin(), word.end(), IsLatinLetter);
     const bool capitals = std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    const bool partOfName = start > 0 && std::string_view("-./").find(text[start - 1]) != std::string_view::npos;
+    const bool partOfName = (start > 0 && std::string_view("-./").find(text[start - 1]) != std::string_view::npos) ||
+                            (i + 1 < text.size() && text[i] == '.' && IsWordChar(text[i + 1])) ||
+                            (i < text.size() && text[i] == '[');
     if (hasLetter && !capitals && !partOfName && !LatinNames.contains(word)) words.push_back(word);
   }
   return words;
@@ -142,6 +145,8 @@ TEST_F(CliLanguage, EverythingTheToolSaysIsInTheUsersLanguage) {
        ExitUnwritable},
       {"a key file that is a FIFO", {"check", "--key-file", fifo, container}, ExitUnreadable},
       {"a --panel that is no panel", {"history", "--panel", "1234"}, ExitUsage},
+      {"a value out of its item's range", {"set", plain, "loops.loop[5].delay=99999"}, ExitUsage},
+      {"an item that is none", {"get", plain, "sms.phone[10].number"}, ExitUsage},
   };
   // Each command's own help: its summary, its options and CLI11's words.
   for (const Command& command : Commands)
