@@ -2,7 +2,7 @@
 
 _zhelvincfg_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-  local commands="normalize info check sheet diff history"
+  local commands="normalize info check sheet diff history get set template"
   if ((COMP_CWORD == 1)); then
     COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
     return
@@ -15,6 +15,9 @@ _zhelvincfg_cli() {
     sheet) options="--key --key-file -o --help" ;;
     diff) options="--key --key-file --format --help" ;;
     history) options="--panel --help" ;;
+    get) options="--key --key-file --help" ;;
+    set) options="--key --key-file -o -i --no-check --help" ;;
+    template) options="--key --key-file --csv -o --no-check --help" ;;
     *) return ;;
   esac
   case $prev in
@@ -23,8 +26,16 @@ _zhelvincfg_cli() {
       return ;;
     --key | --panel)
       return ;;
-    --key-file | -o)
+    --key-file | --csv)
       COMPREPLY=($(compgen -f -- "$cur"))
+      return ;;
+    -o)
+      # template writes into a folder; the others write a file.
+      if [[ ${COMP_WORDS[1]} == template ]]; then
+        COMPREPLY=($(compgen -d -- "$cur"))
+      else
+        COMPREPLY=($(compgen -f -- "$cur"))
+      fi
       return ;;
   esac
   if [[ $cur == -* ]]; then

@@ -6,17 +6,29 @@
 #include <utility>
 
 #include "cli/Translate.h"
+#include "format/ItemNames.h"
 
 namespace zhelvin::cli {
 
 namespace {
 
-constexpr const char* FileHelp = "A configuration file; \"-\": standard input.";
-constexpr const char* FilesHelp =
-    "Configuration files and folders of them; \"-\": standard input. Each file is reported on a line of its own.";
+constexpr const char* FileHelp = TrLater("A configuration file; \"-\": standard input.");
+constexpr const char* FilesHelp = TrLater(
+    "Configuration files and folders of them; \"-\": standard input. Each file is reported on a line of its own.");
 // diff compares what a history entry kept, named by the entry's folder.
 constexpr const char* ComparedFileHelp =
-    "A configuration file; \"-\": standard input; a folder: the config.ini in it, as in a history entry.";
+    TrLater("A configuration file; \"-\": standard input; a folder: the config.ini in it, as in a history entry.");
+
+// CLI11's own words in a command's --help, in the user's language; set before
+// any option is added, as options take their group when they are added.
+void TranslateHelp(CLI::App& app) {
+  app.option_defaults()->group(Tr("Options"));
+  app.set_help_flag("-h,--help", Tr("Print this help message and exit"));
+  const auto& formatter = app.get_formatter();
+  formatter->label("Usage", Tr("Usage"));
+  formatter->label("OPTIONS", Tr("OPTIONS"));
+  formatter->label("Positionals", Tr("Positionals"));
+}
 
 // An option given once at most, with one value each time; given twice, it is reported.
 CLI::Option* AddSingleOption(CLI::App& app, const std::string& name, const std::string& valueName,
@@ -31,11 +43,12 @@ CLI::Option* AddSingleOption(CLI::App& app, const std::string& name, const std::
 
 // What an option left without its value is told, by option.
 constexpr std::pair<std::string_view, std::string_view> MissingValues[] = {
-    {"--key-file", "--key-file needs a file name"},
-    {"--key", "--key needs a value"},
-    {"-o", "-o needs a file name"},
-    {"--panel", "--panel needs a panel identifier"},
-    {"--format", "--format needs text or json"}};
+    {"--key-file", TrLater("--key-file needs a file name")},
+    {"--key", TrLater("--key needs a value")},
+    {"-o", TrLater("-o needs a file name")},
+    {"--panel", TrLater("--panel needs a panel identifier")},
+    {"--csv", TrLater("--csv needs a file name")},
+    {"--format", TrLater("--format needs text or json")}};
 
 // The values --format takes, by format.
 constexpr std::pair<std::string_view, OutputFormat> Formats[] = {{"text", OutputFormat::Text},
@@ -43,9 +56,8 @@ constexpr std::pair<std::string_view, OutputFormat> Formats[] = {{"text", Output
 
 // Empty for a name that is none of the options.
 std::string MissingValueOf(std::string_view option) {
-  // The table's texts are literals: each view ends at its NUL.
   for (const auto& [name, missing] : MissingValues)
-    if (option == name) return Tr(missing.data());
+    if (option == name) return Tr(missing);
   return {};
 }
 
@@ -53,7 +65,7 @@ std::string MissingValueOf(std::string_view option) {
 // is no value.
 std::optional<std::string> Single(const std::vector<std::string>& values, const std::string& name,
                                   std::string& error) {
-  if (values.size() > 1 && error.empty()) error = name + " given twice";
+  if (values.size() > 1 && error.empty()) error = name + Tr(" given twice");
   if (values.empty()) return std::nullopt;
   if (values.front().empty() && error.empty()) error = MissingValueOf(name);
   return values.front();
@@ -62,7 +74,7 @@ std::optional<std::string> Single(const std::vector<std::string>& values, const 
 // What CLI11 reports of a value left out, in the tool's words.
 std::string MissingValue(const std::string& what) {
   for (const auto& [name, missing] : MissingValues)
-    if (what.starts_with(std::string(name) + ":")) return Tr(missing.data());
+    if (what.starts_with(std::string(name) + ":")) return Tr(missing);
   return what;
 }
 
@@ -75,6 +87,43 @@ std::string EmptyJoinedValue(const std::vector<std::string>& args) {
       if (std::string missing = MissingValueOf(std::string_view(arg).substr(0, arg.size() - 1)); !missing.empty())
         return missing;
   }
+  return {};
+}
+
+// The help of FILE and what follows it in a scripted edit.
+std::string ItemsHelp(const Command& shape) {
+  return std::string(Tr(FileHelp)) + " " +
+         (shape.operands.find('=') == std::string_view::npos
+              ? Tr("ITEM: an item by its readable name (sms.phone[3].number) or its raw one (sn3.2).")
+              : Tr("ITEM=VALUE: the item and its new value as the page shows it (UTF-8)."));
+}
+
+// The names of the items, for the help of the commands that take them.
+std::string ItemNamesHelp() {
+  std::string text = Tr("ITEM names: readable, then raw (letter case does not matter; N: the instance):");
+  for (const ItemNamePattern& pattern : ItemNamePatterns()) {
+    std::string line = "\n  " + pattern.readable;
+    line.resize(std::max<std::size_t>(line.size() + 1, 36), ' ');
+    line += pattern.raw;
+    if (pattern.first != pattern.last) {
+      line.resize(std::max<std::size_t>(line.size() + 1, 46), ' ');
+      line += "N " + std::to_string(pattern.first) + ".." + std::to_string(pattern.last);
+    }
+    if (!pattern.editable) line += std::string(" ") + Tr("(read only)");
+    text += line;
+  }
+  return text;
+}
+
+// What does not fit in a scripted edit: its items, -i, --csv. -i makes FILE the output.
+std::string EditError(const Command& shape, Arguments& parsed) {
+  if (!shape.operands.empty() && parsed.operands.empty())
+    return shape.operands == "ITEM" ? Tr("no ITEM given") : Tr("no ITEM=VALUE given");
+  if (shape.takesCsv && parsed.csv.empty()) return Tr("no CSV file given (--csv SITES.csv)");
+  if (!parsed.inPlace) return {};
+  if (!parsed.output.empty()) return Tr("give -i or -o OUT, not both");
+  if (parsed.files.front() == "-") return Tr("-i needs a FILE to write over, not standard input");
+  parsed.output = parsed.files.front();
   return {};
 }
 
@@ -101,7 +150,7 @@ std::string CheckConflict(const Arguments& parsed) {
 Arguments ParseArguments(const std::vector<std::string>& args) {
   Arguments parsed;
   if (args.empty()) {
-    parsed.error = "no command given";
+    parsed.error = Tr("no command given");
     return parsed;
   }
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "--version")) {
@@ -110,12 +159,13 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   }
   const Command* shape = FindCommand(args[0]);
   if (shape == nullptr) {
-    parsed.error = "unknown command '" + args[0] + "'";
+    parsed.error = Tr("unknown command '") + args[0] + "'";
     return parsed;
   }
   parsed.command = shape;
 
-  CLI::App app{std::string(shape->summary), "zhelvincfg-cli " + std::string(shape->name)};
+  CLI::App app{Tr(shape->summary), "zhelvincfg-cli " + std::string(shape->name)};
+  TranslateHelp(app);
   app.allow_extras();  // reported below in the tool's words
   std::vector<std::string> keys;
   std::vector<std::string> keyFiles;
@@ -123,25 +173,37 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   std::vector<std::string> panels;
   std::vector<std::string> formats;
   if (shape->takesKey) {
-    AddSingleOption(app, "--key", "KEY", keys, "The key of an enciphered file (UTF-8).");
-    AddSingleOption(app, "--key-file", "FILE", keyFiles, "A file whose first line is the key; \"-\": standard input.");
-    app.footer("With neither --key nor --key-file, the key is ZHELVINCFG_KEY from the environment.");
+    AddSingleOption(app, "--key", "KEY", keys, Tr("The key of an enciphered file (UTF-8)."));
+    AddSingleOption(app, "--key-file", "FILE", keyFiles,
+                    Tr("A file whose first line is the key; \"-\": standard input."));
+    app.footer(Tr("With neither --key nor --key-file, the key is ZHELVINCFG_KEY from the environment."));
   }
-  if (shape->takesOutput) AddSingleOption(app, "-o", "OUT", outputs, "The file to write instead of standard output.");
+  if (shape->takesOutput)
+    AddSingleOption(app, "-o", "OUT", outputs, Tr("The file to write instead of standard output."));
   if (shape->takesPanel)
     AddSingleOption(app, "--panel", "ID", panels,
-                    "Only this panel's entries: its folder as history prints it (00000000A17B, unknown) or its "
-                    "identifier as info prints it (0000-0000-A17B).");
-  if (shape->takesMany) app.add_flag("-r,--recursive", parsed.recursive, "Walk the subfolders of the folders too.");
+                    Tr("Only this panel's entries: its folder as history prints it (00000000A17B, unknown) or its "
+                       "identifier as info prints it (0000-0000-A17B)."));
+  if (shape->takesMany) app.add_flag("-r,--recursive", parsed.recursive, Tr("Walk the subfolders of the folders too."));
   if (shape->takesCheck)
-    app.add_flag("--check", parsed.checkOnly, "Write nothing; tell of each file whether it is already as saved.");
+    app.add_flag("--check", parsed.checkOnly, Tr("Write nothing; tell of each file whether it is already as saved."));
   if (shape->takesFormat)
     AddSingleOption(app, "--format", "FORMAT", formats,
-                    "text (the default) or json: one JSON object per file, one line each.");
-  if (shape->files > 0)
+                    Tr("text (the default) or json: one JSON object per file, one line each."));
+  // Scripted edits.
+  std::vector<std::string> csvs;
+  if (shape->takesInPlace) app.add_flag("-i", parsed.inPlace, Tr("Write the result over FILE itself (not a .cry)."));
+  if (shape->takesNoCheck)
+    app.add_flag("--no-check", parsed.noCheck, Tr("Write even when a rule of the panel is broken."));
+  if (shape->takesCsv)
+    AddSingleOption(app, "--csv", "SITES.csv", csvs, Tr("The sites: a header line of ITEMs, then one line per site."));
+  if (!shape->operands.empty())
+    app.add_option("FILE " + std::string(shape->operands), parsed.files, ItemsHelp(*shape))->type_name("");
+  else if (shape->files > 0)
     app.add_option(shape->files == 1 ? "FILE" : "FILE_A FILE_B", parsed.files,
-                   shape->files == 2 ? ComparedFileHelp : shape->takesMany ? FilesHelp : FileHelp)
+                   Tr(shape->files == 2 ? ComparedFileHelp : shape->takesMany ? FilesHelp : FileHelp))
         ->type_name("");
+  if (!shape->operands.empty() || shape->takesCsv) app.footer(app.get_footer() + "\n\n" + ItemNamesHelp());
   parsed.error = EmptyJoinedValue(args);
   if (!parsed.error.empty()) return parsed;
   try {
@@ -158,23 +220,30 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
 
   std::vector<std::string> extras = app.remaining();
   std::erase(extras, "--");
-  if (!extras.empty()) parsed.error = "unexpected argument '" + extras.front() + "'";
+  if (!shape->operands.empty() && parsed.files.size() > static_cast<std::size_t>(shape->files)) {
+    parsed.operands.assign(parsed.files.begin() + shape->files, parsed.files.end());
+    parsed.files.resize(static_cast<std::size_t>(shape->files));
+  }
+  if (!extras.empty()) parsed.error = Tr("unexpected argument '") + extras.front() + "'";
   else if (!shape->takesMany && parsed.files.size() > static_cast<std::size_t>(shape->files))
-    parsed.error = "unexpected argument '" + parsed.files[static_cast<std::size_t>(shape->files)] + "'";
+    parsed.error = Tr("unexpected argument '") + parsed.files[static_cast<std::size_t>(shape->files)] + "'";
   parsed.key = Single(keys, "--key", parsed.error);
   parsed.keyFile = Single(keyFiles, "--key-file", parsed.error);
   parsed.output = Single(outputs, "-o", parsed.error).value_or(std::string{});
   parsed.panel = Single(panels, "--panel", parsed.error);
+  parsed.csv = Single(csvs, "--csv", parsed.error).value_or(std::string{});
   parsed.format = FormatOf(Single(formats, "--format", parsed.error), parsed.error);
   if (parsed.error.empty()) parsed.error = CheckConflict(parsed);
   if (parsed.error.empty() && parsed.files.size() < static_cast<std::size_t>(shape->files))
-    parsed.error = parsed.files.empty() ? "no file given" : "two files are needed";
-  if (parsed.error.empty() && shape->needsOutput && parsed.output.empty()) parsed.error = "no output file given (-o OUT)";
-  if (parsed.error.empty() && parsed.key && parsed.keyFile) parsed.error = "give the key once: --key or --key-file";
+    parsed.error = parsed.files.empty() ? Tr("no file given") : Tr("two files are needed");
+  if (parsed.error.empty()) parsed.error = EditError(*shape, parsed);
+  if (parsed.error.empty() && shape->needsOutput && parsed.output.empty())
+    parsed.error = Tr("no output file given (-o OUT)");
+  if (parsed.error.empty() && parsed.key && parsed.keyFile) parsed.error = Tr("give the key once: --key or --key-file");
   if (parsed.error.empty() && parsed.keyFile == "-" && std::count(parsed.files.begin(), parsed.files.end(), "-") > 0)
-    parsed.error = "standard input cannot hold both the key and the file";
+    parsed.error = Tr("standard input cannot hold both the key and the file");
   if (parsed.error.empty() && std::count(parsed.files.begin(), parsed.files.end(), "-") > 1)
-    parsed.error = "standard input can be read only once: give \"-\" as one FILE at most";
+    parsed.error = Tr("standard input can be read only once: give \"-\" as one FILE at most");
   return parsed;
 }
 

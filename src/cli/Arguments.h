@@ -20,6 +20,10 @@ struct Arguments {
   std::optional<std::string> keyFile;  // --key-file FILE
   std::string output;                  // -o OUT
   std::optional<std::string> panel;    // --panel ID, as typed
+  std::vector<std::string> operands;   // the ITEMs or ITEM=VALUEs after FILE
+  bool inPlace = false;                // -i: output is FILE itself
+  bool noCheck = false;                // --no-check
+  std::string csv;                     // --csv SITES.csv
   bool recursive = false;              // -r, --recursive
   OutputFormat format = OutputFormat::Text;  // --format text|json
   bool checkOnly = false;              // --check

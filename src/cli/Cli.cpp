@@ -21,7 +21,7 @@ int Deliver(const std::string& text, const std::string& output, int code, const 
     console.out << text;
     console.out.flush();
     if (console.out) return code;
-    console.err << "zhelvincfg-cli: cannot write standard output\n";
+    console.err << "zhelvincfg-cli: " << Tr("cannot write standard output") << "\n";
     return ExitUnwritable;
   }
   if (code != ExitOk) return code;
@@ -45,10 +45,13 @@ int RunCli(const std::vector<std::string>& args, const Console& console) {
   }
   if (arguments.request != Arguments::Run) return Deliver(help, {}, ExitOk, console);
 
-  Invocation invocation{arguments.files, {}, arguments.output, arguments.panel, arguments.recursive, arguments.format,
-                        arguments.checkOnly};
+  Invocation invocation{arguments.files, {},
+                        arguments.output, arguments.panel,
+                        arguments.recursive, arguments.format,
+                        arguments.checkOnly, arguments.operands,
+                        arguments.noCheck, arguments.csv};
   // An OUT that is no regular file, or write-protected, is refused before any work.
-  if (!invocation.output.empty() && invocation.output != StandardOutput)
+  if (!invocation.output.empty() && invocation.output != StandardOutput && !arguments.command->outputIsFolder)
     if (const int code = CheckOutputFile(invocation.output, console.err); code != ExitOk) return code;
   if (const int code = ResolveKey(arguments, console, invocation.key); code != ExitOk) return code;
   // The sheet writes its PDF itself (to the stream under "-o -"); the other commands' output goes through Deliver.

@@ -5,13 +5,16 @@
 #include "cli/ConfigCommands.h"
 #include "cli/DiffCommand.h"
 #include "cli/HistoryCommand.h"
+#include "cli/ItemCommands.h"
 #include "cli/SheetCommand.h"
+#include "cli/TemplateCommand.h"
+#include "cli/Translate.h"
 
 namespace zhelvin::cli {
 
 namespace {
 
-constexpr std::string_view UsageHead =
+constexpr std::string_view UsageHead = TrLater(
     "Usage: zhelvincfg-cli COMMAND [KEY OPTIONS] FILE [-o OUT]\n"
     "       zhelvincfg-cli info|check [-r] [--format json] FILE...\n"
     "       zhelvincfg-cli normalize --check [-r] [KEY OPTIONS] FILE...\n"
@@ -37,9 +40,9 @@ constexpr std::string_view UsageHead =
     "is printed as the command describes. STATUS is ok, broken (check), differs\n"
     "(normalize --check), unreadable (3), signature (4), size (5) or key (6).\n"
     "\n"
-    "Commands:\n";
+    "Commands:\n");
 
-constexpr std::string_view UsageTail =
+constexpr std::string_view UsageTail = TrLater(
     "  --help           Show this text; COMMAND --help shows the command's options.\n"
     "  --version        Show the tool's version.\n"
     "\n"
@@ -51,15 +54,18 @@ constexpr std::string_view UsageTail =
     "                   plain file is read without a key; the key is then ignored.\n"
     "                   Other users can see a key on the command line: prefer\n"
     "  --key-file FILE  the first line of FILE, a regular file (\"-\": standard\n"
-    "                   input), of at most 4096 bytes, or\n"
+    "                   input), of at most 4096 bytes, in UTF-8 (with or without\n"
+    "                   a byte-order mark) or Windows-1251, or\n"
     "  ZHELVINCFG_KEY   the environment variable, used when neither option is given.\n"
-    "  -o OUT           The file normalize or sheet writes, new or replaced whole:\n"
-    "                   the output goes into a temporary file beside OUT that then\n"
-    "                   takes its place, so a failed write leaves OUT as it was.\n"
-    "                   An OUT that is a folder, FIFO, socket, device, dangling\n"
-    "                   link or write-protected file, or in a folder that cannot\n"
-    "                   be written, is refused with exit code 7 before any work.\n"
-    "                   \"-o -\" writes to standard output.\n"
+    "  -o OUT           The file normalize, sheet or set writes, new or replaced\n"
+    "                   whole: the output goes into a temporary file beside OUT\n"
+    "                   that then takes its place, so a failed write leaves OUT as\n"
+    "                   it was. An OUT that is a folder, FIFO, socket, device,\n"
+    "                   dangling link or write-protected file, or in a folder that\n"
+    "                   cannot be written, is refused with exit code 7 before any\n"
+    "                   work. \"-o -\" writes to standard output.\n"
+    "  -o DIR           The folder, already there, that template writes its files\n"
+    "                   into, each as an OUT; a DIR that is no folder exits 7.\n"
     "  -r, --recursive  Walk the subfolders of every folder among the FILEs too.\n"
     "  --format FORMAT  text (the default) or json: one JSON object per file, one\n"
     "                   line each (JSON Lines), its fields described in\n"
@@ -82,14 +88,14 @@ constexpr std::string_view UsageTail =
     "4096 bytes exits 3. Over several files the exit code is the highest of the\n"
     "files' codes: 0 when every file is fine, 1 when a file breaks a rule (or is\n"
     "not as saved) and every file was read, 3 to 6 when a file was not read.\n"
-    "Errors are written to standard error in UTF-8.\n";
+    "Errors are written to standard error in UTF-8.\n");
 
 }  // namespace
 
 const std::vector<Command> Commands = {
     {.name = "normalize",
-     .summary = "Writes the configuration of FILE as the configurator saves it.",
-     .usage =
+     .summary = TrLater("Writes the configuration of FILE as the configurator saves it."),
+     .usage = TrLater(
          "  normalize [--key KEY] FILE [-o OUT]\n"
          "                   Read FILE as the configurator opens it (factory defaults,\n"
          "                   then every command the file holds) and write what saving\n"
@@ -109,22 +115,22 @@ const std::vector<Command> Commands = {
          "  normalize --check [-r] [--key KEY] FILE...\n"
          "                   Write nothing; tell of every file whether it is already\n"
          "                   what normalize writes of it (ok) or not (differs). Exits\n"
-         "                   1 when one differs.\n",
+         "                   1 when one differs.\n"),
      .files = 1, .takesKey = true, .takesOutput = true, .needsOutput = false, .takesPanel = false,
      .takesMany = true, .takesCheck = true, .run = RunNormalize},
     {.name = "info",
-     .summary = "Prints the device name and the identifier of FILE.",
-     .usage =
+     .summary = TrLater("Prints the device name and the identifier of FILE."),
+     .usage = TrLater(
          "  info [-r] [--format json] FILE...\n"
          "                   Print the device name, a TAB and the identifier as the file\n"
          "                   list shows them, in UTF-8, the name without the blanks that\n"
          "                   pad it. For an enciphered file these come from its clear\n"
-         "                   header; no key is needed.\n",
+         "                   header; no key is needed.\n"),
      .files = 1, .takesKey = false, .takesOutput = false, .needsOutput = false, .takesPanel = false,
      .takesMany = true, .takesFormat = true, .run = RunInfo},
     {.name = "check",
-     .summary = "Lists the rules the configuration of FILE breaks.",
-     .usage =
+     .summary = TrLater("Lists the rules the configuration of FILE breaks."),
+     .usage = TrLater(
          "  check [-r] [--format json] [--key KEY] FILE...\n"
          "                   Open FILE as normalize does and run every rule the\n"
          "                   configurator checks before saving, asking nothing and\n"
@@ -139,24 +145,24 @@ const std::vector<Command> Commands = {
          "                   deciphered text's for an enciphered file). Exits 1 when a\n"
          "                   rule is broken or the text ends at a NUL byte, else 0.\n"
          "                   Over several files the field after the status is the\n"
-         "                   number of those lines.\n",
+         "                   number of those lines.\n"),
      .files = 1, .takesKey = true, .takesOutput = false, .needsOutput = false, .takesPanel = false,
      .takesMany = true, .takesFormat = true, .run = RunCheck},
     {.name = "sheet",
-     .summary = "Writes the configuration sheet of FILE as a PDF.",
-     .usage =
+     .summary = TrLater("Writes the configuration sheet of FILE as a PDF."),
+     .usage = TrLater(
          "  sheet [--key KEY] FILE -o OUT.pdf\n"
          "                   Open FILE as normalize does and write its configuration\n"
          "                   sheet, the record the configurator prints, to OUT.pdf as\n"
          "                   A4 pages with searchable text. The identifier is shown\n"
          "                   grouped (0000-0000-0000) and the print date is today's.\n"
          "                   No display is needed: the tool draws offscreen unless\n"
-         "                   QT_QPA_PLATFORM names another Qt platform.\n",
+         "                   QT_QPA_PLATFORM names another Qt platform.\n"),
      .files = 1, .takesKey = true, .takesOutput = true, .needsOutput = true, .takesPanel = false,
      .run = RunSheet},
     {.name = "diff",
-     .summary = "Lists the settings in which the configurations of FILE_A and FILE_B differ.",
-     .usage =
+     .summary = TrLater("Lists the settings in which the configurations of FILE_A and FILE_B differ."),
+     .usage = TrLater(
          "  diff [--format json] [--key KEY] FILE_A FILE_B\n"
          "                   Open both files as normalize does (with the same key) and\n"
          "                   print every setting in which the configurations, as saved,\n"
@@ -168,14 +174,14 @@ const std::vector<Command> Commands = {
          "                   in it: the folder of a history entry, as history prints\n"
          "                   it, for the configuration that was on the panel's disk\n"
          "                   before that write; the configuration written then is the\n"
-         "                   entry's written.ini.\n",
+         "                   entry's written.ini.\n"),
      .files = 2, .takesKey = true, .takesOutput = false, .needsOutput = false, .takesPanel = false,
      .takesFormat = true, .run = RunDiff},
     {.name = "history",
-     .summary = "Lists the device writes kept in the history, newest first, one line each: the time, the panel, "
-                 "the alias and identifier before the write, those written, the number of changes and the entry's folder, "
-                 "separated by TABs.",
-     .usage =
+     .summary = TrLater("Lists the device writes kept in the history, newest first, one line each: the time, the "
+                        "panel, the alias and identifier before the write, those written, the number of changes and "
+                        "the entry's folder, separated by TABs."),
+     .usage = TrLater(
          "  history [--panel ID]\n"
          "                   List the device writes kept in the history (the folder\n"
          "                   zhelvincfg/history in $XDG_DATA_HOME, by default\n"
@@ -190,9 +196,64 @@ const std::vector<Command> Commands = {
          "                   lists that panel's entries only: ID as the panel field\n"
          "                   shows it or the identifier as info prints it\n"
          "                   (0000-0000-A17B), letter case ignored. An empty or\n"
-         "                   missing history lists nothing and exits 0.\n",
+         "                   missing history lists nothing and exits 0.\n"),
      .files = 0, .takesKey = false, .takesOutput = false, .needsOutput = false, .takesPanel = true,
      .run = RunHistory},
+    // Scripted edits: single items by name, and configurations made from a template.
+    {.name = "get",
+     .summary = TrLater("Prints the values of ITEMs of the configuration of FILE, one a line."),
+     .usage = TrLater(
+         "  get [--key KEY] FILE ITEM...\n"
+         "                   Open FILE as normalize does and print the value of every\n"
+         "                   ITEM, one a line in the order asked, in UTF-8, as the page\n"
+         "                   shows it: numbers in decimal, lists as numbers separated\n"
+         "                   by commas (1,2,16), addresses with dots (192.168.001.010),\n"
+         "                   access points with dots, the identifier and key parts in\n"
+         "                   dash-separated groups, a key's learned code as asterisks.\n"
+         "                   ITEM names a parameter of an instance of a command in the\n"
+         "                   words of the pages, PAGE.OBJECT[N].PARAMETER\n"
+         "                   (sms.phone[3].number, loops.loop[5].delay,\n"
+         "                   mode.exit_delay), or by its code, CODE N.P (sn3.2, lm5.2,\n"
+         "                   xo.1): P is 1 or 2, the parameter, and N the instance,\n"
+         "                   left out where the command has one. The manual page lists\n"
+         "                   every readable name; letter case does not matter.\n"),
+     .files = 1, .takesKey = true, .takesOutput = false, .needsOutput = false, .takesPanel = false,
+     .run = RunGet, .operands = "ITEM"},
+    {.name = "set",
+     .summary = TrLater("Changes ITEMs of the configuration of FILE and writes it as the configurator saves it."),
+     .usage = TrLater(
+         "  set [--key KEY] FILE ITEM=VALUE... [-o OUT | -i] [--no-check]\n"
+         "                   Open FILE as normalize does, give every ITEM (as get names\n"
+         "                   it) its VALUE, typed as get prints it, and write the\n"
+         "                   configuration as normalize does: to standard output, to\n"
+         "                   OUT, or with -i over FILE itself (never a .cry file; the\n"
+         "                   tool writes plain texts only). A VALUE must be one the\n"
+         "                   item's box on its page lets in: a number within the\n"
+         "                   command's range, a text of the characters and length the\n"
+         "                   box takes; one that is not, an unknown ITEM or one no page\n"
+         "                   changes exits 2. Then every rule the configurator checks\n"
+         "                   before saving runs: a broken rule is printed as check\n"
+         "                   prints it and exits 1, unless --no-check. Nothing is\n"
+         "                   written when the command fails.\n"),
+     .files = 1, .takesKey = true, .takesOutput = true, .needsOutput = false, .takesPanel = false,
+     .run = RunSet, .operands = "ITEM=VALUE", .takesInPlace = true, .takesNoCheck = true},
+    {.name = "template",
+     .summary = TrLater("Writes one configuration per site of a CSV table, made from the configuration of TEMPLATE."),
+     .usage = TrLater(
+         "  template [--key KEY] TEMPLATE --csv SITES.csv -o DIR [--no-check]\n"
+         "                   Read SITES.csv (UTF-8): a header line of ITEMs, then a line\n"
+         "                   per site. For every site, give the configuration of\n"
+         "                   TEMPLATE the site's values as set does (an empty field\n"
+         "                   keeps the template's), check the rules, and write it as\n"
+         "                   saved into the folder DIR, named by the site's field of\n"
+         "                   the column \"file\" or else as the configurator proposes\n"
+         "                   (DO16_name_identifier.ini); print each file written. A\n"
+         "                   field in double quotes may hold commas and doubled quotes.\n"
+         "                   A site that fails is reported with its line and written\n"
+         "                   nowhere; the others still are. Exits with the highest\n"
+         "                   code of the sites.\n"),
+     .files = 1, .takesKey = true, .takesOutput = true, .needsOutput = true, .takesPanel = false,
+     .run = RunTemplate, .takesNoCheck = true, .takesCsv = true, .outputIsFolder = true},
 };
 
 const Command* FindCommand(std::string_view name) {
@@ -201,9 +262,9 @@ const Command* FindCommand(std::string_view name) {
 }
 
 std::string UsageText() {
-  std::string text(UsageHead);
-  for (const Command& command : Commands) text += command.usage;
-  return text += UsageTail;
+  std::string text = Tr(UsageHead);
+  for (const Command& command : Commands) text += Tr(command.usage);
+  return text += Tr(UsageTail);
 }
 
 }  // namespace zhelvin::cli

@@ -15,6 +15,7 @@ using CommandRun = int (*)(const Invocation& invocation, const Console& console,
 
 struct Command {
   std::string_view name;
+  // Both in English, marked TrLater and shown through Tr.
   std::string_view summary;  // the first line of COMMAND --help
   std::string_view usage;    // its entry under "Commands:" in --help, lines ending in "\n"
   int files;                 // how many FILE arguments it takes
@@ -28,6 +29,13 @@ struct Command {
   bool takesFormat = false;  // --format text|json
   bool takesCheck = false;   // --check: report whether each file is as saved, write nothing
   CommandRun run;
+  // Scripted edits: what follows the FILEs, one or more of it ("ITEM",
+  // "ITEM=VALUE"); empty when nothing may.
+  std::string_view operands = {};
+  bool takesInPlace = false;    // -i: FILE itself is OUT
+  bool takesNoCheck = false;    // --no-check: write even when a rule is broken
+  bool takesCsv = false;        // --csv SITES.csv, required
+  bool outputIsFolder = false;  // -o DIR names a folder the command writes into
 };
 
 // Every command the tool knows, in the order --help lists them.

@@ -6,6 +6,7 @@
 
 #include "cli/EachFile.h"
 #include "cli/OpenConfig.h"
+#include "cli/Translate.h"
 #include "cli/Utf8.h"
 #include "format/CryptoContainer.h"
 #include "format/FileRead.h"
@@ -55,8 +56,8 @@ FileFindings ExamineRules(const std::string& file, const Invocation& invocation,
     return findings;
   Json rules = Json::array();
   if (const auto offset = opened.endingNul)
-    findings.text += "Текст\toffset " + std::to_string(*offset) + '\t' + EndingNulText(*offset) + '\t' +
-                     std::string(EndingNulAdvice) + '\n';
+    findings.text += std::string("Текст\t") + Tr("offset ") + std::to_string(*offset) + '\t' +
+                     EndingNulText(*offset) + '\t' + Tr(EndingNulAdvice) + '\n';
   const std::vector<BrokenRule> broken = ListBrokenRules(opened.config);
   for (const BrokenRule& rule : broken) {
     const std::string page = Cp1251ToUtf8(rule.page);

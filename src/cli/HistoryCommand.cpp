@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/Translate.h"
 #include "cli/Utf8.h"
 #include "format/TextHelpers.h"
 #include "format/WriteHistory.h"
@@ -39,7 +40,8 @@ int CheckReadable(const std::vector<fs::path>& folders, std::ostream& err) {
     std::error_code error;
     fs::directory_iterator listing(folder, error);
     if (!error || error == std::errc::no_such_file_or_directory) continue;
-    err << "zhelvincfg-cli: cannot read the history folder '" << folder.string() << "': " << error.message() << '\n';
+    err << "zhelvincfg-cli: " << Tr("cannot read the history folder '") << folder.string() << "': " << error.message()
+        << '\n';
     return ExitUnreadable;
   }
   return ExitOk;
@@ -61,8 +63,9 @@ int RunHistory(const Invocation& invocation, const Console& console, std::ostrea
     panel = PanelFolderOf(*invocation.panel);
     if (!panel) {
       console.err << "zhelvincfg-cli: --panel " << *invocation.panel
-                  << ": not a panel: give its folder as history prints it (00000000A17B, unknown) or its identifier "
-                     "as info prints it (0000-0000-A17B)\n";
+                  << Tr(": not a panel: give its folder as history prints it (00000000A17B, unknown) or its "
+                        "identifier as info prints it (0000-0000-A17B)")
+                  << '\n';
       return ExitUsage;
     }
   }

@@ -17,6 +17,9 @@ struct Invocation {
   bool recursive = false;            // -r: folders among the files are walked with their subfolders
   OutputFormat format = OutputFormat::Text;  // --format
   bool checkOnly = false;            // normalize --check: report, write nothing
+  std::vector<std::string> operands;  // get ITEM..., set ITEM=VALUE..., as typed (UTF-8)
+  bool noCheck = false;               // --no-check
+  std::string csv;                    // template --csv SITES.csv
 };
 
 // The OUT that stands for standard output: "-o -".

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/OpenConfig.h"
+#include "cli/Translate.h"
 #include "cli/Utf8.h"
 #include "format/FileRead.h"
 
@@ -37,6 +38,17 @@ FileRead FirstLineOf(std::istream& in) {
   return FirstLine(bytes);
 }
 
+// The key file's line in UTF-8. Its encoding is known from its bytes: after a
+// UTF-8 byte-order mark it is UTF-8; without one, it is UTF-8 when it is
+// well-formed UTF-8, else Windows-1251, as Windows editors save it (Cyrillic
+// in Windows-1251 is practically never well-formed UTF-8).
+std::string KeyFileText(std::string_view line) {
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  if (line.starts_with(ByteOrderMark)) return std::string(line.substr(ByteOrderMark.size()));
+  if (IsUtf8(line)) return std::string(line);
+  return Cp1251ToUtf8(line);
+}
+
 // Read as every other file: a regular file only, never more than the limit.
 FileRead ReadKeyFile(const std::string& file, std::istream& in) {
   if (file == StandardInput) return FirstLineOf(in);
@@ -46,10 +58,12 @@ FileRead ReadKeyFile(const std::string& file, std::istream& in) {
 }
 
 int ReportKeyFile(const std::string& file, FileReadStatus status, std::ostream& err) {
-  err << "zhelvincfg-cli: cannot read key file '" << file << "'";
-  if (status == FileReadStatus::NotRegularFile) err << ": not a regular file (a folder, FIFO, socket or device)";
+  err << "zhelvincfg-cli: " << Tr("cannot read key file '") << file << "'";
+  if (status == FileReadStatus::NotRegularFile)
+    err << ": " << Tr("not a regular file (a folder, FIFO, socket or device)");
   if (status == FileReadStatus::TooLarge)
-    err << ": its first line has more than " << KeyLineLimit << " bytes; the key stands alone on the first line";
+    err << ": " << Tr("its first line has more than ") << KeyLineLimit
+        << Tr(" bytes; the key stands alone on the first line");
   err << '\n';
   return ExitUnreadable;
 }
@@ -61,15 +75,15 @@ int ResolveKey(const Arguments& arguments, const Console& console, std::string& 
   if (!arguments.command->takesKey) return ExitOk;
   std::optional<std::string> typed = arguments.key;
   if (!typed && arguments.keyFile) {
-    FileRead read = ReadKeyFile(*arguments.keyFile, console.in);
+    const FileRead read = ReadKeyFile(*arguments.keyFile, console.in);
     if (read.status != FileReadStatus::Read) return ReportKeyFile(*arguments.keyFile, read.status, console.err);
-    typed = std::move(read.bytes);
+    typed = KeyFileText(read.bytes);
   }
   if (!typed) typed = console.environmentKey;
   if (!typed) return ExitOk;
   const std::optional<std::string> converted = Utf8ToCp1251(*typed);
   if (!converted) {
-    console.err << "zhelvincfg-cli: the key has a character without a Windows-1251 code\n";
+    console.err << "zhelvincfg-cli: " << Tr("the key has a character without a Windows-1251 code") << '\n';
     return ExitUsage;
   }
   key = *converted;

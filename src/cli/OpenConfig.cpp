@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/Cli.h"
+#include "cli/Translate.h"
 #include "cli/Utf8.h"
 #include "format/CryptoContainer.h"
 #include "format/PlainFile.h"
@@ -23,9 +24,9 @@ void ReportCryptoFailure(const std::string& file, CryLoadResult result, std::ost
   if (const auto error = CryptoErrorOf(result)) {
     err << Cp1251ToUtf8(error->error) << '\n' << Cp1251ToUtf8(error->recommendation) << '\n';
   } else if (result == CryKeyTooShort) {
-    err << "the file is enciphered: give its key with --key KEY\n";
+    err << Tr("the file is enciphered: give its key with --key KEY") << '\n';
   } else {
-    err << Cp1251ToUtf8(CryptoWrongKeyNote()) << '\n' << "wrong key or damaged file\n";
+    err << Cp1251ToUtf8(CryptoWrongKeyNote()) << '\n' << Tr("wrong key or damaged file") << '\n';
   }
 }
 
@@ -83,27 +84,29 @@ int ExitOfRead(const std::string& file, FileReadStatus status, std::ostream& err
     case FileReadStatus::Read:
       return ExitOk;
     case FileReadStatus::NotRegularFile:
-      err << "zhelvincfg-cli: cannot read file '" << file << "': not a regular file (a folder, FIFO, socket or device)\n";
+      err << "zhelvincfg-cli: " << Tr("cannot read file '") << file << "': "
+          << Tr("not a regular file (a folder, FIFO, socket or device)") << '\n';
       return ExitUnreadable;
     case FileReadStatus::TooLarge:
-      err << "zhelvincfg-cli: " << file << ": the file has more than " << PlainFileSizeLimit
-          << " bytes, too many for a configuration\n"
+      err << "zhelvincfg-cli: " << file << ": " << Tr("the file has more than ") << PlainFileSizeLimit
+          << Tr(" bytes, too many for a configuration") << '\n'
           << Cp1251ToUtf8(PlainFileTooLargeRecommendation()) << '\n';
       return ExitSize;
     case FileReadStatus::Unreadable:
       break;
   }
-  err << "zhelvincfg-cli: cannot read file '" << file << "'\n";
+  err << "zhelvincfg-cli: " << Tr("cannot read file '") << file << "'\n";
   return ExitUnreadable;
 }
 
 std::string EndingNulText(std::size_t offset) {
-  return "the text ends at a NUL byte at offset " + std::to_string(offset) + "; the rest is not read";
+  return Tr("the text ends at a NUL byte at offset ") + std::to_string(offset) + Tr("; the rest is not read");
 }
 
 void ReportEndingNul(const std::string& file, const OpenedConfig& opened, std::ostream& err) {
   if (opened.endingNul)
-    err << "zhelvincfg-cli: " << file << ": " << EndingNulText(*opened.endingNul) << '\n' << EndingNulAdvice << '\n';
+    err << "zhelvincfg-cli: " << file << ": " << EndingNulText(*opened.endingNul) << '\n' << Tr(EndingNulAdvice)
+        << '\n';
 }
 
 }  // namespace zhelvin::cli

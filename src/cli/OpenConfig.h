@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/Translate.h"
 #include "model/CommandDevice.h"
 #include "format/FileRead.h"
 
@@ -31,10 +32,10 @@ int OpenConfigFile(const std::string& file, const std::string& key, std::istream
                    std::ostream& err);
 
 // What the tool says of a text that ends at a NUL byte: the text, read only
-// up to the byte at the offset, and the recommendation.
+// up to the byte at the offset, and the recommendation (through Tr where it is shown).
 std::string EndingNulText(std::size_t offset);
 inline constexpr std::string_view EndingNulAdvice =
-    "the panel stops there too: remove the NUL byte or check the source of the file";
+    TrLater("the panel stops there too: remove the NUL byte or check the source of the file");
 
 // Says on err, when the text of the file ended at a NUL byte, that the rest
 // was not read. The exit code stays as it is: the configuration read is what

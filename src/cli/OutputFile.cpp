@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/Cli.h"
+#include "cli/Translate.h"
 #include "format/FileWrite.h"
 
 namespace zhelvin::cli {
@@ -12,9 +13,9 @@ namespace {
 
 int Report(const std::string& output, const FileWrite& write, std::ostream& err) {
   if (write.status == FileWriteStatus::Written) return ExitOk;
-  err << "zhelvincfg-cli: cannot write file '" << output << "': ";
+  err << "zhelvincfg-cli: " << Tr("cannot write file '") << output << "': ";
   if (write.status == FileWriteStatus::NotRegularFile)
-    err << "not a regular file (a folder, FIFO, socket, device or dangling link)";
+    err << Tr("not a regular file (a folder, FIFO, socket, device or dangling link)");
   else
     err << std::strerror(write.error);
   err << '\n';

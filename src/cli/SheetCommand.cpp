@@ -9,6 +9,7 @@
 #include "cli/Cli.h"
 #include "cli/OpenConfig.h"
 #include "cli/OutputFile.h"
+#include "cli/Translate.h"
 #include "print/PrintJob.h"
 #include "print/SheetOnDevice.h"
 
@@ -54,7 +55,7 @@ int RunSheet(const Invocation& invocation, const Console& console, std::ostream&
   gui.reset();
   qInstallMessageHandler(previousHandler);
   if (!drawn) {
-    err << "zhelvincfg-cli: cannot draw the sheet of '" << invocation.files[0] << "'\n";
+    err << "zhelvincfg-cli: " << Tr("cannot draw the sheet of '") << invocation.files[0] << "'\n";
     return ExitUnwritable;
   }
   const QByteArray& bytes = pdf.data();

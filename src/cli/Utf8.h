@@ -10,5 +10,7 @@ namespace zhelvin::cli {
 std::string Cp1251ToUtf8(std::string_view text);
 // Nothing when a character has no Windows-1251 code or the UTF-8 is malformed.
 std::optional<std::string> Utf8ToCp1251(std::string_view text);
+// Whether the bytes are well-formed UTF-8 (whatever characters they hold).
+bool IsUtf8(std::string_view text);
 
 }  // namespace zhelvin::cli

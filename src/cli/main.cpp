@@ -3,8 +3,10 @@
 #include <iostream>
 
 #include "cli/Cli.h"
+#include "cli/Language.h"
 
 int main(int argc, char** argv) {
+  zhelvin::cli::UseUserLanguage();
   // A write over the file-size limit then fails with EFBIG and is reported,
   // instead of the signal ending the program with the file half written.
   std::signal(SIGXFSZ, SIG_IGN);

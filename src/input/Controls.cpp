@@ -48,9 +48,6 @@ class EventHook : public QObject {
   std::function<void()> handler_;
 };
 
-// The characters that end a text value of the configuration besides the dot.
-constexpr std::string_view TokenEnds = " ;$";
-
 class AsteriskStyle : public QProxyStyle {
  public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -12,25 +12,6 @@ namespace {
 
 constexpr int Backspace = 8;
 
-struct CodeRange {
-  KeyFilter filter;
-  int first;
-  int last;
-};
-
-// The codes each filter accepts besides backspace.
-constexpr CodeRange AcceptedCodes[] = {
-    {KeyFilter::Digital, '0', '9'},
-    {KeyFilter::Hex, '0', '9'},         {KeyFilter::Hex, 'A', 'F'},        {KeyFilter::Hex, 'a', 'f'},
-    {KeyFilter::PhoneNumber, '#', '#'}, {KeyFilter::PhoneNumber, '*', '+'}, {KeyFilter::PhoneNumber, '0', '9'},
-    {KeyFilter::Text, '0', '9'},        {KeyFilter::Text, 65, 255},
-    {KeyFilter::Key, ' ', ' '},         {KeyFilter::Key, '0', '9'},        {KeyFilter::Key, 65, 122},
-    {KeyFilter::Key, 192, 255},
-    {KeyFilter::FileName, ' ', '!'},    {KeyFilter::FileName, '#', ')'},   {KeyFilter::FileName, '+', '.'},
-    {KeyFilter::FileName, '0', '9'},    {KeyFilter::FileName, ';', ';'},   {KeyFilter::FileName, '=', '='},
-    {KeyFilter::FileName, '@', '['},    {KeyFilter::FileName, ']', '{'},   {KeyFilter::FileName, '}', 255},
-};
-
 bool IsClipboardShortcut(const QKeyEvent& event) {
   return event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Cut) || event.matches(QKeySequence::Copy);
 }
@@ -85,13 +66,6 @@ class KeyFilterObject : public QObject {
 };
 
 }  // namespace
-
-bool KeyFilterAccepts(KeyFilter filter, int code) {
-  if (code == Backspace) return true;
-  for (const CodeRange& range : AcceptedCodes)
-    if (range.filter == filter && code >= range.first && code <= range.last) return true;
-  return false;
-}
 
 void AttachKeyFilter(QLineEdit* edit, KeyFilter filter) {
   edit->installEventFilter(new KeyFilterObject(edit, filter));

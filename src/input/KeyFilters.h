@@ -1,23 +1,12 @@
 #pragma once
 // The key filters of the edit boxes: each keeps a character that is typed,
 // pasted, dropped or committed by an input method only when its
-// Windows-1251 code is in the filter's set.
+// Windows-1251 code is in the filter's set (format/InputCharacters.h).
+#include "format/InputCharacters.h"
+
 class QLineEdit;
 
 namespace zhelvin {
-
-enum class KeyFilter {
-  Digital,      // EditDigital_KeyPress: delays, periods, counts, ports, addresses
-  Hex,          // EditHex_KeyPress: identifier and key groups
-  PhoneNumber,  // EditPhoneNumber_KeyPress
-  Text,         // EditText_KeyPress: names and the password
-  Key,          // E_Common_KEYKeyPress and the key dialog: configuration keys
-  FileName,     // EditMaskKeyPress: parts of file names; all but the backslash and " * / : < > ? |
-};
-
-// Backspace (code 8) and the filter's characters are accepted; any other code,
-// and -1 (a character without a Windows-1251 code), are refused.
-bool KeyFilterAccepts(KeyFilter filter, int code);
 
 // Puts the filter on every way text enters the edit. Its key presses: keys
 // that type nothing (arrows, Delete, Enter, Esc, Tab) pass; Ctrl combinations,

@@ -65,6 +65,9 @@ std::vector<std::string> OptionsOf(const Command& command) {
   if (command.takesMany) options.insert(options.end(), {"-r", "--recursive"});
   if (command.takesFormat) options.push_back("--format");
   if (command.takesCheck) options.push_back("--check");
+  if (command.takesInPlace) options.push_back("-i");
+  if (command.takesNoCheck) options.push_back("--no-check");
+  if (command.takesCsv) options.push_back("--csv");
   return options;
 }
 
@@ -153,6 +156,11 @@ TEST(CliCompletion, BashCompletesCommandsOptionsValuesAndConfigurationFiles) {
       {"zhelvincfg-cli diff --", "--format --help --key --key-file"},
       {"zhelvincfg-cli check -r ''", "B.GSM a.ini c.Cry sites"},
       {"zhelvincfg-cli history --panel ''", ""},
+      {"zhelvincfg-cli set --", "--help --key --key-file --no-check"},
+      {"zhelvincfg-cli set -", "--help --key --key-file --no-check -i -o"},
+      {"zhelvincfg-cli template --csv ''", "B.GSM a.ini c.Cry notes.txt sites"},
+      {"zhelvincfg-cli template -o ''", "sites"},
+      {"zhelvincfg-cli set -o ''", "B.GSM a.ini c.Cry notes.txt sites"},
   };
   std::string script = "cd '" + dir.Path().string() + "' && source '" + CompletionPath("zhelvincfg-cli.bash") +
                        "' && offered() { COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); COMPREPLY=(); "

@@ -75,6 +75,35 @@ TEST_F(CliInterface, KeyComesFromTheOptionTheKeyFileOrTheEnvironment) {
   }
 }
 
+// A key file says its key in the encoding its editor saved it in; every
+// encoding of the same key opens the container alike.
+TEST_F(CliInterface, KeyFileInUtf8OrWindows1251GivesTheSameKey) {
+  const std::string expected = RunTool({"normalize", "--key", Key, container}).out;
+  ASSERT_FALSE(expected.empty());
+  const std::string byteOrderMark = "\xEF\xBB\xBF";
+  const std::string cp1251 = *Utf8ToCp1251(Key);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"UTF-8", Key + "\n"},
+      {"UTF-8 with a byte-order mark", byteOrderMark + Key + "\r\n"},
+      {"UTF-8 with a byte-order mark, no line end", byteOrderMark + Key},
+      {"Windows-1251", cp1251 + "\r\n"},
+      {"Windows-1251 with blanks around it", " " + cp1251 + " \r\nsecond line\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string keyFile = dir.Write("key.txt", c.bytes);
+    const Result fromFile = RunTool({"normalize", "--key-file", keyFile, container});
+    EXPECT_EQ(fromFile.code, ExitOk) << fromFile.err;
+    EXPECT_EQ(fromFile.out, expected);
+    const Result fromInput = RunTool({"normalize", "--key-file", "-", container}, c.bytes);
+    EXPECT_EQ(fromInput.code, ExitOk) << fromInput.err;
+    EXPECT_EQ(fromInput.out, expected);
+  }
+}
+
 TEST_F(CliInterface, KeyFaultsNeverShowTheKey) {
   const std::string missing = (dir.Path() / "missing-key").string();
   const std::string keyFile = dir.Write("key.txt", "Ключ ☃\n");
@@ -98,6 +127,8 @@ TEST_F(CliInterface, KeyFaultsNeverShowTheKey) {
        ExitUnreadable, "zhelvincfg-cli: cannot read key file '" + fifo + notRegular},
       {"key file links to an endless device", {"normalize", "--key-file", zero, container}, std::nullopt,
        ExitUnreadable, "zhelvincfg-cli: cannot read key file '" + zero + notRegular},
+      {"key file is a device that reads as empty", {"normalize", "--key-file", "/dev/null", container}, std::nullopt,
+       ExitUnreadable, "zhelvincfg-cli: cannot read key file '/dev/null" + notRegular},
       {"key file is a folder", {"normalize", "--key-file", dir.Path().string(), container}, std::nullopt,
        ExitUnreadable, "zhelvincfg-cli: cannot read key file '" + dir.Path().string() + notRegular},
       {"key file's first line too long", {"normalize", "--key-file", longLine, container}, std::nullopt,

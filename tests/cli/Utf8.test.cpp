@@ -45,5 +45,21 @@ TEST(Utf8, RejectsWhatWindows1251CannotHold) {
   for (const std::string& c : cases) EXPECT_EQ(Utf8ToCp1251("key" + c), std::nullopt) << ::testing::PrintToString(c);
 }
 
+TEST(Utf8, WellFormedWhateverTheCharacters) {
+  const struct {
+    std::string bytes;
+    bool utf8;
+  } cases[] = {
+      {"", true},
+      {"Plain ASCII", true},
+      {"Ключ ☃ 🔑", true},                   // well-formed, though Windows-1251 has neither sign
+      {std::string("Ключ 1"_w), false},       // the same key in Windows-1251
+      {"\xD0", false},                        // cut short
+      {"\xC0\x80", false},                    // overlong
+      {"\x80", false},                        // stray continuation byte
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsUtf8(c.bytes), c.utf8) << ::testing::PrintToString(c.bytes);
+}
+
 }  // namespace
 }  // namespace zhelvin::cli

@@ -1,7 +1,7 @@
 # cmake -D BUILD_DIR=... -D PREFIX=... -D EXPECTED_FILES=... -D PICTURES_DIR=... -D PROBE=... -D VERSION=... -P CheckInstall.cmake
 # Installs the build into PREFIX and checks the files there, then runs the
-# installed window program and, from the installed program folder, the
-# picture lookup of the Loops page.
+# installed window program, the installed command-line tool in Russian and,
+# from the installed program folder, the picture lookup of the Loops page.
 function(fail message)
   message(FATAL_ERROR "${message}")
 endfunction()
@@ -35,6 +35,13 @@ execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${P
   RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "zhelvincfg ${VERSION}\n")
   fail("installed zhelvincfg --version: exit ${rc}, output '${out}'")
+endif()
+
+# The installed command-line tool finds its Russian messages in PREFIX/share/locale.
+execute_process(COMMAND env -u LANGUAGE LC_ALL=ru_RU.UTF-8 ${PREFIX}/bin/zhelvincfg-cli info ${PREFIX}/missing.ini
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 3 OR NOT err STREQUAL "zhelvincfg-cli: не удаётся прочитать файл '${PREFIX}/missing.ini'\n")
+  fail("installed zhelvincfg-cli in Russian: exit ${rc}, errors '${err}'")
 endif()
 
 # From the installed program folder the pictures resolve into PREFIX/share/zhelvincfg.

@@ -1,0 +1,147 @@
+#include "cli/TemplateCommand.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/Csv.h"
+#include "cli/ItemEdits.h"
+#include "cli/OpenConfig.h"
+#include "cli/OutputFile.h"
+#include "cli/Translate.h"
+#include "cli/Utf8.h"
+#include "format/CryptoContainer.h"
+#include "format/MaskFileName.h"
+#include "format/PlainFile.h"
+
+namespace zhelvin::cli {
+
+namespace {
+
+constexpr std::string_view Program = "zhelvincfg-cli: ";
+// The column that names a site's output file; without it, or left empty,
+// the name is the one the configurator proposes with its default mask.
+constexpr std::string_view FileColumn = "file";
+
+struct Columns {
+  std::vector<NamedItem> items;
+  std::vector<std::size_t> itemFields;  // the field of each item
+  std::optional<std::size_t> fileField;
+};
+
+// The header's columns, or the message of the first that is no item.
+std::string ReadHeader(const CsvRecord& header, Columns& columns) {
+  for (std::size_t field = 0; field < header.fields.size(); ++field) {
+    const std::string& name = header.fields[field];
+    if (name == FileColumn && !columns.fileField) {
+      columns.fileField = field;
+      continue;
+    }
+    if (std::string error = LookUpItem(name, true, columns.items); !error.empty()) return error;
+    columns.itemFields.push_back(field);
+  }
+  return {};
+}
+
+// A name for a file in DIR: no folder part, not enciphered. Empty when it is one.
+std::string FileNameError(const std::string& name) {
+  if (name == "." || name == ".." || name.find('/') != std::string::npos)
+    return Fill(Tr("the file name '%1' is no plain name in the folder"), {name});
+  if (IsEncipheredFileName(name)) return NoEncipheredOutput(name);
+  return {};
+}
+
+class SiteWriter {
+ public:
+  SiteWriter(const Invocation& invocation, const Console& console, std::ostream& out, const T_Command_DEVICE& base)
+      : invocation_(invocation), console_(console), out_(out), base_(base) {}
+
+  // The record's exit code.
+  int Write(const CsvRecord& record, const Columns& columns) {
+    const std::string where = std::string(Program) + invocation_.csv + ": " + Fill(Tr("line %1"), {std::to_string(record.line)}) + ": ";
+    const std::size_t expected = columns.items.size() + (columns.fileField ? 1 : 0);
+    if (record.fields.size() != expected)
+      return Refuse(where, Fill(Tr("%1 fields, but the header has %2"),
+                                {std::to_string(record.fields.size()), std::to_string(expected)}));
+    T_Command_DEVICE config = base_;
+    std::vector<ChangedItem> changed;
+    for (std::size_t i = 0; i < columns.items.size(); ++i) {
+      const std::string& value = record.fields[columns.itemFields[i]];
+      if (value.empty()) continue;  // the template's value stays
+      if (std::string error = ApplyValue(config, columns.items[i], value, changed); !error.empty())
+        return Refuse(where, error);
+    }
+    std::string text;
+    if (const int code = SavedText(config, changed, invocation_.noCheck, where, text, console_.err); code != ExitOk)
+      return code;
+    const std::string name = FileName(record, columns, config);
+    if (std::string error = FileNameError(name); !error.empty()) return Refuse(where, error);
+    if (const auto taken = written_.find(name); taken != written_.end())
+      return Refuse(where, Fill(Tr("the file name '%1' is taken by line %2"), {name, std::to_string(taken->second)}));
+    written_[name] = record.line;
+    const std::string path = (std::filesystem::path(invocation_.output) / name).string();
+    if (const int code = WriteOutputFile(path, text, console_.err); code != ExitOk) return code;
+    out_ << path << '\n';
+    return ExitOk;
+  }
+
+ private:
+  int Refuse(const std::string& where, const std::string& message) {
+    console_.err << where << message << '\n';
+    return ExitUsage;
+  }
+
+  static std::string FileName(const CsvRecord& record, const Columns& columns, const T_Command_DEVICE& config) {
+    if (columns.fileField && !record.fields[*columns.fileField].empty()) return record.fields[*columns.fileField];
+    return Cp1251ToUtf8(MakeMaskFileName(TFileNameMask{}, config.Text(R_oa, 0, 1), config.Text(R_gi, 0, 1)));
+  }
+
+  const Invocation& invocation_;
+  const Console& console_;
+  std::ostream& out_;
+  const T_Command_DEVICE& base_;
+  std::map<std::string, int> written_;  // file name -> the line that wrote it
+};
+
+}  // namespace
+
+int RunTemplate(const Invocation& invocation, const Console& console, std::ostream& out) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(invocation.output, error)) {
+    console.err << Program << Fill(Tr("cannot write into '%1': not a folder"), {invocation.output}) << '\n';
+    return ExitUnwritable;
+  }
+  const FileRead read = ReadPlainFile(invocation.csv);
+  if (const int code = ExitOfRead(invocation.csv, read.status, console.err); code != ExitOk) return code;
+  const CsvTable table = ParseCsv(read.bytes);
+  if (table.unclosedQuote) {
+    console.err << Program << invocation.csv << ": "
+                << Fill(Tr("line %1: a quoted field is not closed"), {std::to_string(*table.unclosedQuote)}) << '\n';
+    return ExitUsage;
+  }
+  if (table.records.empty()) {
+    console.err << Program << invocation.csv << ": " << Tr("no header line of ITEMs") << '\n';
+    return ExitUsage;
+  }
+  Columns columns;
+  if (const std::string message = ReadHeader(table.records.front(), columns); !message.empty()) {
+    console.err << Program << invocation.csv << ": " << message << '\n';
+    return ExitUsage;
+  }
+  OpenedConfig opened;
+  const std::string& file = invocation.files[0];
+  if (const int code = OpenConfigFile(file, invocation.key, console.in, opened, console.err); code != ExitOk)
+    return code;
+  ReportEndingNul(file, opened, console.err);
+  SiteWriter writer(invocation, console, out, opened.config);
+  int worst = ExitOk;
+  for (auto record = table.records.begin() + 1; record != table.records.end(); ++record)
+    worst = std::max(worst, writer.Write(*record, columns));
+  return worst;
+}
+
+}  // namespace zhelvin::cli

@@ -1,0 +1,27 @@
+#pragma once
+// The characters the window's edits let in, by their Windows-1251 codes: the
+// key filters' sets and the ends of a configuration token. The edits apply
+// them to typing and pasting; the command-line tool to the values it sets.
+#include <string_view>
+
+namespace zhelvin {
+
+enum class KeyFilter {
+  Digital,      // EditDigital_KeyPress: delays, periods, counts, ports, addresses
+  Hex,          // EditHex_KeyPress: identifier and key groups
+  PhoneNumber,  // EditPhoneNumber_KeyPress
+  Text,         // EditText_KeyPress: names and the password
+  Key,          // E_Common_KEYKeyPress and the key dialog: configuration keys
+  FileName,     // EditMaskKeyPress: parts of file names; all but the backslash and " * / : < > ? |
+};
+
+// Backspace (code 8) and the filter's characters are accepted; any other code,
+// and -1 (a character without a Windows-1251 code), are refused.
+bool KeyFilterAccepts(KeyFilter filter, int code);
+
+// The characters that would end a token (a text value) of the configuration
+// text before its end; a token edit refuses them. The dot is refused only
+// where it would be read back otherwise (logins and passwords).
+inline constexpr std::string_view TokenEnds = " ;$";
+
+}  // namespace zhelvin

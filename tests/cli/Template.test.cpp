@@ -1,0 +1,173 @@
+// template: one configuration per site of a CSV table; a site that fails is
+// reported and written nowhere while the others are; and the CSV as
+// spreadsheets write it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "cli/Cli.h"
+#include "cli/Csv.h"
+#include "format/TextBuffer.h"
+#include "RunTool.h"
+#include "support/PdfFiles.h"
+#include "support/TempDir.h"
+#include "support/TestSupport.h"
+#include "support/WriteFaults.h"
+
+namespace zhelvin::cli {
+namespace {
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(CliCsv, FieldsAsSpreadsheetsWriteThem) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<CsvRecord> records;
+  } cases[] = {
+      {"plain, LF", "a,b\n1,2\n", {{1, {"a", "b"}}, {2, {"1", "2"}}}},
+      {"CR LF, no last line end", "a,b\r\n1,2", {{1, {"a", "b"}}, {2, {"1", "2"}}}},
+      {"byte-order mark", "\xEF\xBB\xBF" "a\n", {{1, {"a"}}}},
+      {"empty fields", ",\n,x,\n", {{1, {"", ""}}, {2, {"", "x", ""}}}},
+      {"quoted comma and quote", "\"a,b\",\"say \"\"hi\"\"\"\n", {{1, {"a,b", "say \"hi\""}}}},
+      {"quoted line end keeps the record's line", "\"a\r\nb\",c\nd\n", {{1, {"a\r\nb", "c"}}, {3, {"d"}}}},
+      {"blank lines left out", "a\n\n\r\nb\n", {{1, {"a"}}, {4, {"b"}}}},
+      {"an empty quoted field is a record", "\"\"\n", {{1, {""}}}},
+      {"a quote inside a field is kept", "a\"b,c\n", {{1, {"a\"b", "c"}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CsvTable table = ParseCsv(c.text);
+    EXPECT_FALSE(table.unclosedQuote);
+    ASSERT_EQ(table.records.size(), c.records.size());
+    for (std::size_t i = 0; i < c.records.size(); ++i) {
+      EXPECT_EQ(table.records[i].line, c.records[i].line) << i;
+      EXPECT_EQ(table.records[i].fields, c.records[i].fields) << i;
+    }
+  }
+  EXPECT_EQ(ParseCsv("a\n\"b,\nc\n").unclosedQuote, 2);
+}
+
+class CliTemplate : public ::testing::Test {
+ protected:
+  CliTemplate() {
+    T_Command_DEVICE config = test::Defaults();
+    config.SetText(R_ks, 1, 1, "KEY");
+    templateFile = dir.Write("template.ini", WriteConfigText(config));
+    std::filesystem::create_directory(out);
+  }
+
+  test::TempDir dir;
+  std::string templateFile;
+  std::filesystem::path out = dir.Path() / "out";
+};
+
+// Five sites: two good ones (one named by the mask), one whose value breaks a
+// rule, one with a refused value, one whose file name an earlier line took.
+TEST_F(CliTemplate, EverySiteWrittenButThoseThatFail) {
+  const std::string csv = dir.Write("sites.csv",
+                                    "file,common.device_name,ipudp.identifier,gprs.sim[1].login,lm1.2,ie.1,ip1.1\r\n"
+                                    "site1.ini,Склад1,0000-0000-0001,\"a,b\"\"c\",45,,\r\n"
+                                    "site2.ini,Офис,0000-0000-0002,,,1,999.1.1.1\r\n"
+                                    "site3.ini,Магазин,xyz,,,,\r\n"
+                                    ",Дача,0000-0000-00a4,,,,\r\n"
+                                    "site1.ini,Другой,0000-0000-0005,,,,\r\n");
+  const Result r = RunTool({"template", templateFile, "--csv", csv, "-o", out.string()});
+  EXPECT_EQ(r.code, ExitUsage) << "the worst of the sites: a refused value";
+  const std::string site1 = (out / "site1.ini").string();
+  const std::string site4 = (out / "DO16_Дача_0000000000A4.ini").string();
+  EXPECT_EQ(r.out, site1 + "\n" + site4 + "\n");
+  EXPECT_EQ(FilesIn(out), (std::vector<std::string>{"DO16_Дача_0000000000A4.ini", "site1.ini"}));
+  const std::string where = "zhelvincfg-cli: " + csv + ": line ";
+  EXPECT_NE(r.err.find(where + "3: a rule of the panel is broken"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("\nEthernet\tip 1 text 1\t"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(where + "4: ipudp.identifier: 'xyz' is not an identifier"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(where + "6: the file name 'site1.ini' is taken by line 2\n"), std::string::npos) << r.err;
+
+  const Result site = RunTool({"get", site1, "common.device_name", "gi.1", "gprs.sim[1].login", "lm1.2", "lm2.2"});
+  EXPECT_EQ(site.out, "Склад1\n0000-0000-0001\na,b\"c\n45\n90\n");
+  EXPECT_EQ(RunTool({"check", site1}).code, ExitOk);
+  EXPECT_EQ(RunTool({"normalize", site1}).out, FileText(site1)) << "written as saved";
+  EXPECT_EQ(RunTool({"get", site4, "common.device_name", "ipudp.identifier"}).out, "Дача\n0000-0000-00A4\n");
+
+  // --no-check writes the site whose rule is broken as well.
+  std::filesystem::remove_all(out);
+  std::filesystem::create_directory(out);
+  const Result forced = RunTool({"template", templateFile, "--csv", csv, "-o", out.string(), "--no-check"});
+  EXPECT_EQ(forced.code, ExitUsage);
+  EXPECT_EQ(FilesIn(out), (std::vector<std::string>{"DO16_Дача_0000000000A4.ini", "site1.ini", "site2.ini"}));
+}
+
+TEST_F(CliTemplate, WholeRunRefused) {
+  const struct {
+    const char* name;
+    std::string csv;
+    std::string error;
+    int code;
+  } cases[] = {
+      {"unknown column", "file,lm1.2,nonesuch\nx.ini,1,2\n", "unknown item 'nonesuch'", ExitUsage},
+      {"column twice", "xo.1,mode.exit_delay\n1,2\n", "mode.exit_delay is given twice (as xo.1 too)", ExitUsage},
+      {"read-only column", "ma.1\n1\n", "ma.1 is read only", ExitUsage},
+      {"unclosed quote", "xo.1\n\"5\n", "line 2: a quoted field is not closed", ExitUsage},
+      {"no header", "\n", "no header line of ITEMs", ExitUsage},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result r = RunTool({"template", templateFile, "--csv", dir.Write("sites.csv", c.csv), "-o", out.string()});
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    EXPECT_TRUE(FilesIn(out).empty());
+  }
+  const std::string csv = dir.Write("good.csv", "file,xo.1\na.ini,45\n");
+  EXPECT_EQ(RunTool({"template", templateFile, "--csv", csv, "-o", (dir.Path() / "missing").string()}).code,
+            ExitUnwritable);
+  EXPECT_EQ(RunTool({"template", templateFile, "--csv", csv, "-o", templateFile}).code, ExitUnwritable);
+  EXPECT_EQ(RunTool({"template", templateFile, "-o", out.string()}).code, ExitUsage);
+  const Result badNames = RunTool({"template", templateFile, "--csv",
+                                   dir.Write("names.csv", "file,xo.1\n../a.ini,45\nb.cry,45\n"), "-o", out.string()});
+  EXPECT_EQ(badNames.code, ExitUsage);
+  EXPECT_NE(badNames.err.find("line 2: the file name '../a.ini' is no plain name in the folder"), std::string::npos);
+  EXPECT_NE(badNames.err.find("line 3: cannot write 'b.cry'"), std::string::npos) << badNames.err;
+  EXPECT_TRUE(FilesIn(out).empty());
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "a.ini"));
+}
+
+// A site whose write fails for real, run as a shell runs the tool, leaves the
+// old file byte for byte and no temporary file, and exits 7.
+TEST_F(CliTemplate, FailedWriteLeavesTheOldFile) {
+  const std::string tool = "'" + std::string(ZHELVIN_CLI_TOOL) + "'";
+  const std::string old = "old configuration\r\n";
+  for (const test::WriteFaultCase& c : test::WriteFaults) {
+    SCOPED_TRACE(c.name);
+    const std::string name = c.fault == test::WriteFault::TargetIsFolder ? "folder" : "site.ini";
+    const test::FaultyFolder folder(c.fault, dir.Path() / c.name, {{"site.ini", old}}, name);
+    if (!folder.Unavailable().empty()) {
+      std::cout << "[ SKIPPED  ] " << c.name << ": " << folder.Unavailable() << '\n';
+      continue;
+    }
+    const std::string csvFaulty = dir.Write("faulty.csv", "file,xo.1\n" + name + ",45\n");
+    std::string faulty = tool + " template '" + templateFile + "' --csv '" + csvFaulty + "' -o '" +
+                         (dir.Path() / c.name).string() + "'";
+    if (c.fault == test::WriteFault::SizeLimit) faulty = test::UnderSizeLimit(faulty);
+    const test::ProgramRun result = test::RunProgram("{ " + faulty + "; } 2>&1; echo \" exit $?\"");
+    EXPECT_TRUE(result.out.ends_with(" exit 7\n")) << result.out;
+    EXPECT_NE(result.out.find("cannot write file '" + folder.Target() + "'"), std::string::npos) << result.out;
+    EXPECT_EQ(folder.Changes(), "");
+  }
+}
+
+}  // namespace
+}  // namespace zhelvin::cli
