@@ -8,7 +8,9 @@ find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 function(zhelvin_gui_program program)
   add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/app/TestMain.cpp)
   set_target_properties(${program} PROPERTIES AUTOMOC ON)
-  zhelvin_reuse_qt_pch(${program})
+  # The window's Qt headers with Qt Test's; each program makes its own, since
+  # Qt Test defines the program's folders as macros.
+  zhelvin_qt_pch(${program} <QTest>)
   target_link_libraries(${program} PRIVATE zhelvin_gui_test_support)
 endfunction()
 
