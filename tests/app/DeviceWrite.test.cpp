@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,16 +31,12 @@ QString Native(const std::filesystem::path& path) { return QFile::decodeName(QBy
 test::Answer ReadComparison(QStringList& rows, const char* button) {
   return [&rows, button](QDialog& dialog) {
     dialog.show();
-    const auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("TableDifferences"));
-    if (table == nullptr) {  // another dialog
+    const std::optional<QStringList> shown = ComparisonRows(dialog);
+    if (!shown) {  // another dialog
       dialog.done(-1);
       return -1;
     }
-    for (int row = 0; row < table->rowCount(); ++row) {
-      QStringList cells;
-      for (int column = 0; column < table->columnCount(); ++column) cells << table->item(row, column)->text();
-      rows << cells.join(QLatin1Char('|'));
-    }
+    rows << *shown;
     return Press(button)(dialog);
   };
 }
@@ -51,7 +46,7 @@ test::Answer Key(Qt::Key key) {
   return [key](QDialog& dialog) {
     dialog.show();
     dialog.activateWindow();
-    QTest::qWaitForWindowActive(&dialog);
+    WaitActive(&dialog);
     QWidget* focused = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
     QTest::keyClick(focused, key);
     return dialog.result();

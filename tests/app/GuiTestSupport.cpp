@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 
 #include "app/Startup.h"
@@ -62,6 +63,18 @@ Answer CloseBox() {
     dialog.close();
     return dialog.result();
   };
+}
+
+std::optional<QStringList> ComparisonRows(const QDialog& dialog) {
+  const auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("TableDifferences"));
+  if (table == nullptr) return std::nullopt;
+  QStringList rows;
+  for (int row = 0; row < table->rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column) cells << table->item(row, column)->text();
+    rows << cells.join(QLatin1Char('|'));
+  }
+  return rows;
 }
 
 Answer ChooseFile(const QString& fileName) {

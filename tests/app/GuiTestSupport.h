@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ Answer EnterKey(const QString& key);
 Answer CloseBox();
 // Chooses the file in the open dialog.
 Answer ChooseFile(const QString& fileName);
+// The rows of the comparison dialog's table as "page|item|before|after"; none
+// when the dialog is another one.
+std::optional<QStringList> ComparisonRows(const QDialog& dialog);
 
 // Types the text key by key, as a keyboard with any layout would.
 void TypeText(QWidget* widget, const QString& text);

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -67,16 +66,12 @@ test::Answer ChooseEntry(const QString& time, const char* button) {
 test::Answer ReadComparison(QStringList& rows, QStringList& buttons) {
   return [&rows, &buttons](QDialog& dialog) {
     dialog.show();
-    const auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("TableDifferences"));
-    if (table == nullptr) {  // another dialog
+    const std::optional<QStringList> shown = ComparisonRows(dialog);
+    if (!shown) {  // another dialog
       dialog.done(-1);
       return -1;
     }
-    for (int row = 0; row < table->rowCount(); ++row) {
-      QStringList cells;
-      for (int column = 0; column < table->columnCount(); ++column) cells << table->item(row, column)->text();
-      rows << cells.join(QLatin1Char('|'));
-    }
+    rows << *shown;
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
       if (button->isVisible()) buttons << button->objectName();
     return Press("B_Close")(dialog);
