@@ -65,7 +65,7 @@ std::string MissingValueOf(std::string_view option) {
 // is no value.
 std::optional<std::string> Single(const std::vector<std::string>& values, const std::string& name,
                                   std::string& error) {
-  if (values.size() > 1 && error.empty()) error = name + Tr(" given twice");
+  if (values.size() > 1 && error.empty()) error = Fill(Tr("%1 given twice"), {name});
   if (values.empty()) return std::nullopt;
   if (values.front().empty() && error.empty()) error = MissingValueOf(name);
   return values.front();
@@ -159,7 +159,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   }
   const Command* shape = FindCommand(args[0]);
   if (shape == nullptr) {
-    parsed.error = Tr("unknown command '") + args[0] + "'";
+    parsed.error = Fill(Tr("unknown command '%1'"), {args[0]});
     return parsed;
   }
   parsed.command = shape;
@@ -224,9 +224,9 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     parsed.operands.assign(parsed.files.begin() + shape->files, parsed.files.end());
     parsed.files.resize(static_cast<std::size_t>(shape->files));
   }
-  if (!extras.empty()) parsed.error = Tr("unexpected argument '") + extras.front() + "'";
+  if (!extras.empty()) parsed.error = Fill(Tr("unexpected argument '%1'"), {extras.front()});
   else if (!shape->takesMany && parsed.files.size() > static_cast<std::size_t>(shape->files))
-    parsed.error = Tr("unexpected argument '") + parsed.files[static_cast<std::size_t>(shape->files)] + "'";
+    parsed.error = Fill(Tr("unexpected argument '%1'"), {parsed.files[static_cast<std::size_t>(shape->files)]});
   parsed.key = Single(keys, "--key", parsed.error);
   parsed.keyFile = Single(keyFiles, "--key-file", parsed.error);
   parsed.output = Single(outputs, "-o", parsed.error).value_or(std::string{});

@@ -56,7 +56,7 @@ FileFindings ExamineRules(const std::string& file, const Invocation& invocation,
     return findings;
   Json rules = Json::array();
   if (const auto offset = opened.endingNul)
-    findings.text += std::string("Текст\t") + Tr("offset ") + std::to_string(*offset) + '\t' +
+    findings.text += std::string("Текст\t") + Fill(Tr("offset %1"), {std::to_string(*offset)}) + '\t' +
                      EndingNulText(*offset) + '\t' + Tr(EndingNulAdvice) + '\n';
   const std::vector<BrokenRule> broken = ListBrokenRules(opened.config);
   for (const BrokenRule& rule : broken) {

@@ -40,7 +40,7 @@ int CheckReadable(const std::vector<fs::path>& folders, std::ostream& err) {
     std::error_code error;
     fs::directory_iterator listing(folder, error);
     if (!error || error == std::errc::no_such_file_or_directory) continue;
-    err << "zhelvincfg-cli: " << Tr("cannot read the history folder '") << folder.string() << "': " << error.message()
+    err << "zhelvincfg-cli: " << Fill(Tr("cannot read the history folder '%1'"), {folder.string()}) << ": " << error.message()
         << '\n';
     return ExitUnreadable;
   }

@@ -46,19 +46,6 @@ std::string ProblemText(const std::string& name, std::string_view value, const V
 
 }  // namespace
 
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
-  std::string text;
-  for (std::size_t at = 0; at < pattern.size(); ++at) {
-    const std::size_t n = at + 1 < pattern.size() ? static_cast<std::size_t>(pattern[at + 1] - '1') : arguments.size();
-    if (pattern[at] != '%' || n >= arguments.size()) {
-      text += pattern[at];
-      continue;
-    }
-    text += *(arguments.begin() + n);
-    ++at;
-  }
-  return text;
-}
 
 std::string LookUpItem(std::string_view name, bool forSetting, std::vector<NamedItem>& items) {
   const std::optional<ItemAddress> item = FindItem(name);

@@ -13,10 +13,6 @@
 
 namespace zhelvin::cli {
 
-// The translated pattern with %1, %2, ... replaced by the arguments, in one
-// pass, so that an argument holding "%2" stays as it is.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);
-
 // One item and its name as given.
 struct NamedItem {
   ItemAddress item;

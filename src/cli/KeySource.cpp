@@ -58,7 +58,7 @@ FileRead ReadKeyFile(const std::string& file, std::istream& in) {
 }
 
 int ReportKeyFile(const std::string& file, FileReadStatus status, std::ostream& err) {
-  err << "zhelvincfg-cli: " << Tr("cannot read key file '") << file << "'";
+  err << "zhelvincfg-cli: " << Fill(Tr("cannot read key file '%1'"), {file});
   if (status == FileReadStatus::NotRegularFile)
     err << ": " << Tr("not a regular file (a folder, FIFO, socket or device)");
   if (status == FileReadStatus::TooLarge)

@@ -84,23 +84,25 @@ int ExitOfRead(const std::string& file, FileReadStatus status, std::ostream& err
     case FileReadStatus::Read:
       return ExitOk;
     case FileReadStatus::NotRegularFile:
-      err << "zhelvincfg-cli: " << Tr("cannot read file '") << file << "': "
+      err << "zhelvincfg-cli: " << Fill(Tr("cannot read file '%1'"), {file}) << ": "
           << Tr("not a regular file (a folder, FIFO, socket or device)") << '\n';
       return ExitUnreadable;
     case FileReadStatus::TooLarge:
-      err << "zhelvincfg-cli: " << file << ": " << Tr("the file has more than ") << PlainFileSizeLimit
-          << Tr(" bytes, too many for a configuration") << '\n'
+      err << "zhelvincfg-cli: " << file << ": "
+          << Fill(Tr("the file has more than %1 bytes, too many for a configuration"),
+                  {std::to_string(PlainFileSizeLimit)})
+          << '\n'
           << Cp1251ToUtf8(PlainFileTooLargeRecommendation()) << '\n';
       return ExitSize;
     case FileReadStatus::Unreadable:
       break;
   }
-  err << "zhelvincfg-cli: " << Tr("cannot read file '") << file << "'\n";
+  err << "zhelvincfg-cli: " << Fill(Tr("cannot read file '%1'"), {file}) << '\n';
   return ExitUnreadable;
 }
 
 std::string EndingNulText(std::size_t offset) {
-  return Tr("the text ends at a NUL byte at offset ") + std::to_string(offset) + Tr("; the rest is not read");
+  return Fill(Tr("the text ends at a NUL byte at offset %1; the rest is not read"), {std::to_string(offset)});
 }
 
 void ReportEndingNul(const std::string& file, const OpenedConfig& opened, std::ostream& err) {

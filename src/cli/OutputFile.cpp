@@ -13,7 +13,7 @@ namespace {
 
 int Report(const std::string& output, const FileWrite& write, std::ostream& err) {
   if (write.status == FileWriteStatus::Written) return ExitOk;
-  err << "zhelvincfg-cli: " << Tr("cannot write file '") << output << "': ";
+  err << "zhelvincfg-cli: " << Fill(Tr("cannot write file '%1'"), {output}) << ": ";
   if (write.status == FileWriteStatus::NotRegularFile)
     err << Tr("not a regular file (a folder, FIFO, socket, device or dangling link)");
   else

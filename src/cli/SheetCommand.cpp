@@ -55,7 +55,7 @@ int RunSheet(const Invocation& invocation, const Console& console, std::ostream&
   gui.reset();
   qInstallMessageHandler(previousHandler);
   if (!drawn) {
-    err << "zhelvincfg-cli: " << Tr("cannot draw the sheet of '") << invocation.files[0] << "'\n";
+    err << "zhelvincfg-cli: " << Fill(Tr("cannot draw the sheet of '%1'"), {invocation.files[0]}) << '\n';
     return ExitUnwritable;
   }
   const QByteArray& bytes = pdf.data();
