@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <map>
 #include <string_view>
 #include <utility>
 
+#include "cli/CommandOptions.h"
 #include "cli/Translate.h"
 #include "format/ItemNames.h"
 
@@ -167,36 +169,17 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   CLI::App app{Tr(shape->summary), "zhelvincfg-cli " + std::string(shape->name)};
   TranslateHelp(app);
   app.allow_extras();  // reported below in the tool's words
-  std::vector<std::string> keys;
-  std::vector<std::string> keyFiles;
-  std::vector<std::string> outputs;
-  std::vector<std::string> panels;
-  std::vector<std::string> formats;
-  if (shape->takesKey) {
-    AddSingleOption(app, "--key", "KEY", keys, Tr("The key of an enciphered file (UTF-8)."));
-    AddSingleOption(app, "--key-file", "FILE", keyFiles,
-                    Tr("A file whose first line is the key; \"-\": standard input."));
-    app.footer(Tr("With neither --key nor --key-file, the key is ZHELVINCFG_KEY from the environment."));
+  // A valued option's values, by its names; a flag goes straight into parsed.
+  std::map<std::string_view, std::vector<std::string>> values;
+  for (const CommandOption& option : OptionsOf(*shape)) {
+    const std::string names(option.names);
+    if (option.flag != nullptr)
+      app.add_flag(names, parsed.*option.flag, Tr(option.help));
+    else
+      AddSingleOption(app, names, std::string(option.valueName), values[option.names], Tr(option.help));
   }
-  if (shape->takesOutput)
-    AddSingleOption(app, "-o", "OUT", outputs, Tr("The file to write instead of standard output."));
-  if (shape->takesPanel)
-    AddSingleOption(app, "--panel", "ID", panels,
-                    Tr("Only this panel's entries: its folder as history prints it (00000000A17B, unknown) or its "
-                       "identifier as info prints it (0000-0000-A17B)."));
-  if (shape->takesMany) app.add_flag("-r,--recursive", parsed.recursive, Tr("Walk the subfolders of the folders too."));
-  if (shape->takesCheck)
-    app.add_flag("--check", parsed.checkOnly, Tr("Write nothing; tell of each file whether it is already as saved."));
-  if (shape->takesFormat)
-    AddSingleOption(app, "--format", "FORMAT", formats,
-                    Tr("text (the default) or json: one JSON object per file, one line each."));
-  // Scripted edits.
-  std::vector<std::string> csvs;
-  if (shape->takesInPlace) app.add_flag("-i", parsed.inPlace, Tr("Write the result over FILE itself (not a .cry)."));
-  if (shape->takesNoCheck)
-    app.add_flag("--no-check", parsed.noCheck, Tr("Write even when a rule of the panel is broken."));
-  if (shape->takesCsv)
-    AddSingleOption(app, "--csv", "SITES.csv", csvs, Tr("The sites: a header line of ITEMs, then one line per site."));
+  if (shape->takesKey)
+    app.footer(Tr("With neither --key nor --key-file, the key is ZHELVINCFG_KEY from the environment."));
   if (!shape->operands.empty())
     app.add_option("FILE " + std::string(shape->operands), parsed.files, ItemsHelp(*shape))->type_name("");
   else if (shape->files > 0)
@@ -227,12 +210,12 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   if (!extras.empty()) parsed.error = Fill(Tr("unexpected argument '%1'"), {extras.front()});
   else if (!shape->takesMany && parsed.files.size() > static_cast<std::size_t>(shape->files))
     parsed.error = Fill(Tr("unexpected argument '%1'"), {parsed.files[static_cast<std::size_t>(shape->files)]});
-  parsed.key = Single(keys, "--key", parsed.error);
-  parsed.keyFile = Single(keyFiles, "--key-file", parsed.error);
-  parsed.output = Single(outputs, "-o", parsed.error).value_or(std::string{});
-  parsed.panel = Single(panels, "--panel", parsed.error);
-  parsed.csv = Single(csvs, "--csv", parsed.error).value_or(std::string{});
-  parsed.format = FormatOf(Single(formats, "--format", parsed.error), parsed.error);
+  parsed.key = Single(values["--key"], "--key", parsed.error);
+  parsed.keyFile = Single(values["--key-file"], "--key-file", parsed.error);
+  parsed.output = Single(values["-o"], "-o", parsed.error).value_or(std::string{});
+  parsed.panel = Single(values["--panel"], "--panel", parsed.error);
+  parsed.csv = Single(values["--csv"], "--csv", parsed.error).value_or(std::string{});
+  parsed.format = FormatOf(Single(values["--format"], "--format", parsed.error), parsed.error);
   if (parsed.error.empty()) parsed.error = CheckConflict(parsed);
   if (parsed.error.empty() && parsed.files.size() < static_cast<std::size_t>(shape->files))
     parsed.error = parsed.files.empty() ? Tr("no file given") : Tr("two files are needed");
