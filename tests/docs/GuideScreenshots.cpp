@@ -99,13 +99,15 @@ void Click(TForm2& window, const char* button) {
 }
 
 // A copy of an example, last changed on the date the guide shows, so that the
-// status line reads the same whenever the pictures are made.
+// status line reads the same whenever the pictures are made; empty when it
+// cannot be made.
 QString DatedCopy(const QString& example, const QString& copy) {
-  QFile::copy(example, copy);
   QFile file(copy);
-  if (!file.open(QIODevice::ReadWrite) ||
-      !file.setFileTime(QDateTime(QDate(2026, 12, 16), QTime(17, 5)), QFileDevice::FileModificationTime))
-    std::fprintf(stderr, "cannot date %s\n", qPrintable(copy));
+  if (!QFile::copy(example, copy) || !file.open(QIODevice::ReadWrite) ||
+      !file.setFileTime(QDateTime(QDate(2026, 12, 16), QTime(17, 5)), QFileDevice::FileModificationTime)) {
+    std::fprintf(stderr, "cannot make the dated copy %s\n", qPrintable(copy));
+    return {};
+  }
   return copy;
 }
 
@@ -141,6 +143,7 @@ int main(int argc, char** argv) {
   QDir(work.path()).mkdir(QStringLiteral("site"));
   const QString example =
       DatedCopy(examples.filePath(QStringLiteral("config.ini")), work.filePath(QStringLiteral("site/config.ini")));
+  if (example.isEmpty()) return 1;
   auto window = test::StartWindow({example}, &runner, programPath);
   window->GotoItem(window->Page(PageShleifs), nullptr);
   pictures.Grab(*window, QStringLiteral("page-04-loops-opened"));
@@ -198,6 +201,7 @@ int main(int argc, char** argv) {
   // The read-only state: lock.txt beside the opened file.
   const QString locked =
       DatedCopy(examples.filePath(QStringLiteral("config.ini")), work.filePath(QStringLiteral("config.ini")));
+  if (locked.isEmpty()) return 1;
   QFile lock(work.filePath(QStringLiteral("lock.txt")));
   lock.open(QIODevice::WriteOnly);
   lock.close();
