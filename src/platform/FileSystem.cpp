@@ -19,7 +19,9 @@ QString ProgramFolder() { return QCoreApplication::applicationDirPath() + QLatin
 bool FileExists(const QString& fileName) { return !fileName.isEmpty() && QFileInfo(fileName).isFile(); }
 
 QString FileDateText(const QString& fileName) {
-  return QLocale::system().toString(QFileInfo(fileName).lastModified().date(), QLocale::ShortFormat);
+  // The window speaks Russian whatever the machine's language: the short date
+  // of a Russian system (16.12.2026), never the system's own.
+  return QLocale(QLocale::Russian, QLocale::Russia).toString(QFileInfo(fileName).lastModified().date(), QLocale::ShortFormat);
 }
 
 QString FolderOf(const QString& fileName) { return fileName.left(fileName.lastIndexOf(QLatin1Char('/')) + 1); }

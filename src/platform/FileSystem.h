@@ -14,7 +14,8 @@ QString ProgramFolder();
 // socket or device.
 bool FileExists(const QString& fileName);
 
-// The file's modification date in the system's short date format, no time.
+// The file's modification date, no time, in the Russian short form (16.12.2026)
+// whatever the system's locale.
 QString FileDateText(const QString& fileName);
 
 // The folder part of a file name up to and including its last separator;

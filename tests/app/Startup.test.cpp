@@ -2,6 +2,7 @@
 // line with its read-only state, the title, and the reset to defaults.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -16,7 +17,6 @@
 #include "app/Startup.h"
 #include "app/TestClasses.h"
 #include "model/Cp1251.h"
-#include "platform/FileSystem.h"
 #include "platform/Win1251.h"
 
 using namespace zhelvin;
@@ -38,9 +38,20 @@ bool DebugTabVisible(const TForm2& window) {
   return pages->isTabVisible(pages->indexOf(window.findChild<QWidget*>(QStringLiteral("TabDebug"))));
 }
 
-QString FileStatus(const QString& opening, const TForm2& window, const QString& fileName) {
+// Every file of the working folder was last changed then; the status line
+// shows that date in Russian, though this class runs under an English
+// system locale (tests/app/CMakeLists.txt).
+const QDateTime FileTime(QDate(2026, 12, 16), QTime(17, 5));
+
+void DateFile(const QString& fileName) {
+  QFile file(fileName);
+  QVERIFY(file.open(QIODevice::ReadWrite));
+  QVERIFY(file.setFileTime(FileTime, QFileDevice::FileModificationTime));
+}
+
+QString FileStatus(const QString& opening, const TForm2& window) {
   return opening + platform::FromWin1251(window.MainConfig().Text(R_Zhelvin, 0, 1)) +
-         QStringLiteral(") от ") + platform::FileDateText(fileName) + QStringLiteral(" года ");
+         QStringLiteral(") от 16.12.2026 года ");
 }
 
 }  // namespace
@@ -111,6 +122,7 @@ class StartupTest : public QObject {
         WriteCryptoConfig(folder.Path(name), text, "key1");
       else
         WriteBytes(folder.Path(name), text);
+      DateFile(folder.Path(name));
     }
     ScriptedRunner runner;
     const bool asksKey = title.endsWith(QLatin1String(".cry")) && files.contains(QStringLiteral("config.cry"));
@@ -125,7 +137,7 @@ class StartupTest : public QObject {
     QVERIFY(window->findChild<QWidget*>(QStringLiteral("PagesParam"))->isVisible());
     // A file loaded at start-up reads as a saved configuration, even an enciphered one.
     const QString expected = alias.isEmpty() ? DefaultsStatus
-                                             : FileStatus(QStringLiteral("Конфигурация сохраненная ("), *window, title);
+                                             : FileStatus(QStringLiteral("Конфигурация сохраненная ("), *window);
     QCOMPARE(StatusText(*window), expected);
     QCOMPARE(StatusColour(*window), Green);
   }

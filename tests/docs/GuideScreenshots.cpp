@@ -6,6 +6,7 @@
 // guide_screenshots OUTPUT_FOLDER EXAMPLES_FOLDER ENCIPHERED_FILE
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -97,6 +98,19 @@ void Click(TForm2& window, const char* button) {
   window.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
 }
 
+// A copy of an example, last changed on the date the guide shows, so that the
+// status line reads the same whenever the pictures are made; empty when it
+// cannot be made.
+QString DatedCopy(const QString& example, const QString& copy) {
+  QFile file(copy);
+  if (!QFile::copy(example, copy) || !file.open(QIODevice::ReadWrite) ||
+      !file.setFileTime(QDateTime(QDate(2026, 12, 16), QTime(17, 5)), QFileDevice::FileModificationTime)) {
+    std::fprintf(stderr, "cannot make the dated copy %s\n", qPrintable(copy));
+    return {};
+  }
+  return copy;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,12 +137,19 @@ int main(int argc, char** argv) {
   Pictures pictures(output);
   GrabRunner runner(pictures);
 
-  // The pages, on the example configuration.
-  auto window = test::StartWindow({examples.filePath(QStringLiteral("config.ini"))}, &runner, programPath);
+  // The pages, on the example configuration. A list page opens with no row
+  // picked, its record's controls greyed: the loops page as it opens, then
+  // every list page with its first row picked.
+  QDir(work.path()).mkdir(QStringLiteral("site"));
+  const QString example =
+      DatedCopy(examples.filePath(QStringLiteral("config.ini")), work.filePath(QStringLiteral("site/config.ini")));
+  if (example.isEmpty()) return 1;
+  auto window = test::StartWindow({example}, &runner, programPath);
+  window->GotoItem(window->Page(PageShleifs), nullptr);
+  pictures.Grab(*window, QStringLiteral("page-04-loops-opened"));
   for (int page = 0; page < PageCount; ++page) {
     TParamPage* shown = window->Page(PageId(page));
     window->GotoItem(shown, nullptr);
-    // A list page shows its first record with its controls.
     if (auto* list = shown->findChild<QListWidget*>()) list->setCurrentRow(0);
     pictures.Grab(*window, QString::fromLatin1(PagePictures[page]));
   }
@@ -144,8 +165,14 @@ int main(int argc, char** argv) {
   window->MainConfig() = opened;
   window->Redraw_All();
   QDir(work.path()).mkdir(QStringLiteral("disk"));
-  qputenv("ZHELVINCFG_DISKS", QFile::encodeName(work.filePath(QStringLiteral("disk"))));
-  runner.GrabNext(QStringLiteral("dialog-disk"));
+  const QString disk = work.filePath(QStringLiteral("disk"));
+  qputenv("ZHELVINCFG_DISKS", QFile::encodeName(disk));
+  // The disk shows as the folder the guide has the reader make, not this run's temporary one.
+  runner.GrabNext(QStringLiteral("dialog-disk"), {}, [&disk](QDialog& dialog) {
+    auto* disks = dialog.findChild<QListWidget*>(QStringLiteral("ListBoxDisks"));
+    for (int row = 0; row < disks->count(); ++row)
+      disks->item(row)->setText(disks->item(row)->text().replace(disk, QStringLiteral("/tmp/panel")));
+  });
   window->B_SaveToDeviceClick();
 
   // Writing onto a disk that holds another panel's configuration: what the
@@ -172,8 +199,9 @@ int main(int argc, char** argv) {
   window->OpenConfigFile(enciphered, StatusFile, {});
 
   // The read-only state: lock.txt beside the opened file.
-  const QString locked = work.filePath(QStringLiteral("config.ini"));
-  QFile::copy(examples.filePath(QStringLiteral("config.ini")), locked);
+  const QString locked =
+      DatedCopy(examples.filePath(QStringLiteral("config.ini")), work.filePath(QStringLiteral("config.ini")));
+  if (locked.isEmpty()) return 1;
   QFile lock(work.filePath(QStringLiteral("lock.txt")));
   lock.open(QIODevice::WriteOnly);
   lock.close();

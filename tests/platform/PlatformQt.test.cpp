@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,11 +29,11 @@ using namespace zhelvin::platform;
 
 namespace {
 
-// The file dates below are in the Russian short form whatever the shell's
-// locale: the time category is set before Qt first reads it.
-[[maybe_unused]] const bool RussianDates = [] {
+// The file dates below are in the Russian short form on an English system:
+// the time category is set before Qt first reads it.
+[[maybe_unused]] const bool EnglishDates = [] {
   ::unsetenv("LC_ALL");
-  return ::setenv("LC_TIME", "ru_RU.UTF-8", 1) == 0;
+  return ::setenv("LC_TIME", "en_US.UTF-8", 1) == 0;
 }();
 
 // What the check answers, run in a child process that must end within ten
@@ -398,7 +399,8 @@ class PlatformQtTest : public QObject {
       QVERIFY2(!FileExists(folder.filePath(QString::fromLatin1(name))), name);
   }
 
-  // The modification date only, day first, as a Russian reader writes it.
+  // The modification date only, day first, as a Russian reader writes it,
+  // whatever the system's locale and the program's default one.
   void file_date_in_the_short_date_format_data() {
     QTest::addColumn<QDateTime>("modified");
     QTest::addColumn<QString>("shown");
@@ -415,7 +417,11 @@ class PlatformQtTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
     file.close();
-    QCOMPARE(FileDateText(file.fileName()), shown);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString text = FileDateText(file.fileName());
+    QLocale::setDefault(before);
+    QCOMPARE(text, shown);
   }
 
  private:
