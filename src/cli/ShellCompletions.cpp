@@ -56,6 +56,26 @@ void Replace(std::string& text, std::string_view mark, const std::string& with) 
   text.replace(text.find(mark), mark.size(), with);
 }
 
+// A case per command, setting its options and those followed by a file, a
+// folder or a typed word: lists between `open` and `close`.
+std::string CommandCases(const std::string& open, const std::string& close) {
+  std::string cases;
+  for (const Command& command : Commands)
+    cases += "    " + std::string(command.name) + ") options=" + open + OptionNames(command, nullptr, true) + close +
+             " fileOptions=" + open + NamesOfKind(command, OptionValue::File) + close + " folderOptions=" + open +
+             NamesOfKind(command, OptionValue::Folder) + close + " typedOptions=" + open +
+             NamesOfKind(command, OptionValue::Word) + close + " ;;\n";
+  return cases;
+}
+
+// The script with the commands, their cases and the options of some words filled in.
+std::string Filled(std::string script, const std::string& cases, const std::string& choices) {
+  Replace(script, "@COMMANDS@", CommandNames());
+  Replace(script, "@CASES@", cases);
+  Replace(script, "@CHOICES@", choices);
+  return script;
+}
+
 std::string Bash() {
   std::string script = R"(# bash completion for zhelvincfg-cli                     -*- shell-script -*-
 # Made from the tool's command table when the tool is built.
@@ -96,20 +116,11 @@ _zhelvincfg_cli() {
 }
 complete -o filenames -F _zhelvincfg_cli zhelvincfg-cli
 )";
-  std::string cases;
-  for (const Command& command : Commands)
-    cases += "    " + std::string(command.name) + ") options=\"" + OptionNames(command, nullptr, true) +
-             "\" fileOptions=\"" + NamesOfKind(command, OptionValue::File) + "\" folderOptions=\"" +
-             NamesOfKind(command, OptionValue::Folder) + "\" typedOptions=\"" +
-             NamesOfKind(command, OptionValue::Word) + "\" ;;\n";
   std::string choices;
   for (const CommandOption& option : ChoiceOptions())
     choices += "    " + std::string(option.names) + ")\n      COMPREPLY=($(compgen -W \"" + std::string(option.choices) +
                "\" -- \"$cur\"))\n      return ;;\n";
-  Replace(script, "@COMMANDS@", CommandNames());
-  Replace(script, "@CASES@", cases);
-  Replace(script, "@CHOICES@", choices);
-  return script;
+  return Filled(script, CommandCases("\"", "\""), choices);
 }
 
 std::string Zsh() {
@@ -150,19 +161,10 @@ _zhelvincfg-cli() {
 
 _zhelvincfg-cli "$@"
 )";
-  std::string cases;
-  for (const Command& command : Commands)
-    cases += "    " + std::string(command.name) + ") options=(" + OptionNames(command, nullptr, true) +
-             ") fileOptions=(" + NamesOfKind(command, OptionValue::File) + ") folderOptions=(" +
-             NamesOfKind(command, OptionValue::Folder) + ") typedOptions=(" +
-             NamesOfKind(command, OptionValue::Word) + ") ;;\n";
   std::string choices;
   for (const CommandOption& option : ChoiceOptions())
     choices += "    " + std::string(option.names) + ") compadd -- " + std::string(option.choices) + "; return ;;\n";
-  Replace(script, "@COMMANDS@", CommandNames());
-  Replace(script, "@CASES@", cases);
-  Replace(script, "@CHOICES@", choices);
-  return script;
+  return Filled(script, CommandCases("(", ")"), choices);
 }
 
 // A text in fish's single quotes.
