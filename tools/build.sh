@@ -12,6 +12,9 @@ packages="cmake ninja-build g++ lld clang libclang-rt-14-dev libgtest-dev libgmo
 packages="$packages gettext locales libc-l10n"
 # A small window manager for the tests of the window on an X server of their own.
 packages="$packages openbox"
+# The file-type and application databases the install test asks what a file
+# manager offers for the installed examples.
+packages="$packages shared-mime-info libglib2.0-bin"
 # The shells whose completion files the tests parse.
 packages="$packages zsh fish"
 missing=""
