@@ -1,19 +1,33 @@
 #!/bin/sh
 # Installs the Debian packages the project needs (only those missing), then
 # configures and builds everything into ./build. Extra arguments go to cmake.
+#
+# tools/build.sh --program [cmake arguments]: only the programs, into
+# ./build-program, without the tests and benchmarks and the packages only they
+# need, and with the compiler and linker flags Debian builds its packages with
+# (all of dpkg-buildflags' hardening); `cpack` in build-program then makes the
+# Debian package.
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="cmake ninja-build g++ lld clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-  libjpeg-dev nlohmann-json3-dev qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation xvfb xauth libx11-6 poppler-utils
-  librsvg2-bin desktop-file-utils appstream dpkg-dev file"
-# The command-line tool's message catalogues, and the Russian locale its tests
-# run it under (the C library's own messages, strerror's, in Russian too).
-packages="$packages gettext locales libc-l10n"
-# A small window manager for the tests of the window on an X server of their own.
-packages="$packages openbox"
-# The shells whose completion files the tests parse.
-packages="$packages zsh fish"
+program_only=false
+if [ "${1:-}" = "--program" ]; then
+  program_only=true
+  shift
+fi
+
+packages="cmake ninja-build g++ lld libcli11-dev libjpeg-dev nlohmann-json3-dev qt6-base-dev qt6-qpa-plugins
+  qt6-translations-l10n libgl-dev fonts-liberation librsvg2-bin gettext dpkg-dev file"
+# What only the tests and benchmarks need: the test and benchmark libraries,
+# clang for the fuzz targets, the desktop files' validators and the file-type
+# and application databases, an X server with a small window manager, PDF tools,
+# the Russian locale the command-line tool's tests run under (the C library's
+# own messages, strerror's, in Russian too), and the shells whose completion
+# files the tests parse.
+test_packages="clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin xvfb xauth libx11-6 openbox poppler-utils
+  locales libc-l10n zsh fish"
+$program_only || packages="$packages $test_packages"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
@@ -22,6 +36,15 @@ if [ -n "$missing" ]; then
   echo "Installing:$missing"
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+fi
+
+if $program_only; then
+  # CMake takes no CPPFLAGS of its own: they go in front of the compiler flags.
+  eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+  cmake -S . -B build-program -G Ninja -DBUILD_TESTING=OFF -DZHELVIN_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" "$@"
+  cmake --build build-program
+  exit
 fi
 
 if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
