@@ -9,8 +9,8 @@
 #include "cli/OpenConfig.h"
 #include "cli/Utf8.h"
 #include "format/ConfigDiff.h"
-#include "format/WriteHistory.h"
 #include "format/PathText.h"
+#include "format/WriteHistory.h"
 
 namespace zhelvin::cli {
 

@@ -3,35 +3,22 @@
 // shows the UTF-8 the tool writes.
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "cli/Cli.h"
 #include "cli/Language.h"
+#include "cli/Utf8Console.h"
 #include "format/WindowsFiles.h"
-
-namespace {
-
-UINT consoleCodePage = 0;
-
-void RestoreConsoleCodePage() { SetConsoleOutputCP(consoleCodePage); }
-
-// The console takes the tool's UTF-8 while it runs, and gets its own code
-// page back when it ends.
-void UseUtf8Console() {
-  consoleCodePage = GetConsoleOutputCP();
-  if (consoleCodePage == 0 || consoleCodePage == CP_UTF8) return;
-  if (SetConsoleOutputCP(CP_UTF8)) std::atexit(RestoreConsoleCodePage);
-}
-
-}  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   zhelvin::cli::UseUserLanguage();
-  UseUtf8Console();
+  const zhelvin::cli::Utf8Console console;
   // A configuration is CR LF text already, and a PDF or a key is bytes:
   // nothing may be added to them or taken away on the way.
   _setmode(_fileno(stdin), _O_BINARY);

@@ -16,8 +16,8 @@
 #include "cli/Utf8.h"
 #include "format/CryptoContainer.h"
 #include "format/MaskFileName.h"
-#include "format/PlainFile.h"
 #include "format/PathText.h"
+#include "format/PlainFile.h"
 
 namespace zhelvin::cli {
 

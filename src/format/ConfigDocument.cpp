@@ -5,10 +5,10 @@
 
 #include "format/FileRead.h"
 #include "format/FileWrite.h"
+#include "format/PathText.h"
 #include "format/PlainFile.h"
 #include "format/TakeBackForms.h"
 #include "format/TextBuffer.h"
-#include "format/PathText.h"
 
 namespace zhelvin {
 

@@ -6,8 +6,8 @@
 #include "format/ConfigDocument.h"
 #include "format/FileRead.h"
 #include "format/FileWrite.h"
-#include "format/PlainFile.h"
 #include "format/PathText.h"
+#include "format/PlainFile.h"
 
 namespace zhelvin {
 

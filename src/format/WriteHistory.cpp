@@ -6,11 +6,11 @@
 
 #include "format/ConfigDiff.h"
 #include "format/FileWrite.h"
+#include "format/PathText.h"
 #include "format/PlainFile.h"
 #include "format/ShownForms.h"
 #include "format/TakeBackForms.h"
 #include "format/TextBuffer.h"
-#include "format/PathText.h"
 
 namespace zhelvin {
 
