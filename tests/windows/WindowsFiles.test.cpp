@@ -2,6 +2,8 @@
 // functions, both separators and drive letters, and names that are no file.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -62,6 +64,20 @@ TEST(WindowsFiles, NamesThatAreNoFileAreRefusedAndLeftAlone) {
   const FileWrite intoMissingFolder = WriteFileSafely(WindowsName(dir.Path() / "нет" / "config.ini"), "x");
   EXPECT_EQ(intoMissingFolder.status, FileWriteStatus::Unwritable);
   EXPECT_EQ(intoMissingFolder.error, ENOENT);
+}
+
+TEST(WindowsFiles, ReadOnlyFileKeepsItsContent) {
+  const test::TempDir dir;
+  const std::string name = WindowsName(dir.Path() / PathOfText("Защищён.ini"));
+  ASSERT_EQ(WriteFileSafely(name, "old").status, FileWriteStatus::Written);
+  const std::wstring wide = (dir.Path() / PathOfText("Защищён.ini")).wstring();
+  ASSERT_TRUE(SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY)) << GetLastError();
+  EXPECT_EQ(CheckWritableFile(name).status, FileWriteStatus::Unwritable);  // refused before any work
+  const FileWrite write = WriteFileSafely(name, "new");
+  EXPECT_EQ(write.status, FileWriteStatus::Unwritable);
+  EXPECT_EQ(write.error, EACCES);
+  EXPECT_EQ(ReadFileBytes(name), "old");
+  SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 }  // namespace
