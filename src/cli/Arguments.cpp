@@ -167,6 +167,8 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   parsed.command = shape;
 
   CLI::App app{Tr(shape->summary), "zhelvincfg-cli " + std::string(shape->name)};
+  // "/x" is a file name on every system, never an option (CLI11 would take it for one on Windows).
+  app.allow_windows_style_options(false);
   TranslateHelp(app);
   app.allow_extras();  // reported below in the tool's words
   // A valued option's values, by its names; a flag goes straight into parsed.

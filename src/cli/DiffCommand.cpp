@@ -9,6 +9,7 @@
 #include "cli/OpenConfig.h"
 #include "cli/Utf8.h"
 #include "format/ConfigDiff.h"
+#include "format/PathText.h"
 #include "format/WriteHistory.h"
 
 namespace zhelvin::cli {
@@ -20,8 +21,8 @@ namespace {
 // disk itself, for what is on it now).
 std::string ConfigFileOf(const std::string& file) {
   std::error_code error;
-  if (file == StandardInput || !std::filesystem::is_directory(file, error)) return file;
-  return (std::filesystem::path(file) / HistoryOldConfig).string();
+  if (file == StandardInput || !std::filesystem::is_directory(PathOfText(file), error)) return file;
+  return TextOfPath(PathOfText(file) / HistoryOldConfig);
 }
 
 void WriteText(const std::vector<ConfigDifference>& differences, std::ostream& out) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "cli/OpenConfig.h"
+#include "format/PathText.h"
 
 namespace zhelvin::cli {
 
@@ -17,7 +18,7 @@ constexpr std::array<std::string_view, 3> ConfigExtensions = {".ini", ".gsm", ".
 
 bool IsFolder(const std::string& path) {
   std::error_code error;
-  return path != StandardInput && fs::is_directory(path, error);
+  return path != StandardInput && fs::is_directory(PathOfText(path), error);
 }
 
 // The folder's entries worth a look, in byte order of their names: the
@@ -26,7 +27,7 @@ void WalkFolder(const fs::path& folder, bool recursive, std::vector<WalkedFile>&
   std::error_code error;
   fs::directory_iterator entries(folder, error);
   if (error) {
-    files.push_back({folder.string(), true});
+    files.push_back({TextOfPath(folder), true});
     return;
   }
   std::vector<fs::directory_entry> taken;
@@ -36,11 +37,11 @@ void WalkFolder(const fs::path& folder, bool recursive, std::vector<WalkedFile>&
     std::error_code typeError;
     // A link to a folder is not walked into: a loop of links would never end.
     const bool folderToWalk = recursive && entry.is_directory(typeError) && !entry.is_symlink(typeError);
-    const bool configFile = IsConfigFileName(entry.path().filename().native()) && entry.is_regular_file(typeError);
+    const bool configFile = IsConfigFileName(TextOfPath(entry.path().filename())) && entry.is_regular_file(typeError);
     if (folderToWalk || configFile) taken.push_back(entry);
   }
   if (error) {
-    files.push_back({folder.string(), true});
+    files.push_back({TextOfPath(folder), true});
     return;
   }
   std::sort(taken.begin(), taken.end(), [](const fs::directory_entry& a, const fs::directory_entry& b) {
@@ -49,7 +50,7 @@ void WalkFolder(const fs::path& folder, bool recursive, std::vector<WalkedFile>&
   for (const fs::directory_entry& entry : taken) {
     std::error_code typeError;
     if (entry.is_regular_file(typeError))
-      files.push_back({entry.path().string()});
+      files.push_back({TextOfPath(entry.path())});
     else
       WalkFolder(entry.path(), recursive, files);
   }
@@ -71,7 +72,7 @@ std::vector<WalkedFile> WalkFiles(const std::vector<std::string>& arguments, boo
   std::vector<WalkedFile> files;
   for (const std::string& argument : arguments) {
     if (IsFolder(argument))
-      WalkFolder(argument, recursive, files);
+      WalkFolder(PathOfText(argument), recursive, files);
     else
       files.push_back({argument});
   }

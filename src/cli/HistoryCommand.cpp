@@ -6,11 +6,12 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/HistoryFolder.h"
 #include "cli/Translate.h"
 #include "cli/Utf8.h"
+#include "format/PathText.h"
 #include "format/TextHelpers.h"
 #include "format/WriteHistory.h"
-#include "platform/FileSystem.h"
 
 namespace zhelvin::cli {
 
@@ -26,7 +27,7 @@ bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'
 // The folders the listing opens: the history itself, and each panel folder
 // in it (or the one asked for). A missing folder is an empty history.
 std::vector<fs::path> ListedFolders(const fs::path& root, const std::optional<std::string>& panel) {
-  if (panel) return {root, root / *panel};
+  if (panel) return {root, root / PathOfText(*panel)};
   std::vector<fs::path> folders{root};
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(root, error))
@@ -40,7 +41,7 @@ int CheckReadable(const std::vector<fs::path>& folders, std::ostream& err) {
     std::error_code error;
     fs::directory_iterator listing(folder, error);
     if (!error || error == std::errc::no_such_file_or_directory) continue;
-    err << "zhelvincfg-cli: " << Fill(Tr("cannot read the history folder '%1'"), {folder.string()}) << ": " << error.message()
+    err << "zhelvincfg-cli: " << Fill(Tr("cannot read the history folder '%1'"), {TextOfPath(folder)}) << ": " << error.message()
         << '\n';
     return ExitUnreadable;
   }
@@ -69,12 +70,12 @@ int RunHistory(const Invocation& invocation, const Console& console, std::ostrea
       return ExitUsage;
     }
   }
-  const fs::path root = platform::NativePath(platform::WriteHistoryFolder());
+  const fs::path root = WriteHistoryRoot();
   if (const int code = CheckReadable(ListedFolders(root, panel), console.err); code != ExitOk) return code;
   for (const HistoryEntry& entry : ListHistory(root, panel.value_or(std::string{})))
     out << entry.time << '\t' << entry.panel << '\t' << Cp1251ToUtf8(entry.alias) << '\t' << entry.identifier << '\t'
         << Cp1251ToUtf8(entry.writtenAlias) << '\t' << entry.writtenIdentifier << '\t' << entry.changes << '\t'
-        << entry.folder.string() << '\n';
+        << TextOfPath(entry.folder) << '\n';
   return ExitOk;
 }
 

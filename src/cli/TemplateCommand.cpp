@@ -16,6 +16,7 @@
 #include "cli/Utf8.h"
 #include "format/CryptoContainer.h"
 #include "format/MaskFileName.h"
+#include "format/PathText.h"
 #include "format/PlainFile.h"
 
 namespace zhelvin::cli {
@@ -83,7 +84,7 @@ class SiteWriter {
     if (const auto taken = written_.find(name); taken != written_.end())
       return Refuse(where, Fill(Tr("the file name '%1' is taken by line %2"), {name, std::to_string(taken->second)}));
     written_[name] = record.line;
-    const std::string path = (std::filesystem::path(invocation_.output) / name).string();
+    const std::string path = TextOfPath(PathOfText(invocation_.output) / PathOfText(name));
     if (const int code = WriteOutputFile(path, text, console_.err); code != ExitOk) return code;
     out_ << path << '\n';
     return ExitOk;
@@ -111,7 +112,7 @@ class SiteWriter {
 
 int RunTemplate(const Invocation& invocation, const Console& console, std::ostream& out) {
   std::error_code error;
-  if (!std::filesystem::is_directory(invocation.output, error)) {
+  if (!std::filesystem::is_directory(PathOfText(invocation.output), error)) {
     console.err << Program << Fill(Tr("cannot write into '%1': not a folder"), {invocation.output}) << '\n';
     return ExitUnwritable;
   }

@@ -1,9 +1,7 @@
 #pragma once
-// The tool's messages in the user's language, through gettext (text domain
-// "zhelvincfg-cli"). The English text is the key; write every message the tool
-// prints through Tr so that it can be translated.
-#include <libintl.h>
-
+// The tool's messages in the user's language, from its message catalogue
+// (text domain "zhelvincfg-cli"). The English text is the key; write every
+// message the tool prints through Tr so that it can be translated.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -12,13 +10,17 @@ namespace zhelvin::cli {
 
 inline constexpr const char* TextDomain = "zhelvincfg-cli";
 
-inline const char* Tr(const char* english) { return dgettext(TextDomain, english); }
+// The translation of the English text in the catalogue in use, or the text
+// itself when there is none.
+const char* Translated(const char* english);
+
+inline const char* Tr(const char* english) { return Translated(english); }
 
 // A text kept in a table (a command's help, say) and translated where it is
 // shown.
 inline std::string Tr(std::string_view english) {
   const std::string key(english);
-  return dgettext(TextDomain, key.c_str());
+  return Translated(key.c_str());
 }
 
 // The translated pattern with %1, %2, ... replaced by the arguments, in one

@@ -5,6 +5,7 @@
 
 #include "format/FileRead.h"
 #include "format/FileWrite.h"
+#include "format/PathText.h"
 #include "format/PlainFile.h"
 #include "format/TakeBackForms.h"
 #include "format/TextBuffer.h"
@@ -59,7 +60,7 @@ SaveResult ConfigDocument::Save(const std::string& file) {
   const std::string text = TextToSave();
   std::error_code ignored;
   SaveResult result;
-  result.replacing = std::filesystem::exists(file, ignored);
+  result.replacing = std::filesystem::exists(PathOfText(file), ignored);
   result.written = WriteFileSafely(file, text).status == FileWriteStatus::Written;
   if (result.written) savedText_ = text;
   return result;

@@ -6,6 +6,7 @@
 #include "format/ConfigDocument.h"
 #include "format/FileRead.h"
 #include "format/FileWrite.h"
+#include "format/PathText.h"
 #include "format/PlainFile.h"
 
 namespace zhelvin {
@@ -14,7 +15,7 @@ namespace {
 
 bool IsRegularFile(const std::string& path) {
   std::error_code ignored;
-  return std::filesystem::is_regular_file(path, ignored);
+  return std::filesystem::is_regular_file(PathOfText(path), ignored);
 }
 
 bool Written(const std::string& path, std::string_view bytes) {
@@ -58,7 +59,7 @@ DeviceWrite ConfigDocument::WriteToDevice(const std::string& disk, const PanelDi
   }
   const std::string config = disk + std::string(HistoryOldConfig);
   std::error_code ignored;
-  result.replacing = std::filesystem::exists(config, ignored);
+  result.replacing = std::filesystem::exists(PathOfText(config), ignored);
   if (!Written(config, text)) {
     // The disk holds what it held: the entry would tell of a write that never was.
     if (result.entry) std::filesystem::remove_all(*result.entry, ignored);

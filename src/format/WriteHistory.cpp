@@ -6,6 +6,7 @@
 
 #include "format/ConfigDiff.h"
 #include "format/FileWrite.h"
+#include "format/PathText.h"
 #include "format/PlainFile.h"
 #include "format/ShownForms.h"
 #include "format/TakeBackForms.h"
@@ -19,7 +20,7 @@ namespace {
 
 // The configuration of an entry's file; the factory defaults when it cannot be read.
 T_Command_DEVICE ReadEntryFile(const fs::path& folder, std::string_view name) {
-  const FileRead read = ReadPlainFile((folder / name).string());
+  const FileRead read = ReadPlainFile(TextOfPath(folder / name));
   return ReadConfigText(read.status == FileReadStatus::Read ? read.bytes : std::string());
 }
 
@@ -91,7 +92,7 @@ HistoryKeep KeepInHistory(const fs::path& root, const std::string& panel, const 
   for (const OldDiskFile& old : oldFiles) files.emplace_back(old.name, old.bytes);
   files.emplace_back(HistoryWritten, written);
   for (const auto& [name, bytes] : files) {
-    const FileWrite write = WriteFileSafely((keep.folder / name).string(), bytes);
+    const FileWrite write = WriteFileSafely(TextOfPath(keep.folder / name), bytes);
     if (write.status == FileWriteStatus::Written) continue;
     keep.error = write.error != 0 ? write.error : EIO;
     fs::remove_all(keep.folder, error);
@@ -118,7 +119,7 @@ std::vector<HistoryEntry> ListHistory(const fs::path& root, std::string_view pan
     for (const fs::path& folder : EntryFolders(panelFolder)) {
       const T_Command_DEVICE old = ReadEntryFile(folder, HistoryOldConfig);
       const T_Command_DEVICE written = ReadEntryFile(folder, HistoryWritten);
-      entries.push_back({panelFolder.filename().string(), folder.filename().string(), folder, old.Text(R_oa, 0, 1),
+      entries.push_back({TextOfPath(panelFolder.filename()), TextOfPath(folder.filename()), folder, old.Text(R_oa, 0, 1),
                          ShownIdentifierUpper(old), written.Text(R_oa, 0, 1),
                          ShownIdentifierUpper(written), CompareAsSaved(old, written).size()});
     }

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
+#include "platform/DriveLetters.h"
 #else
 #include <QDir>
 #include <QFile>
@@ -18,31 +18,9 @@ namespace zhelvin::platform {
 
 std::vector<TDrive> Drives() {
   std::vector<TDrive> drives;
-  const DWORD present = GetLogicalDrives();
-  for (int letter = 0; letter < 26; ++letter) {
-    if ((present & (DWORD{1} << letter)) == 0) continue;
-    const QString name = QString(QChar(u'A' + letter)) + QLatin1Char(':');
-    const std::wstring root = (name + QLatin1Char('\\')).toStdWString();
-    DriveType type = DriveType::Ram;  // a RAM disk, or a drive the system cannot tell
-    switch (GetDriveTypeW(root.c_str())) {
-      case DRIVE_NO_ROOT_DIR:
-        continue;
-      case DRIVE_REMOVABLE:
-        type = DriveType::Removable;
-        break;
-      case DRIVE_FIXED:
-        type = DriveType::Fixed;
-        break;
-      case DRIVE_REMOTE:
-        type = DriveType::Network;
-        break;
-      case DRIVE_CDROM:
-        type = DriveType::Cd;
-        break;
-      default:
-        break;
-    }
-    drives.push_back({name, name + QLatin1Char('/'), type});
+  for (const DriveLetter& drive : DriveLetters()) {
+    const QString name = QString(QLatin1Char(drive.letter)) + QLatin1Char(':');
+    drives.push_back({name, name + QLatin1Char('/'), drive.type});
   }
   return drives;
 }

@@ -3,9 +3,9 @@
 #include <QString>
 #include <vector>
 
-namespace zhelvin::platform {
+#include "platform/DriveType.h"
 
-enum class DriveType { Removable, Fixed, Network, Cd, Ram };
+namespace zhelvin::platform {
 
 struct TDrive {
   QString name;    // as the tree shows it: "C:", or a folder such as "/" or "/media/usb"

@@ -5,6 +5,8 @@
 if(NOT DEFINED EXIT_CODE)
   set(EXIT_CODE 0)
 endif()
+# TOOL may be a program and its runner, separated by "|".
+string(REPLACE "|" ";" TOOL "${TOOL}")
 set(command ${TOOL} ${ARGS})
 if(DEFINED KEY)
   list(APPEND command --key "${KEY}")

@@ -2,16 +2,15 @@
 
 #include <atomic>
 #include <fstream>
+#include <random>
 #include <stdexcept>
-
-#include <unistd.h>
 
 namespace zhelvin::test {
 
 TempDir::TempDir() {
   static std::atomic<int> counter{0};
   path_ = std::filesystem::temp_directory_path() /
-          ("zhelvin-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+          ("zhelvin-test-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);
 }
