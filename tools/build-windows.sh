@@ -13,15 +13,8 @@ cd "$(dirname "$0")/.."
 # headers-only CLI11 and nlohmann-json and GoogleTest's sources are the Linux
 # build's too.
 packages="cmake ninja-build g++-mingw-w64-x86-64-posix wine64 gettext libcli11-dev nlohmann-json3-dev googletest"
-missing=""
-for p in $packages; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  echo "Installing:$missing"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
-fi
+. tools/install-missing.sh
+install_missing $packages
 
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake -DZHELVIN_WINDOW=OFF "$@"
 cmake --build build-windows

@@ -28,15 +28,8 @@ test_packages="clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-d
   desktop-file-utils appstream shared-mime-info libglib2.0-bin xvfb xauth libx11-6 openbox poppler-utils
   locales libc-l10n zsh fish"
 $program_only || packages="$packages $test_packages"
-missing=""
-for p in $packages; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  echo "Installing:$missing"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
-fi
+. tools/install-missing.sh
+install_missing $packages
 
 if $program_only; then
   # CMake takes no CPPFLAGS of its own: they go in front of the compiler flags.
