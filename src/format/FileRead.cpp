@@ -1,8 +1,33 @@
 #include "format/FileRead.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "format/ReadInRooms.h"
+
 namespace zhelvin {
+
+namespace {
+
+// The room the bytes get at least whenever they need more.
+constexpr std::size_t ReadChunk = 64 * 1024;
+
+}  // namespace
+
+FileRead ReadInRooms(std::size_t maxBytes, std::size_t claimedSize,
+                     const std::function<long long(char* into, std::size_t room)>& readSome) {
+  std::string bytes(std::min(maxBytes, claimedSize + 1), '\0');  // one more byte meets the end
+  std::size_t count = 0;
+  while (count < maxBytes) {
+    if (count == bytes.size()) bytes.resize(std::min(maxBytes, std::max(2 * count, ReadChunk)));
+    const long long got = readSome(bytes.data() + count, bytes.size() - count);
+    if (got < 0) return {FileReadStatus::Unreadable, {}};
+    if (got == 0) break;
+    count += static_cast<std::size_t>(got);
+  }
+  bytes.resize(count);
+  return {FileReadStatus::Read, std::move(bytes)};
+}
 
 FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   FileRead read = ReadFileStart(path, maxBytes + 1);

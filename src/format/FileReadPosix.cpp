@@ -6,14 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <utility>
+
+#include "format/ReadInRooms.h"
 
 namespace zhelvin {
 
 namespace {
-
-// The room the bytes get at least whenever they need more.
-constexpr std::size_t ReadChunk = 64 * 1024;
 
 class OpenFile {
  public:
@@ -33,21 +31,12 @@ class OpenFile {
 
 FileRead Refused(FileReadStatus status) { return {status, {}}; }
 
-// Reads up to maxBytes bytes; the size the file claimed only sizes the first
-// room, since a file may grow, or hold more than it claims.
-FileRead ReadUpTo(int fd, std::size_t maxBytes, std::size_t claimedSize) {
-  std::string bytes(std::min(maxBytes, claimedSize + 1), '\0');  // one more byte meets the end
-  std::size_t count = 0;
-  while (count < maxBytes) {
-    if (count == bytes.size()) bytes.resize(std::min(maxBytes, std::max(2 * count, ReadChunk)));
-    const ssize_t got = ::read(fd, bytes.data() + count, bytes.size() - count);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return Refused(FileReadStatus::Unreadable);
-    if (got == 0) break;
-    count += static_cast<std::size_t>(got);
+// One read(2) at a time, a signal's interruption read again.
+long long ReadSome(int fd, char* into, std::size_t room) {
+  for (;;) {
+    const ssize_t got = ::read(fd, into, room);
+    if (got >= 0 || errno != EINTR) return got;
   }
-  bytes.resize(count);
-  return {FileReadStatus::Read, std::move(bytes)};
 }
 
 }  // namespace
@@ -63,7 +52,8 @@ FileRead ReadFileStart(const std::string& path, std::size_t maxBytes) {
   const OpenFile file(path);
   if (file.Descriptor() < 0 || ::fstat(file.Descriptor(), &info) != 0) return Refused(FileReadStatus::Unreadable);
   if (!S_ISREG(info.st_mode)) return Refused(FileReadStatus::NotRegularFile);
-  return ReadUpTo(file.Descriptor(), maxBytes, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
+  return ReadInRooms(maxBytes, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)),
+                     [&](char* into, std::size_t room) { return ReadSome(file.Descriptor(), into, room); });
 }
 
 }  // namespace zhelvin

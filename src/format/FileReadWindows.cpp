@@ -3,15 +3,13 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <utility>
 
+#include "format/ReadInRooms.h"
 #include "format/WindowsFiles.h"
 
 namespace zhelvin {
 
 namespace {
-
-constexpr std::size_t ReadChunk = 64 * 1024;
 
 class OpenFile {
  public:
@@ -48,18 +46,12 @@ FileRead ReadFileStart(const std::string& path, std::size_t maxBytes) {
   if (GetFileType(file.Handle()) != FILE_TYPE_DISK) return Refused(FileReadStatus::NotRegularFile);
   LARGE_INTEGER claimed{};
   if (!GetFileSizeEx(file.Handle(), &claimed)) return Refused(FileReadStatus::Unreadable);
-  std::string bytes(std::min(maxBytes, static_cast<std::size_t>(std::max<LONGLONG>(claimed.QuadPart, 0)) + 1), '\0');
-  std::size_t count = 0;
-  while (count < maxBytes) {
-    if (count == bytes.size()) bytes.resize(std::min(maxBytes, std::max(2 * count, ReadChunk)));
-    DWORD got = 0;
-    const DWORD room = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - count, 1u << 30));
-    if (!ReadFile(file.Handle(), bytes.data() + count, room, &got, nullptr)) return Refused(FileReadStatus::Unreadable);
-    if (got == 0) break;
-    count += got;
-  }
-  bytes.resize(count);
-  return {FileReadStatus::Read, std::move(bytes)};
+  return ReadInRooms(maxBytes, static_cast<std::size_t>(std::max<LONGLONG>(claimed.QuadPart, 0)),
+                     [&](char* into, std::size_t room) -> long long {
+                       DWORD got = 0;
+                       const DWORD part = static_cast<DWORD>(std::min<std::size_t>(room, 1u << 30));
+                       return ReadFile(file.Handle(), into, part, &got, nullptr) ? static_cast<long long>(got) : -1;
+                     });
 }
 
 }  // namespace zhelvin

@@ -1,0 +1,18 @@
+#pragma once
+// The read loop the platforms' file reads share: the bytes of an open file,
+// read into a room that grows as they come.
+#include <cstddef>
+#include <functional>
+
+#include "format/FileRead.h"
+
+namespace zhelvin {
+
+// Reads up to maxBytes bytes through readSome(into, room), which answers the
+// number of bytes it put there, 0 at the end, or a negative number on an
+// error. The size the file claimed only sizes the first room, since a file may
+// grow, or hold more than it claims.
+FileRead ReadInRooms(std::size_t maxBytes, std::size_t claimedSize,
+                     const std::function<long long(char* into, std::size_t room)>& readSome);
+
+}  // namespace zhelvin
