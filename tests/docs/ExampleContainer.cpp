@@ -7,11 +7,10 @@
 // example_container PLAIN CONTAINER          writes CONTAINER
 // example_container --check PLAIN CONTAINER  exits 1 when CONTAINER is not that file
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
+#include "format/FileRead.h"
 #include "format/FileWrite.h"
 #include "format/TakeBackForms.h"
 #include "format/TextBuffer.h"
@@ -26,12 +25,6 @@ namespace {
 
 constexpr std::string_view ExampleKey = "Ключ 1"_w;
 constexpr std::size_t HeaderNameSize = 10;
-
-std::optional<std::string> ReadBytes(const char* fileName) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 std::string MakeExample(const std::string& plainBytes) {
   T_Command_DEVICE config = ReadConfigText(plainBytes);
@@ -57,14 +50,14 @@ int main(int argc, char** argv) {
   }
   const char* plainName = argv[check ? 2 : 1];
   const char* containerName = argv[check ? 3 : 2];
-  const std::optional<std::string> plain = ReadBytes(plainName);
+  const std::optional<std::string> plain = ReadFileBytes(plainName);
   if (!plain) {
     std::fprintf(stderr, "cannot read %s\n", plainName);
     return 3;
   }
   const std::string container = MakeExample(*plain);
   if (check) {
-    if (ReadBytes(containerName) == container) return 0;
+    if (ReadFileBytes(containerName) == container) return 0;
     std::fprintf(stderr, "%s is not the enciphered %s: run example_container %s %s\n", containerName, plainName,
                  plainName, containerName);
     return 1;
