@@ -43,24 +43,14 @@ CLI::Option* AddSingleOption(CLI::App& app, const std::string& name, const std::
       ->allow_extra_args(false);
 }
 
-// What an option left without its value is told, by option.
-constexpr std::pair<std::string_view, std::string_view> MissingValues[] = {
-    {"--key-file", TrLater("--key-file needs a file name")},
-    {"--key", TrLater("--key needs a value")},
-    {"-o", TrLater("-o needs a file name")},
-    {"--panel", TrLater("--panel needs a panel identifier")},
-    {"--csv", TrLater("--csv needs a file name")},
-    {"--format", TrLater("--format needs text or json")}};
-
 // The values --format takes, by format.
 constexpr std::pair<std::string_view, OutputFormat> Formats[] = {{"text", OutputFormat::Text},
                                                                  {"json", OutputFormat::Json}};
 
-// Empty for a name that is none of the options.
-std::string MissingValueOf(std::string_view option) {
-  for (const auto& [name, missing] : MissingValues)
-    if (option == name) return Tr(missing);
-  return {};
+// What an option left without its value is told; empty for a name that is none of the options.
+std::string MissingText(std::string_view option) {
+  const std::string_view missing = MissingValueOf(option);
+  return missing.empty() ? std::string() : Tr(missing);
 }
 
 // The value of an option given at most once, or the error; an empty value
@@ -69,15 +59,14 @@ std::optional<std::string> Single(const std::vector<std::string>& values, const 
                                   std::string& error) {
   if (values.size() > 1 && error.empty()) error = Fill(Tr("%1 given twice"), {name});
   if (values.empty()) return std::nullopt;
-  if (values.front().empty() && error.empty()) error = MissingValueOf(name);
+  if (values.front().empty() && error.empty()) error = MissingText(name);
   return values.front();
 }
 
-// What CLI11 reports of a value left out, in the tool's words.
+// What CLI11 reports of a value left out ("--key: ..."), in the tool's words.
 std::string MissingValue(const std::string& what) {
-  for (const auto& [name, missing] : MissingValues)
-    if (what.starts_with(std::string(name) + ":")) return Tr(missing);
-  return what;
+  const std::string missing = MissingText(std::string_view(what).substr(0, what.find(':')));
+  return missing.empty() ? what : missing;
 }
 
 // "--key=" with nothing after the sign, before any "--": CLI11 would take the
@@ -86,7 +75,7 @@ std::string EmptyJoinedValue(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (arg == "--") break;
     if (arg.ends_with('='))
-      if (std::string missing = MissingValueOf(std::string_view(arg).substr(0, arg.size() - 1)); !missing.empty())
+      if (std::string missing = MissingText(std::string_view(arg).substr(0, arg.size() - 1)); !missing.empty())
         return missing;
   }
   return {};

@@ -24,12 +24,17 @@ struct CommandOption {
   OptionValue value;
   std::string_view choices;  // for a Choice, blank-separated
   std::string_view help;     // in English, marked TrLater and shown through Tr
+  std::string_view missing;  // what a valued option given without its value is told, as help
   bool Arguments::*flag = nullptr;  // where a flag given is noted
 };
 
 // The options of the command, in the order its --help lists them; --help
 // itself is not among them.
 std::vector<CommandOption> OptionsOf(const Command& command);
+
+// What the option of that name ("--key", "-o") is told when its value is
+// missing, untranslated; empty for a flag or a name of no option.
+std::string_view MissingValueOf(std::string_view name);
 
 // The names one by one: "-r,--recursive" gives "-r" and "--recursive".
 std::vector<std::string_view> NamesOf(const CommandOption& option);
