@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,18 +28,15 @@ std::string CommandNames() {
   return Joined(names);
 }
 
-// The command's option names, those of the options of one kind of value only
-// when `only` is given, --help last when asked.
-std::string OptionNames(const Command& command, const OptionValue* only, bool withHelp) {
+// The names of the command's options; with a kind, of those whose value is
+// of that kind only.
+std::string OptionNames(const Command& command, std::optional<OptionValue> kind = std::nullopt) {
   std::vector<std::string> names;
   for (const CommandOption& option : OptionsOf(command))
-    if (only == nullptr || option.value == *only)
+    if (!kind || option.value == *kind)
       for (std::string_view name : NamesOf(option)) names.emplace_back(name);
-  if (withHelp) names.emplace_back("--help");
   return Joined(names);
 }
-
-std::string NamesOfKind(const Command& command, OptionValue kind) { return OptionNames(command, &kind, false); }
 
 // Every option whose value is one of some words, once: "--format) text json".
 std::vector<CommandOption> ChoiceOptions() {
@@ -61,10 +59,10 @@ void Replace(std::string& text, std::string_view mark, const std::string& with) 
 std::string CommandCases(const std::string& open, const std::string& close) {
   std::string cases;
   for (const Command& command : Commands)
-    cases += "    " + std::string(command.name) + ") options=" + open + OptionNames(command, nullptr, true) + close +
-             " fileOptions=" + open + NamesOfKind(command, OptionValue::File) + close + " folderOptions=" + open +
-             NamesOfKind(command, OptionValue::Folder) + close + " typedOptions=" + open +
-             NamesOfKind(command, OptionValue::Word) + close + " ;;\n";
+    cases += "    " + std::string(command.name) + ") options=" + open + OptionNames(command) + " --help" + close +
+             " fileOptions=" + open + OptionNames(command, OptionValue::File) + close + " folderOptions=" + open +
+             OptionNames(command, OptionValue::Folder) + close + " typedOptions=" + open +
+             OptionNames(command, OptionValue::Word) + close + " ;;\n";
   return cases;
 }
 
