@@ -5,12 +5,14 @@
 find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 
 # A program of Qt Test classes; TestMain.cpp runs the one its first argument names.
+# Every program is made in this folder (tests/app/CMakeLists.txt), its classes
+# added from its layer's folder: Qt Test defines a program's folders as macros,
+# and the window's Qt headers with Qt Test's, precompiled once for the GUI test
+# support library, are reused only where those macros are alike.
 function(zhelvin_gui_program program)
   add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/app/TestMain.cpp)
   set_target_properties(${program} PROPERTIES AUTOMOC ON)
-  # The window's Qt headers with Qt Test's; each program makes its own, since
-  # Qt Test defines the program's folders as macros.
-  zhelvin_qt_pch(${program} <QTest>)
+  target_precompile_headers(${program} REUSE_FROM zhelvin_gui_test_support)
   target_link_libraries(${program} PRIVATE zhelvin_gui_test_support)
 endfunction()
 
