@@ -63,25 +63,31 @@ TEST(CliNormalizeTwice, GeneratedConfigurations) {
   EXPECT_EQ(ExpectNormalizeTwiceChangesNothing(test::GeneratedCorpus(20261219, 300)), 300);
 }
 
-// The built tool, as a shell runs it, twice over each file.
+// The built tool, as a shell runs it: each file normalized into a file of its
+// own, then every such file checked in one run to be what normalize writes.
 TEST(CliNormalizeTwice, BuiltTool) {
   std::vector<test::CorpusFile> files = test::StoredCorpus();
   for (test::CorpusFile& file : test::GeneratedCorpus(20261220, 40)) files.push_back(std::move(file));
   const std::string tool = "'" + std::string(ZHELVIN_CLI_TOOL) + "'";
+  const test::TempDir dir;
+  std::string onceFiles;
   int opened = 0;
-  for (const test::CorpusFile& file : files) {
-    const test::TempDir dir;
-    const std::string input = dir.Write(FileName(file), file.bytes);
-    const std::string once = (dir.Path() / "once.ini").string();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const test::CorpusFile& file = files[i];
+    const std::string input = dir.Write(std::to_string(i) + "-" + FileName(file), file.bytes);
+    const std::string once = (dir.Path() / (std::to_string(i) + "-once.ini")).string();
     const std::string key = file.key.empty() ? "" : " --key '" + Cp1251ToUtf8(file.key) + "'";
     if (test::RunProgram(tool + " normalize '" + input + "'" + key + " -o '" + once + "' 2>/dev/null").exitCode != 0)
       continue;
     ++opened;
-    const test::ProgramRun twice = test::RunProgram(tool + " normalize '" + once + "'");
-    ASSERT_EQ(twice.exitCode, 0) << file.name;
-    EXPECT_EQ(twice.out, FileText(once)) << file.name;
+    onceFiles += " '" + once + "'";
   }
   EXPECT_GT(opened, 240);
+  const test::ProgramRun twice = test::RunProgram(tool + " normalize --check" + onceFiles);
+  EXPECT_EQ(twice.exitCode, 0) << twice.out;
+  std::size_t checked = 0;
+  for (std::size_t at = twice.out.find("\tok\n"); at != std::string::npos; at = twice.out.find("\tok\n", at + 1)) ++checked;
+  EXPECT_EQ(checked, static_cast<std::size_t>(opened)) << twice.out;
 }
 
 }  // namespace
