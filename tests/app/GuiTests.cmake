@@ -11,7 +11,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 # support library, are reused only where those macros are alike.
 function(zhelvin_gui_program program)
   add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/app/TestMain.cpp)
-  set_target_properties(${program} PROPERTIES AUTOMOC ON)
+  zhelvin_automoc(${program})
   target_precompile_headers(${program} REUSE_FROM zhelvin_gui_test_support)
   target_link_libraries(${program} PRIVATE zhelvin_gui_test_support)
 endfunction()
