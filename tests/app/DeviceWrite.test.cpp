@@ -243,7 +243,7 @@ class DeviceWriteTest : public QObject {
     QCOMPARE(Bytes(Disk("config.ini")), Bytes(written_));
     QCOMPARE(Bytes(Disk("clock.txt")), QByteArray("PPKOP 4ZV clock file"));
     const std::vector<HistoryEntry> entries = ListHistory(HistoryRoot());
-    QCOMPARE(entries.size(), std::size_t{kept ? 1 : 0});
+    QCOMPARE(entries.size(), std::size_t{kept ? 1u : 0u});
     if (kept) QCOMPARE(Bytes(Native(entries[0].folder) + "/config.ini"), Bytes(old));
   }
 
