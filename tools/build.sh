@@ -34,8 +34,10 @@ install_missing $packages
 if $program_only; then
   # CMake takes no CPPFLAGS of its own: they go in front of the compiler flags.
   eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+  # Debian's flags choose the optimisation and the debug information alone.
   cmake -S . -B build-program -G Ninja -DBUILD_TESTING=OFF -DZHELVIN_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" "$@"
+    -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-DNDEBUG \
+    -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" "$@"
   cmake --build build-program
   exit
 fi
