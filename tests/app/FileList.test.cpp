@@ -29,13 +29,6 @@ namespace {
 
 const QString Unknown = QStringLiteral("??????????|????" "-????" "-????");  // split: "??-" is a trigraph
 
-template <class T = QWidget>
-T* Control(const TForm2& window, const char* name) {
-  T* control = window.findChild<T*>(QString::fromLatin1(name));
-  if (control == nullptr) qFatal("no control %s", name);
-  return control;
-}
-
 QTableWidget* List(const TForm2& window) { return Control<QTableWidget>(window, "ListFileConfig"); }
 
 // Alias and identifier of a row as shown.

@@ -35,6 +35,17 @@ std::optional<QStringList> ComparisonRows(const QDialog& dialog);
 // Types the text key by key, as a keyboard with any layout would.
 void TypeText(QWidget* widget, const QString& text);
 
+// The child control of that objectName; ends the test program when there is none.
+template <class T = QWidget>
+T* Control(const QWidget& parent, const QString& name) {
+  T* control = parent.findChild<T*>(name);
+  if (control == nullptr) qFatal("no control %s", qPrintable(name));
+  return control;
+}
+
+// The window's title before the name of its file.
+inline const QString TitlePrefix = QStringLiteral("Конфигуратор ППКОП \"Желвин GSM/IP 16\" v.3.0.1.0   =>   ");
+
 // What the window showed: the dialog's name and its texts joined by "|".
 struct ShownDialog {
   QString name;

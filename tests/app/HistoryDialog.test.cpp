@@ -63,7 +63,7 @@ test::Answer ChooseEntry(const QString& time, const char* button) {
   };
 }
 
-test::Answer ReadComparison(QStringList& rows, QStringList& buttons) {
+test::Answer ReadComparisonAndButtons(QStringList& rows, QStringList& buttons) {
   return [&rows, &buttons](QDialog& dialog) {
     dialog.show();
     const std::optional<QStringList> shown = ComparisonRows(dialog);
@@ -197,7 +197,7 @@ class HistoryDialogTest : public QObject {
     QStringList rows;
     QStringList buttons;
     fixture_->runner.Then(ChooseEntry(QStringLiteral("16.12.2026 17:05:03"), "B_CompareEntry"));
-    fixture_->runner.Then(ReadComparison(rows, buttons));
+    fixture_->runner.Then(ReadComparisonAndButtons(rows, buttons));
     QString selectedAgain;
     fixture_->runner.Then([&selectedAgain](QDialog& dialog) {
       dialog.show();

@@ -20,10 +20,6 @@ using namespace zhelvin;
 using namespace zhelvin::test;
 using namespace zhelvin::literals;
 
-namespace {
-const QString TitlePrefix = QStringLiteral("Конфигуратор ППКОП \"Желвин GSM/IP 16\" v.3.0.1.0   =>   ");
-}
-
 class OpenDirectTest : public QObject {
   Q_OBJECT
 

@@ -25,7 +25,6 @@ using namespace zhelvin::literals;
 
 namespace {
 
-const QString TitlePrefix = QStringLiteral("Конфигуратор ППКОП \"Желвин GSM/IP 16\" v.3.0.1.0   =>   ");
 const QString DefaultsStatus = QStringLiteral("Конфигурация \"по-умолчанию\"");
 const QString ReadOnly = QStringLiteral("(только чтение)");
 const QColor Green(0x00, 0x80, 0x00);

@@ -21,13 +21,6 @@ using namespace zhelvin::literals;
 
 namespace {
 
-template <class T = QWidget>
-T* Control(const QWidget& dialog, const char* name) {
-  T* control = dialog.findChild<T*>(QString::fromLatin1(name));
-  if (control == nullptr) qFatal("no control %s", name);
-  return control;
-}
-
 bool Shown(const QWidget& dialog, const char* name) { return !Control(dialog, name)->isHidden(); }
 
 // Shows the dialog modally, runs the action inside its modal loop once the

@@ -9,21 +9,16 @@
 #include <QTreeWidget>
 #include <sys/stat.h>
 
+#include "app/GuiTestSupport.h"
 #include "app/Startup.h"
 #include "app/TestClasses.h"
 #include "dialogs/FormPathTree.h"
 #include "dialogs/ModalRunner.h"
 
 using namespace zhelvin;
+using namespace zhelvin::test;
 
 namespace {
-
-template <class T = QWidget>
-T* Control(const QWidget& dialog, const char* name) {
-  T* control = dialog.findChild<T*>(QString::fromLatin1(name));
-  if (control == nullptr) qFatal("no control %s", name);
-  return control;
-}
 
 // The names of the node's children, each with "+" when it shows an expand mark.
 QStringList Children(const QTreeWidgetItem* node) {

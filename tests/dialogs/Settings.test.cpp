@@ -25,13 +25,6 @@ using namespace zhelvin::test;
 
 namespace {
 
-template <class T = QWidget>
-T* Control(const QWidget& dialog, const QString& name) {
-  T* control = dialog.findChild<T*>(name);
-  if (control == nullptr) qFatal("no control %s", qPrintable(name));
-  return control;
-}
-
 QString ExampleText(const QWidget& dialog) { return Control<QLabel>(dialog, "StaticTextExample")->text(); }
 
 QSettings Store() { return QSettings(platform::ParamWorkStoreName(), QSettings::IniFormat); }

@@ -26,7 +26,6 @@ using namespace zhelvin::test;
 
 namespace {
 
-constexpr int Phones = 9;
 constexpr const char* Free = "ListGSM_Free";
 constexpr const char* Dial = "ListGSM_Dial";
 constexpr const char* Connect = "ListGSM_Connect";

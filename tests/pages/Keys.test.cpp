@@ -29,7 +29,6 @@ namespace {
 using platform::FromWin1251;
 using platform::ToWin1251;
 
-constexpr int Keys = T_Command_DEVICE::Keys;
 const QColor DuressColour(255, 170, 170);
 const QColor PatrolColour(170, 170, 255);
 const QColor RowMarker(255, 255, 150);

@@ -21,8 +21,6 @@ using namespace zhelvin::test;
 
 namespace {
 
-constexpr int Phones = 9;
-
 // The configuration a page is checked with for its look.
 T_Command_DEVICE LongestSmsTexts() {
   T_Command_DEVICE config = Defaults();

@@ -12,6 +12,10 @@
 
 namespace zhelvin::test {
 
+// The rows of the phone and key lists on the SMS, SMS-K, dialling and keys pages.
+constexpr int Phones = 9;
+constexpr int Keys = T_Command_DEVICE::Keys;
+
 class PageWindow {
  public:
   PageWindow();

@@ -30,7 +30,7 @@ using platform::FromWin1251;
 constexpr int Partitions = T_Command_DEVICE::Partitions;
 constexpr const char* TimeControls[] = {"E_Rele_Delay", "UD_Rele_Delay", "L_Rele_Delay1", "L_Rele_Delay2",
                                         "GB_Rele_Zone"};
-constexpr const char* MissingLabels[] = {"LabelReleImage1", "LabelReleImageFileName", "LabelReleImage2"};
+constexpr const char* MissingRelayLabels[] = {"LabelReleImage1", "LabelReleImageFileName", "LabelReleImage2"};
 
 struct Relay {
   int mode;
@@ -305,7 +305,7 @@ class RelePageTest : public QObject {
     PlacePictures(page_->Window().ParamWork().ProgramPath, {QStringLiteral("Lamp.jpg")});
     page_->Draw(WithRelays({{1, {3, 90, {1}}}, {2, {11, 90, {1}}}}), {PageRele});
     auto* image = page_->Find<QLabel>("ImageRele");
-    for (const char* name : MissingLabels) QVERIFY(page_->Find<QLabel>(name)->isHidden());
+    for (const char* name : MissingRelayLabels) QVERIFY(page_->Find<QLabel>(name)->isHidden());
 
     Select(3);  // SMS
     QVERIFY(!image->isHidden());
@@ -313,7 +313,7 @@ class RelePageTest : public QObject {
 
     Select(1);  // the lamp's picture is missing
     QVERIFY(image->isHidden());
-    for (const char* name : MissingLabels) QVERIFY(!page_->Find<QLabel>(name)->isHidden());
+    for (const char* name : MissingRelayLabels) QVERIFY(!page_->Find<QLabel>(name)->isHidden());
     QCOMPARE(page_->Find<QLabel>("LabelReleImageFileName")->text(), QStringLiteral("Image/Lamp.jpg"));
 
     Select(2);  // a mode without picture leaves the area as it was
@@ -322,7 +322,7 @@ class RelePageTest : public QObject {
 
     page_->Find<QRadioButton>("RB_ReleLocker")->click();
     QVERIFY(!image->isHidden());
-    for (const char* name : MissingLabels) QVERIFY(page_->Find<QLabel>(name)->isHidden());
+    for (const char* name : MissingRelayLabels) QVERIFY(page_->Find<QLabel>(name)->isHidden());
   }
 
   // Drawing any configuration, with any relay selected, and taking it back

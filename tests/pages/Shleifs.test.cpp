@@ -31,7 +31,7 @@ using platform::FromWin1251;
 
 constexpr const char* DelayControls[] = {"E_Shleif_Delay", "UD_Shleif_Delay", "L_Shleif_Delay1", "L_Shleif_Delay2"};
 constexpr const char* ZoneControls[] = {"CB_Shleif_Zone", "L_Shleif_Zone1"};
-constexpr const char* MissingLabels[] = {"L_Shleif_Image1", "L_Shleif_ImageFileName", "L_Shleif_Image2"};
+constexpr const char* MissingLoopLabels[] = {"L_Shleif_Image1", "L_Shleif_ImageFileName", "L_Shleif_Image2"};
 
 struct Loop {
   int mode;
@@ -358,7 +358,7 @@ class ShleifsPageTest : public QObject {
     Select(6);
     QVERIFY(!image->isHidden());
     QCOMPARE(image->pixmap().size(), QSize(320, 160));
-    for (const char* name : MissingLabels) QVERIFY(page_->Find<QLabel>(name)->isHidden());
+    for (const char* name : MissingLoopLabels) QVERIFY(page_->Find<QLabel>(name)->isHidden());
   }
 
   // The picture keeps its colours while the loop's group is disabled (a loop not used, or none selected).
@@ -390,11 +390,11 @@ class ShleifsPageTest : public QObject {
     QCOMPARE(page_->Find<QLabel>("L_Shleif_Image1")->text(), QStringLiteral("Файл с изображением"));
     QCOMPARE(page_->Find<QLabel>("L_Shleif_ImageFileName")->text(), QStringLiteral("Image/Patrol.jpg"));
     QCOMPARE(page_->Find<QLabel>("L_Shleif_Image2")->text(), QStringLiteral("не найден"));
-    for (const char* name : MissingLabels) QVERIFY(!page_->Find<QLabel>(name)->isHidden());
+    for (const char* name : MissingLoopLabels) QVERIFY(!page_->Find<QLabel>(name)->isHidden());
     // Another mode whose picture is there shows it again.
     page_->Find<QRadioButton>("RB_Shleif_Rule")->click();
     QVERIFY(!page_->Find<QLabel>("I_Shleif_Image")->isHidden());
-    for (const char* name : MissingLabels) QVERIFY(page_->Find<QLabel>(name)->isHidden());
+    for (const char* name : MissingLoopLabels) QVERIFY(page_->Find<QLabel>(name)->isHidden());
   }
 
   // Drawing any configuration, with any loop selected, and taking it back

@@ -26,14 +26,13 @@ namespace {
 using platform::FromWin1251;
 using platform::ToWin1251;
 
-constexpr int Phones = 9;
 constexpr const char* SetButtons[] = {"RadioButtonSMSAlarm", "RadioButtonSMSAlarmService", "RadioButtonSMSAlarmLock",
                                       "RadioButtonSMSAll"};
 constexpr const char* PhoneControls[] = {"GroupBoxSMSMode", "RadioButtonSMSAlarm", "RadioButtonSMSAlarmService",
                                          "RadioButtonSMSAlarmLock", "RadioButtonSMSAll", "EditSMSPhoneNumber",
                                          "LabelSMSPhoneNumber"};
 
-T_Command_DEVICE WithPhone(int phone, int set, const QString& number) {
+T_Command_DEVICE WithSmsPhone(int phone, int set, const QString& number) {
   T_Command_DEVICE config = Defaults();
   config.SetValue(R_sn, phone, 1, set);
   config.SetText(R_sn, phone, 2, ToWin1251(number));
@@ -71,7 +70,7 @@ class SmsPageTest : public QObject {
     QFETCH(QString, number);
     QFETCH(QString, line);
     QFETCH(bool, checked);
-    page_->Draw(WithPhone(4, set, number), {PageSMS});
+    page_->Draw(WithSmsPhone(4, set, number), {PageSMS});
     QCOMPARE(List()->item(3)->text(), line);
     QCOMPARE(List()->item(3)->checkState(), checked ? Qt::Checked : Qt::Unchecked);
     QCOMPARE(List()->item(0)->text(), QStringLiteral("Телефон 1: (не используется)"));
@@ -91,7 +90,7 @@ class SmsPageTest : public QObject {
 
   void checking_and_unchecking_a_phone() {
     QFETCH(int, way);
-    page_->Draw(WithPhone(5, 0, QStringLiteral("+79005556677")), {PageSMS});
+    page_->Draw(WithSmsPhone(5, 0, QStringLiteral("+79005556677")), {PageSMS});
     Select(5);
     QVERIFY(!page_->Find<QWidget>("GroupBoxSMSMode")->isEnabled());
     for (int s = 1; s <= 4; ++s) QVERIFY(!Button(s)->isChecked());
@@ -136,7 +135,7 @@ class SmsPageTest : public QObject {
 
   void message_set_buttons_store() {
     QFETCH(int, clicked);
-    page_->Draw(WithPhone(9, 4, QStringLiteral("112")), {PageSMS});
+    page_->Draw(WithSmsPhone(9, 4, QStringLiteral("112")), {PageSMS});
     Select(9);
     QTest::mouseClick(Button(clicked), Qt::LeftButton, {}, QPoint(6, 10));
     QCOMPARE(Set(9), clicked);
@@ -154,7 +153,7 @@ class SmsPageTest : public QObject {
   void number_edit_stores_what_it_holds() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    page_->Draw(WithPhone(3, 2, QStringLiteral("000")), {PageSMS});
+    page_->Draw(WithSmsPhone(3, 2, QStringLiteral("000")), {PageSMS});
     Select(3);
     auto* edit = page_->Find<QLineEdit>("EditSMSPhoneNumber");
     edit->setFocus();
@@ -180,7 +179,7 @@ class SmsPageTest : public QObject {
   void a_double_click_on_a_tick_toggles_it_once() {
     QFETCH(int, set);
     QFETCH(bool, selectedBefore);
-    page_->Draw(WithPhone(5, set, QStringLiteral("+7900")), {PageSMS});
+    page_->Draw(WithSmsPhone(5, set, QStringLiteral("+7900")), {PageSMS});
     page_->Show(PageSMS);
     Select(selectedBefore ? 5 : 2);
     QList<Qt::CheckState> ticks;
@@ -203,7 +202,7 @@ class SmsPageTest : public QObject {
 
   // Before any phone is selected nothing can be edited and clicks store nothing.
   void no_phone_selected_disables_and_stores_nothing() {
-    const T_Command_DEVICE config = WithPhone(1, 2, QStringLiteral("123"));
+    const T_Command_DEVICE config = WithSmsPhone(1, 2, QStringLiteral("123"));
     const std::string before = WriteConfigText(config);
     page_->Draw(config, {PageSMS});
     page_->Show(PageSMS);

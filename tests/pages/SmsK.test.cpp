@@ -27,9 +27,6 @@ namespace {
 using platform::FromWin1251;
 using platform::ToWin1251;
 
-constexpr int Phones = 9;
-constexpr int Keys = T_Command_DEVICE::Keys;
-
 void SetPhone(T_Command_DEVICE& config, int phone, const std::vector<int>& list, const QString& number) {
   T_Command& command = config.At(R_su, phone);
   for (int slot = 1; slot <= T_Command::ListSize; ++slot)
