@@ -13,6 +13,12 @@ function(zhelvin_gui_program program)
   add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/app/TestMain.cpp)
   zhelvin_automoc(${program})
   target_precompile_headers(${program} REUSE_FROM zhelvin_gui_test_support)
+  # Compiled six source files at a time: loading the precompiled header took a
+  # second of each file's three. A file's own names (its anonymous namespace)
+  # must therefore differ from the other test files': the same name twice
+  # stops the build, and a function of another file's name with other
+  # parameters would quietly join its overloads.
+  set_target_properties(${program} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
   target_link_libraries(${program} PRIVATE zhelvin_gui_test_support)
 endfunction()
 
