@@ -17,13 +17,11 @@ export LC_ALL=C.UTF-8
 failures=0
 walk=0
 
-# Runs one command line with both tools and compares what they give. While
-# walk is 1 (folders walked), the Windows tool names the files it found with
-# Windows' separator, "\" ("\\" in JSON), which is read as "/".
-compare() {
+# Runs the Windows tool on one command line. While walk is 1 (folders
+# walked), it names the files it found with Windows' separator, "\" ("\\"
+# in JSON), which is read as "/".
+run_windows() {
   set +e
-  "$linux" "$@" >"$work/linux.out" 2>"$work/linux.err"
-  echo $? >"$work/linux.code"
   $windows "$@" >"$work/windows.out" 2>"$work/windows.err"
   echo $? >"$work/windows.code"
   set -e
@@ -33,14 +31,35 @@ compare() {
       mv "$work/windows.walked" "$work/windows.$part"
     done
   fi
+}
+
+# The part (out, err, code) where the two tools' answers first differ; none when they agree.
+first_difference() {
   for part in out err code; do
     if ! cmp -s "$work/linux.$part" "$work/windows.$part"; then
-      echo "differs ($part): zhelvincfg-cli $*"
-      diff "$work/linux.$part" "$work/windows.$part" | head -5 || true
-      failures=$((failures + 1))
+      echo "$part"
       return
     fi
   done
+}
+
+# Runs one command line with both tools and compares what they give. Wine
+# now and then gives a run no output at all (seen once in some thousand
+# runs, as its server started or stopped): a difference counts when a second
+# run of the Windows tool gives it again, since both tools always answer alike.
+compare() {
+  set +e
+  "$linux" "$@" >"$work/linux.out" 2>"$work/linux.err"
+  echo $? >"$work/linux.code"
+  set -e
+  run_windows "$@"
+  [ -z "$(first_difference)" ] && return
+  run_windows "$@"
+  part=$(first_difference)
+  [ -z "$part" ] && return
+  echo "differs ($part): zhelvincfg-cli $*"
+  diff "$work/linux.$part" "$work/windows.$part" | head -5 || true
+  failures=$((failures + 1))
 }
 
 count=0
