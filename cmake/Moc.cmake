@@ -6,8 +6,7 @@
 # #include of a Qt header the generated file does not need.
 if(CMAKE_HOST_UNIX)
   get_target_property(zhelvin_moc Qt6::moc IMPORTED_LOCATION)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/moc-without-includes.in ${CMAKE_BINARY_DIR}/moc-without-includes @ONLY
-    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/moc-without-includes.in ${CMAKE_BINARY_DIR}/moc-without-includes @ONLY)
 endif()
 
 function(zhelvin_automoc target)

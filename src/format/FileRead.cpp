@@ -21,7 +21,7 @@ FileRead ReadInRooms(std::size_t maxBytes, std::size_t claimedSize,
   while (count < maxBytes) {
     if (count == bytes.size()) bytes.resize(std::min(maxBytes, std::max(2 * count, ReadChunk)));
     const long long got = readSome(bytes.data() + count, bytes.size() - count);
-    if (got < 0) return {FileReadStatus::Unreadable, {}};
+    if (got < 0) return Refused(FileReadStatus::Unreadable);
     if (got == 0) break;
     count += static_cast<std::size_t>(got);
   }
@@ -31,7 +31,7 @@ FileRead ReadInRooms(std::size_t maxBytes, std::size_t claimedSize,
 
 FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   FileRead read = ReadFileStart(path, maxBytes + 1);
-  if (read.status == FileReadStatus::Read && read.bytes.size() > maxBytes) return {FileReadStatus::TooLarge, {}};
+  if (read.status == FileReadStatus::Read && read.bytes.size() > maxBytes) return Refused(FileReadStatus::TooLarge);
   return read;
 }
 

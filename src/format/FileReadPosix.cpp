@@ -29,8 +29,6 @@ class OpenFile {
   int fd_;
 };
 
-FileRead Refused(FileReadStatus status) { return {status, {}}; }
-
 // One read(2) at a time, a signal's interruption read again.
 long long ReadSome(int fd, char* into, std::size_t room) {
   for (;;) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "format/WindowsFiles.h"
+#include "format/WindowsHandle.h"
 
 namespace zhelvin {
 
@@ -29,25 +30,6 @@ std::wstring FolderOf(const std::wstring& path) {
   return path.substr(0, start);
 }
 
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  ~Handle() { Close(); }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-
-  bool Opened() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return handle_; }
-  bool Close() {
-    const bool closed = !Opened() || CloseHandle(handle_);
-    handle_ = INVALID_HANDLE_VALUE;
-    return closed;
-  }
-
- private:
-  HANDLE handle_;
-};
-
 // Whether the name may be replaced: missing, or a file on a disk that is
 // neither a folder nor read-only. Device names (NUL, CON) are no such file.
 struct Target {
@@ -67,7 +49,7 @@ Target FindTarget(const std::wstring& path) {
     target.check = NotRegular();
     return target;
   }
-  const Handle probe(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+  const WindowsHandle probe(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!probe.Opened())
     target.check = Failed(GetLastError());
@@ -140,7 +122,7 @@ FileWrite WriteFileSafely(const std::string& path, std::string_view bytes) {
   const Target found = FindWritableTarget(target);
   if (found.check.status != FileWriteStatus::Written) return found.check;
   std::wstring temporary;
-  Handle file(CreateTemporary(target, temporary));
+  WindowsHandle file(CreateTemporary(target, temporary));
   if (!file.Opened()) return Failed(GetLastError());
   const bool written = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
   const DWORD writeError = GetLastError();

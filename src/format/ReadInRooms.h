@@ -1,12 +1,14 @@
 #pragma once
-// The read loop the platforms' file reads share: the bytes of an open file,
-// read into a room that grows as they come.
+// What the platforms' file reads share: a refusal, and the read loop that
+// takes the bytes of an open file into a room that grows as they come.
 #include <cstddef>
 #include <functional>
 
 #include "format/FileRead.h"
 
 namespace zhelvin {
+
+inline FileRead Refused(FileReadStatus status) { return {status, {}}; }
 
 // Reads up to maxBytes bytes through readSome(into, room), which answers the
 // number of bytes it put there, 0 at the end, or a negative number on an
