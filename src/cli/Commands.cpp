@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-#include "cli/ConfigCommands.h"
-#include "cli/DiffCommand.h"
-#include "cli/HistoryCommand.h"
-#include "cli/ItemCommands.h"
-#include "cli/SheetCommand.h"
-#include "cli/TemplateCommand.h"
 #include "cli/Translate.h"
 
 namespace zhelvin::cli {
@@ -91,6 +85,11 @@ constexpr std::string_view UsageTail = TrLater(
     "Errors are written to standard error in UTF-8.\n");
 
 }  // namespace
+
+// Each command's run function, in its command's file (normalize, info and
+// check in ConfigCommands.cpp, get and set in ItemCommands.cpp, the others in
+// XCommand.cpp); only this table calls them.
+CommandFunction RunNormalize, RunInfo, RunCheck, RunSheet, RunDiff, RunHistory, RunGet, RunSet, RunTemplate;
 
 const std::vector<Command> Commands = {
     {.name = "normalize",

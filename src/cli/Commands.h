@@ -11,7 +11,10 @@
 
 namespace zhelvin::cli {
 
-using CommandRun = int (*)(const Invocation& invocation, const Console& console, std::ostream& out);
+// What runs a command: it prints to out, which RunCli delivers to standard
+// output or to -o OUT.
+using CommandFunction = int(const Invocation& invocation, const Console& console, std::ostream& out);
+using CommandRun = CommandFunction*;
 
 struct Command {
   std::string_view name;

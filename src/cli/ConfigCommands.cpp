@@ -1,10 +1,12 @@
-#include "cli/ConfigCommands.h"
+// zhelvincfg-cli normalize, info and check: configuration files read over the core.
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/Cli.h"
 #include "cli/EachFile.h"
+#include "cli/Invocation.h"
 #include "cli/OpenConfig.h"
 #include "cli/Translate.h"
 #include "cli/Utf8.h"
@@ -93,6 +95,9 @@ const FileExamination SavedForm{
 
 }  // namespace
 
+// Writes the configuration of the file as saving it from the window with no
+// edit writes; with --check, writes nothing and tells of each file whether
+// it is already so (ok) or not (differs, ExitRulesBroken).
 int RunNormalize(const Invocation& invocation, const Console& console, std::ostream& out) {
   if (invocation.checkOnly) return ExamineEach(invocation, console, out, SavedForm);
   OpenedConfig opened;
@@ -105,10 +110,14 @@ int RunNormalize(const Invocation& invocation, const Console& console, std::ostr
   return ExitOk;
 }
 
+// Prints the device name and the identifier of each file, from an enciphered
+// file's clear header; the name without its padding blanks.
 int RunInfo(const Invocation& invocation, const Console& console, std::ostream& out) {
   return ExamineEach(invocation, console, out, Info);
 }
 
+// Lists every broken rule (and a text cut short at a NUL byte) of each file;
+// ExitRulesBroken when any.
 int RunCheck(const Invocation& invocation, const Console& console, std::ostream& out) {
   return ExamineEach(invocation, console, out, Rules);
 }

@@ -1,11 +1,13 @@
-#include "cli/DiffCommand.h"
+// zhelvincfg-cli diff: the settings in which two configurations differ.
 
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/Cli.h"
 #include "cli/EachFile.h"
+#include "cli/Invocation.h"
 #include "cli/OpenConfig.h"
 #include "cli/Utf8.h"
 #include "format/ConfigDiff.h"
@@ -63,6 +65,17 @@ int OpenBoth(const Invocation& invocation, const Console& console, OpenedConfig 
 
 }  // namespace
 
+// Opens both files as the other commands do (with the same key), brings both
+// to the form the configurator saves, and compares them row by row and
+// instance by instance. Every differing setting gives a line in UTF-8: the
+// page caption, the item ("lm 4 value 2"), the line of the first file and
+// the line of the second, separated by TABs; file keys are shown as
+// asterisks. ExitOk when nothing differs, else ExitRulesBroken (1). Under
+// --format json, one object on one line instead: both files, the status,
+// the exit code and the differences.
+// A file that is a folder stands for the config.ini in it, so that a history
+// entry's folder, as history prints it, is the configuration that was on the
+// panel's disk before that write.
 int RunDiff(const Invocation& invocation, const Console& console, std::ostream& out) {
   OpenedConfig opened[2];
   int code = OpenBoth(invocation, console, opened);

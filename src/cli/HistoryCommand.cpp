@@ -1,12 +1,17 @@
-#include "cli/HistoryCommand.h"
+// zhelvincfg-cli history: the device writes kept in the per-user history.
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "cli/Cli.h"
 #include "cli/HistoryFolder.h"
+#include "cli/Invocation.h"
 #include "cli/Translate.h"
 #include "cli/Utf8.h"
 #include "format/PathText.h"
@@ -48,8 +53,11 @@ int CheckReadable(const std::vector<fs::path>& folders, std::ostream& err) {
   return ExitOk;
 }
 
-}  // namespace
-
+// The panel folder that --panel ID names: the folder's own name (twelve
+// hexadecimal digits, or "unknown") or the identifier as info prints it
+// (0000-0000-A17B); dashes and letter case do not matter, and an identifier
+// of only zeros is "unknown", as the history names it. Nothing when ID is
+// neither.
 std::optional<std::string> PanelFolderOf(std::string_view id) {
   std::string digits = UpperCaseLatin(std::string(id));
   if (digits == UpperCaseUnknown) return std::string(UnknownPanel);
@@ -58,6 +66,15 @@ std::optional<std::string> PanelFolderOf(std::string_view id) {
   return HistoryPanelOfIdentifier(digits);
 }
 
+}  // namespace
+
+// Lists the entries of the history (of the one panel of --panel), newest
+// first, one line each in UTF-8, its fields separated by TABs: the entry's
+// time (its folder's name), the panel folder, the alias and the identifier
+// of the configuration that was on the disk, those of the configuration
+// written, the number of items in which the two differ as saved, and the
+// entry's folder. An empty or missing history lists nothing and is no
+// error; a history folder that cannot be read is ExitUnreadable.
 int RunHistory(const Invocation& invocation, const Console& console, std::ostream& out) {
   std::optional<std::string> panel;
   if (invocation.panel) {

@@ -1,9 +1,11 @@
-#include "cli/ItemCommands.h"
+// zhelvincfg-cli get and set: single items of a configuration by name.
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/Cli.h"
+#include "cli/Invocation.h"
 #include "cli/ItemEdits.h"
 #include "cli/OpenConfig.h"
 #include "cli/Translate.h"
@@ -24,6 +26,7 @@ int UsageError(const std::string& message, std::ostream& err) {
 
 }  // namespace
 
+// Prints the value of every ITEM, one a line, in the order asked.
 int RunGet(const Invocation& invocation, const Console& console, std::ostream& out) {
   std::vector<NamedItem> items;
   for (const std::string& name : invocation.operands)
@@ -37,6 +40,8 @@ int RunGet(const Invocation& invocation, const Console& console, std::ostream& o
   return ExitOk;
 }
 
+// Changes every ITEM=VALUE and writes the configuration as saved, when the
+// values fit their items and (unless --no-check) the panel's rules pass.
 int RunSet(const Invocation& invocation, const Console& console, std::ostream& out) {
   if (IsEncipheredFileName(invocation.output)) return UsageError(NoEncipheredOutput(invocation.output), console.err);
   std::vector<NamedItem> items;

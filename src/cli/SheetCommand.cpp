@@ -1,4 +1,4 @@
-#include "cli/SheetCommand.h"
+// zhelvincfg-cli sheet: the configuration sheet of a file as a PDF.
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "cli/Cli.h"
+#include "cli/Invocation.h"
 #include "cli/OpenConfig.h"
 #include "cli/OutputFile.h"
 #include "cli/Translate.h"
@@ -36,6 +37,10 @@ void StartGui(std::optional<QGuiApplication>& app) {
 
 }  // namespace
 
+// Opens the file as the other commands do and writes its sheet, as the
+// window prints it, into the output file as an A4 PDF. Draws offscreen
+// unless QT_QPA_PLATFORM names another platform. Under "-o -" the PDF goes
+// to out, and so to standard output.
 int RunSheet(const Invocation& invocation, const Console& console, std::ostream& out) {
   std::ostream& err = console.err;
   OpenedConfig opened;

@@ -1,7 +1,8 @@
 // The sheet of a build without Qt (the Windows build): it says so.
 #include <ostream>
 
-#include "cli/SheetCommand.h"
+#include "cli/Cli.h"
+#include "cli/Invocation.h"
 #include "cli/Translate.h"
 
 namespace zhelvin::cli {

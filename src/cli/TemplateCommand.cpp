@@ -1,4 +1,5 @@
-#include "cli/TemplateCommand.h"
+// zhelvincfg-cli template: one configuration per site of a CSV table, made
+// from a template configuration.
 
 #include <algorithm>
 #include <filesystem>
@@ -8,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/Cli.h"
 #include "cli/Csv.h"
+#include "cli/Invocation.h"
 #include "cli/ItemEdits.h"
 #include "cli/OpenConfig.h"
 #include "cli/OutputFile.h"
@@ -110,6 +113,11 @@ class SiteWriter {
 
 }  // namespace
 
+// Writes one configuration into -o DIR for every record of --csv SITES.csv,
+// the template changed by the record's fields, each as saved and checked by
+// the panel's rules; prints each file written. A record that fails is
+// reported and written nowhere, the others still are; the exit code is the
+// worst of the records'.
 int RunTemplate(const Invocation& invocation, const Console& console, std::ostream& out) {
   std::error_code error;
   if (!std::filesystem::is_directory(PathOfText(invocation.output), error)) {
