@@ -86,9 +86,8 @@ constexpr std::string_view UsageTail = TrLater(
 
 }  // namespace
 
-// Each command's run function, in its command's file (normalize, info and
-// check in ConfigCommands.cpp, get and set in ItemCommands.cpp, the others in
-// XCommand.cpp); only this table calls them.
+// Each command's run function, defined in its command's file; only this
+// table calls them.
 CommandFunction RunNormalize, RunInfo, RunCheck, RunSheet, RunDiff, RunHistory, RunGet, RunSet, RunTemplate;
 
 const std::vector<Command> Commands = {

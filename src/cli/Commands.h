@@ -14,7 +14,6 @@ namespace zhelvin::cli {
 // What runs a command: it prints to out, which RunCli delivers to standard
 // output or to -o OUT.
 using CommandFunction = int(const Invocation& invocation, const Console& console, std::ostream& out);
-using CommandRun = CommandFunction*;
 
 struct Command {
   std::string_view name;
@@ -31,7 +30,7 @@ struct Command {
   bool takesMany = false;
   bool takesFormat = false;  // --format text|json
   bool takesCheck = false;   // --check: report whether each file is as saved, write nothing
-  CommandRun run;
+  CommandFunction* run;
   // Scripted edits: what follows the FILEs, one or more of it ("ITEM",
   // "ITEM=VALUE"); empty when nothing may.
   std::string_view operands = {};

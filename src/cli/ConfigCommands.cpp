@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "cli/Commands.h"
 #include "cli/EachFile.h"
-#include "cli/Invocation.h"
 #include "cli/OpenConfig.h"
 #include "cli/Translate.h"
 #include "cli/Utf8.h"
@@ -94,6 +94,10 @@ const FileExamination SavedForm{
     .examine = ExamineSavedForm, .words = {"ok", "differs"}, .jsonFields = {}, .alwaysListed = true};
 
 }  // namespace
+
+// Declared with the command table's function type, which the definitions
+// below must match.
+CommandFunction RunNormalize, RunInfo, RunCheck;
 
 // Writes the configuration of the file as saving it from the window with no
 // edit writes; with --check, writes nothing and tells of each file whether

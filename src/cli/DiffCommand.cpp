@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "cli/Commands.h"
 #include "cli/EachFile.h"
-#include "cli/Invocation.h"
 #include "cli/OpenConfig.h"
 #include "cli/Utf8.h"
 #include "format/ConfigDiff.h"
@@ -64,6 +64,10 @@ int OpenBoth(const Invocation& invocation, const Console& console, OpenedConfig 
 }
 
 }  // namespace
+
+// Declared with the command table's function type, which the definitions
+// below must match.
+CommandFunction RunDiff;
 
 // Opens both files as the other commands do (with the same key), brings both
 // to the form the configurator saves, and compares them row by row and

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "cli/Commands.h"
 #include "cli/HistoryFolder.h"
-#include "cli/Invocation.h"
 #include "cli/Translate.h"
 #include "cli/Utf8.h"
 #include "format/PathText.h"
@@ -67,6 +67,10 @@ std::optional<std::string> PanelFolderOf(std::string_view id) {
 }
 
 }  // namespace
+
+// Declared with the command table's function type, which the definitions
+// below must match.
+CommandFunction RunHistory;
 
 // Lists the entries of the history (of the one panel of --panel), newest
 // first, one line each in UTF-8, its fields separated by TABs: the entry's

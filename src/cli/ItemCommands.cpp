@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/Cli.h"
-#include "cli/Invocation.h"
+#include "cli/Commands.h"
 #include "cli/ItemEdits.h"
 #include "cli/OpenConfig.h"
 #include "cli/Translate.h"
@@ -25,6 +25,10 @@ int UsageError(const std::string& message, std::ostream& err) {
 }
 
 }  // namespace
+
+// Declared with the command table's function type, which the definitions
+// below must match.
+CommandFunction RunGet, RunSet;
 
 // Prints the value of every ITEM, one a line, in the order asked.
 int RunGet(const Invocation& invocation, const Console& console, std::ostream& out) {

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "cli/Cli.h"
-#include "cli/Invocation.h"
+#include "cli/Commands.h"
 #include "cli/OpenConfig.h"
 #include "cli/OutputFile.h"
 #include "cli/Translate.h"
@@ -36,6 +36,10 @@ void StartGui(std::optional<QGuiApplication>& app) {
 }
 
 }  // namespace
+
+// Declared with the command table's function type, which the definitions
+// below must match.
+CommandFunction RunSheet;
 
 // Opens the file as the other commands do and writes its sheet, as the
 // window prints it, into the output file as an A4 PDF. Draws offscreen

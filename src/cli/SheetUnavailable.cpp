@@ -2,10 +2,14 @@
 #include <ostream>
 
 #include "cli/Cli.h"
-#include "cli/Invocation.h"
+#include "cli/Commands.h"
 #include "cli/Translate.h"
 
 namespace zhelvin::cli {
+
+// Declared with the command table's function type, which the definitions
+// below must match.
+CommandFunction RunSheet;
 
 int RunSheet(const Invocation&, const Console& console, std::ostream&) {
   console.err << "zhelvincfg-cli: "

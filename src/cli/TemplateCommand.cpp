@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "cli/Commands.h"
 #include "cli/Csv.h"
-#include "cli/Invocation.h"
 #include "cli/ItemEdits.h"
 #include "cli/OpenConfig.h"
 #include "cli/OutputFile.h"
@@ -112,6 +112,10 @@ class SiteWriter {
 };
 
 }  // namespace
+
+// Declared with the command table's function type, which the definitions
+// below must match.
+CommandFunction RunTemplate;
 
 // Writes one configuration into -o DIR for every record of --csv SITES.csv,
 // the template changed by the record's fields, each as saved and checked by

@@ -69,7 +69,7 @@ TEST(CliCommandTable, UsageAndManualPageNameEveryCommandOfTheTable) {
 }
 
 TEST(CliCommandTable, EveryCommandHasItsOwnHelpAndItsOwnRun) {
-  std::set<CommandRun> runs;
+  std::set<CommandFunction*> runs;
   for (const Command& command : Commands) {
     const std::string name(command.name);
     EXPECT_EQ(FindCommand(name), &command) << name;
