@@ -48,6 +48,10 @@ Edit ControlLoop(int loop, int partition) {
   };
 }
 
+Edit KeyInPartition(int key, int partition) {
+  return [=](T_Command_DEVICE& c) { c.SetKeyZone(key, partition, true); };
+}
+
 Edit Phone(int row, int phone, int mode, std::string number) {
   return Both(SetValue(row, phone, 1, mode), SetText(row, phone, 2, number));
 }
@@ -108,9 +112,15 @@ INSTANTIATE_TEST_SUITE_P(Loops, RulePredicate, testing::Values(
     PredicateCase{"ControlLoopAndGuardLoopSharePartition", Both(ControlLoop(2, 1), Loop(9, 2, 90)),
                   Of<Check_Shleif_Zone>(2), true},
     PredicateCase{"ControlLoopWithoutKeyPasses", ControlLoop(2, 3), Of<Check_Shleif_Key>(2), true},
-    PredicateCase{"ControlLoopWithKeyFails",
-                  Both(ControlLoop(2, 3), [](T_Command_DEVICE& c) { c.SetKeyZone(5, 3, true); }),
+    PredicateCase{"ControlLoopWithKeyFails", Both(ControlLoop(2, 3), KeyInPartition(5, 3)),
                   Of<Check_Shleif_Key>(2), false},
+    PredicateCase{"ControlLoopWithFirstKeyFails", Both(ControlLoop(2, 3), KeyInPartition(1, 3)),
+                  Of<Check_Shleif_Key>(2), false},
+    PredicateCase{"ControlLoopWithLastKeyFails",
+                  Both(ControlLoop(2, 3), KeyInPartition(T_Command_DEVICE::Keys, 3)),
+                  Of<Check_Shleif_Key>(2), false},
+    PredicateCase{"ControlLoopBesideKeyOfAnotherPartitionPasses", Both(ControlLoop(2, 3), KeyInPartition(15, 4)),
+                  Of<Check_Shleif_Key>(2), true},
     PredicateCase{"ControlLoopInNoPartitionFails", ControlLoop(2, 0), Of<Check_Shleif_Key>(2), false},
     PredicateCase{"GuardLoopBesideKeysPasses", Loop(2, 2, 90), Of<Check_Shleif_Key>(2), true}),
     [](const auto& info) { return std::string(info.param.name); });
