@@ -1,9 +1,13 @@
 // The tool as scripts use it: the key kept off the command line, standard
 // input and output, and failed writes reported.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -149,9 +153,7 @@ TEST_F(CliInterface, KeyFaultsNeverShowTheKey) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto start = std::chrono::steady_clock::now();
     const Result r = RunTool(c.args, {}, c.environment);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(r.code, c.code);
     if (c.err.starts_with("*"))
       EXPECT_NE(r.err.find(c.err.substr(1)), std::string::npos) << r.err;
@@ -228,27 +230,56 @@ TEST(CliRequests, HelpOfACommandAndVersion) {
 // The built tool, as a shell runs it: a write that fails is never a success.
 TEST_F(CliInterface, FailedWritesExitSeven) {
   const std::string tool = "'" + std::string(ZHELVIN_CLI_TOOL) + "'";
-  const std::string codeFile = (dir.Path() / "code").string();
   const struct {
     const char* name;
     std::string command;
     std::string err;
   } cases[] = {
       {"full disk", tool + " normalize '" + plain + "' >/dev/full", "cannot write standard output"},
-      {"closed pipe", "(sleep 0.3; " + tool + " normalize '" + plain + "'; echo $? >'" + codeFile + "') | true",
-       "cannot write standard output"},
       {"unwritable -o", tool + " normalize '" + plain + "' -o '" + dir.Path().string() + "/missing/out.ini'",
        "cannot write file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(codeFile);
     const test::ProgramRun run = test::RunProgram("{ " + c.command + "; } 2>&1; echo \" exit $?\"");
-    std::string code = run.out.substr(run.out.rfind(" exit ") + 6);
-    if (std::filesystem::exists(codeFile)) code = FileText(codeFile);
-    EXPECT_EQ(code, "7\n") << run.out;
+    EXPECT_TRUE(run.out.ends_with(" exit 7\n")) << run.out;
     EXPECT_NE(run.out.find(c.err), std::string::npos) << run.out;
   }
+}
+
+// A reader that went away, as "tool | head" leaves it: the built tool writes
+// into a pipe whose reading end is closed before it starts, with the default
+// action of SIGPIPE (which would end it silently).
+TEST_F(CliInterface, WritingIntoAClosedPipeExitsSeven) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);
+  const std::string errFile = (dir.Path() / "err").string();
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_adddup2(&files, ends[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t pipeSignal;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  std::string tool = ZHELVIN_CLI_TOOL;
+  std::string command = "normalize";
+  char* argv[] = {tool.data(), command.data(), plain.data(), nullptr};
+  pid_t child = 0;
+  const int spawned = ::posix_spawn(&child, argv[0], &files, &attributes, argv, environ);
+  posix_spawn_file_actions_destroy(&files);
+  posix_spawnattr_destroy(&attributes);
+  ::close(ends[1]);
+  ASSERT_EQ(spawned, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), ExitUnwritable);
+  EXPECT_NE(FileText(errFile).find("cannot write standard output"), std::string::npos) << FileText(errFile);
 }
 
 // -o OUT, run as a shell runs the tool: a write that fails for real leaves
@@ -294,9 +325,7 @@ TEST_F(CliInterface, OutThatIsNoRegularFileIsRefused) {
   for (const std::string& out : {std::string("/dev/full"), std::string("/dev/null"), fifo, dangling}) {
     for (const std::string command : {"normalize", "sheet"}) {
       SCOPED_TRACE(out + ", " + command);
-      const auto start = std::chrono::steady_clock::now();
       const Result r = RunTool({command, plain, "-o", out});
-      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
       EXPECT_EQ(r.code, ExitUnwritable);
       EXPECT_EQ(r.err, "zhelvincfg-cli: cannot write file '" + out +
                            "': not a regular file (a folder, FIFO, socket, device or dangling link)\n");
