@@ -2,7 +2,6 @@
 // entries the window keeps, and diff takes an entry's folder for the
 // configuration that was on the panel's disk before that write.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -137,11 +136,10 @@ TEST_F(ToolHistory, HistoryFolderThatCannotBeReadIsReported) {
 }
 
 TEST_F(ToolHistory, PanelFolderThatCannotBeListedIsReported) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser lists a folder without read permission";
   Keep("2026-12-16_10-00-00", Store1, Store2);
   const fs::path panel = Root() / "0000000012AB";
   fs::permissions(panel, fs::perms::none);
-  const Result r = RunTool({"history"});
+  const Result r = RunToolAsOtherUser(dir.Path(), {"history"});
   fs::permissions(panel, fs::perms::owner_all);
   EXPECT_EQ(r.code, ExitUnreadable);
   EXPECT_EQ(r.out, "");

@@ -152,13 +152,7 @@ TEST_F(ManyFiles, FolderThatCannotBeListedIsReportedAndTheWalkGoesOn) {
   fs::create_directory(dir.Path() / "locked");
   Site("locked/inside.ini", saved);
   fs::permissions(dir.Path() / "locked", fs::perms::none);
-  std::error_code listable;
-  fs::directory_iterator probe(dir.Path() / "locked", listable);
-  if (!listable) {
-    fs::permissions(dir.Path() / "locked", fs::perms::owner_all);
-    GTEST_SKIP() << "the superuser lists any folder";
-  }
-  const Result r = RunTool({"check", "-r", Path("locked"), Path("a.ini")});
+  const Result r = RunToolAsOtherUser(dir.Path(), {"check", "-r", Path("locked"), Path("a.ini")});
   fs::permissions(dir.Path() / "locked", fs::perms::owner_all);
   EXPECT_EQ(r.code, ExitUnreadable);
   EXPECT_EQ(r.out, Path("locked") + "\tunreadable\n" + Path("a.ini") + "\tok\t0\n");
