@@ -2,7 +2,7 @@
 # Builds the core and zhelvincfg-cli.exe for 64-bit Windows into
 # ./build-windows with MinGW-w64 (statically linked: the .exe runs alone),
 # with the core's tests and the tool's, which CTest runs under Wine:
-#   ./tools/build-windows.sh && ctest --test-dir build-windows --output-on-failure -j2
+#   ./tools/build-windows.sh && ctest --test-dir build-windows --output-on-failure --no-tests=error -j2
 # Installs the Debian packages that are missing first (as root). The window
 # needs Qt for Windows, which Debian has not: README.md, "Windows".
 # Extra arguments go to cmake.

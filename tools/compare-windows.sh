@@ -45,8 +45,8 @@ first_difference() {
 
 # Runs one command line with both tools and compares what they give. Wine
 # now and then gives a run no output at all (seen once in some thousand
-# runs, as its server started or stopped): a difference counts when a second
-# run of the Windows tool gives it again, since both tools always answer alike.
+# runs, as its server started or stopped): such a run, and only such a run,
+# is tried once more; any other difference counts at once.
 compare() {
   set +e
   "$linux" "$@" >"$work/linux.out" 2>"$work/linux.err"
@@ -54,7 +54,9 @@ compare() {
   set -e
   run_windows "$@"
   [ -z "$(first_difference)" ] && return
-  run_windows "$@"
+  if [ ! -s "$work/windows.out" ] && [ ! -s "$work/windows.err" ]; then
+    run_windows "$@"
+  fi
   part=$(first_difference)
   [ -z "$part" ] && return
   echo "differs ($part): zhelvincfg-cli $*"
