@@ -25,7 +25,8 @@ FileWrite CheckWritableFile(const std::string& path);
 
 // Replaces the file's whole content with the bytes, or creates it. Every
 // write, the flush to the disk and the renaming are checked; when one fails
-// the old file is as it was, byte for byte, and the temporary file is gone.
+// the old file is as it was, byte for byte, and the temporary file (a short
+// hidden name beside the file, whatever the file's own name) is gone.
 // Through a link, the file the link names is replaced. A replaced file keeps
 // its permissions (and, where allowed, its owner); a new one gets those the
 // process's umask gives. A process under a file-size limit should ignore

@@ -24,11 +24,6 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The file a write of the name replaces: the name itself, or the file a link
 // names; whether it exists, and its status when it does.
 struct Target {
@@ -79,15 +74,17 @@ Target FindWritableTarget(const std::string& path) {
   return target;
 }
 
-// A hidden name beside the target that no other file has; the descriptor is
-// open for writing, or negative with errno set.
+// A short hidden name beside the target that no other file has: a name
+// built from the target's own would pass the file system's limit on a name's
+// length for a long one. The descriptor is open for writing, or negative with
+// errno set.
 int CreateTemporary(const std::string& target, bool keepsOldMode, std::string& name) {
   static std::atomic<unsigned> counter{0};
   const std::string folder = FolderOf(target);
-  const std::string prefix = (folder == "/" ? "" : folder) + "/." + NameOf(target) + ".";
+  const std::string prefix = (folder == "/" ? "" : folder) + "/.zhelvincfg-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[32];
-    std::snprintf(suffix, sizeof suffix, "%x%x%lx", static_cast<unsigned>(::getpid()), counter++,
+    std::snprintf(suffix, sizeof suffix, "%x-%x-%lx", static_cast<unsigned>(::getpid()), counter++,
                   static_cast<unsigned long>(std::time(nullptr)));
     name = prefix + suffix + ".tmp";
     // A new file takes the permissions the umask gives; a replacing one starts

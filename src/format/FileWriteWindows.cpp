@@ -72,14 +72,14 @@ Target FindWritableTarget(const std::wstring& path) {
   return target;
 }
 
-// A hidden name beside the target that no other file has.
+// A short hidden name beside the target that no other file has: a name built
+// from the target's own would pass the limit on a name's length for a long one.
 HANDLE CreateTemporary(const std::wstring& target, std::wstring& name) {
   static std::atomic<unsigned> counter{0};
-  const std::size_t start = NameStart(target);
-  const std::wstring prefix = target.substr(0, start) + L"." + target.substr(start) + L".";
+  const std::wstring prefix = target.substr(0, NameStart(target)) + L".zhelvincfg-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     wchar_t suffix[40];
-    std::swprintf(suffix, sizeof suffix / sizeof *suffix, L"%lx%x%llx", GetCurrentProcessId(), counter++,
+    std::swprintf(suffix, sizeof suffix / sizeof *suffix, L"%lx-%x-%llx", GetCurrentProcessId(), counter++,
                   static_cast<unsigned long long>(GetTickCount64()));
     name = prefix + suffix + L".tmp";
     const HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,

@@ -83,6 +83,25 @@ TEST(SafeWrite, ReplacesTheWholeFileKeepingItsPermissionsAndLinks) {
   EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"config.ini", "link.ini", "new.ini"}));
 }
 
+// A name up to the file system's limit of 255 bytes is written and
+// replaced: the temporary file's name is no longer than the file's.
+TEST(SafeWrite, NamesUpToTheLimitAreWrittenAndReplaced) {
+  const std::string cyrillic = [] {
+    std::string name;
+    for (int letter = 0; letter < 125; ++letter) name += "Ж";
+    return name + ".ini";
+  }();
+  for (const std::string& name : {std::string(230, 'a'), std::string(251, 'b') + ".ini", cyrillic}) {
+    SCOPED_TRACE(std::to_string(name.size()) + " bytes");
+    const test::TempDir dir;
+    const std::string path = (dir.Path() / name).string();
+    EXPECT_EQ(WriteFileSafely(path, OldText).status, FileWriteStatus::Written);
+    EXPECT_EQ(WriteFileSafely(path, NewText).status, FileWriteStatus::Written);
+    EXPECT_EQ(ReadFile(path), NewText);
+    EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{name});
+  }
+}
+
 TEST(SafeWrite, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   for (const test::WriteFaultCase& c : test::WriteFaults) {
     SCOPED_TRACE(c.name);

@@ -52,6 +52,17 @@ TEST(WindowsFiles, ReplacingLeavesOnlyTheNewContent) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);  // no temporary left
 }
 
+// A name up to the limit of 255 characters is written and replaced: the
+// temporary file's name is no longer than the file's.
+TEST(WindowsFiles, NamesUpToTheLimitAreWrittenAndReplaced) {
+  const test::TempDir dir;
+  const std::string name = WindowsName(dir.Path() / (std::string(251, 'b') + ".ini"));
+  ASSERT_EQ(WriteFileSafely(name, "old").status, FileWriteStatus::Written);
+  ASSERT_EQ(WriteFileSafely(name, "new").status, FileWriteStatus::Written);
+  EXPECT_EQ(ReadFileBytes(name), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);  // no temporary left
+}
+
 TEST(WindowsFiles, NamesThatAreNoFileAreRefusedAndLeftAlone) {
   const test::TempDir dir;
   fs::create_directory(dir.Path() / "folder.ini");
