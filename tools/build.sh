@@ -22,11 +22,12 @@ packages="cmake ninja-build g++ lld libcli11-dev libjpeg-dev nlohmann-json3-dev 
 # clang for the fuzz targets, the desktop files' validators and the file-type
 # and application databases, an X server with a small window manager, PDF tools,
 # the Russian locale the command-line tool's tests run under (the C library's
-# own messages, strerror's, in Russian too), and the shells whose completion
-# files the tests parse.
+# own messages, strerror's, in Russian too), the shells whose completion
+# files the tests parse, and the tools that make and mount a FAT disk image
+# (the kernel's vfat where it is, else through FUSE).
 test_packages="clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream shared-mime-info libglib2.0-bin xvfb xauth libx11-6 openbox poppler-utils
-  locales libc-l10n zsh fish"
+  locales libc-l10n zsh fish dosfstools fusefat"
 $program_only || packages="$packages $test_packages"
 . tools/install-missing.sh
 install_missing $packages

@@ -28,11 +28,13 @@ FileWrite CheckWritableFile(const std::string& path);
 // the old file is as it was, byte for byte, and the temporary file (a short
 // hidden name beside the file, whatever the file's own name) is gone.
 // Through a link, the file the link names is replaced. A replaced file keeps
-// its permissions (and, where allowed, its owner); a new one gets those the
-// process's umask gives. A process under a file-size limit should ignore
-// SIGXFSZ, so that the write over the limit fails instead of ending it.
-// Should the folder fail to reach the disk after the renaming, the new
-// content is in place but the write is still reported as failed.
+// its permissions (and, where allowed, its owner) where the file system
+// holds them: one that holds none (FAT) takes the file all the same. A new
+// file gets the permissions the process's umask gives. A process under a
+// file-size limit should ignore SIGXFSZ, so that the write over the limit
+// fails instead of ending it. Should the folder fail to reach the disk after
+// the renaming, the new content is in place but the write is still reported
+// as failed.
 FileWrite WriteFileSafely(const std::string& path, std::string_view bytes);
 
 }  // namespace zhelvin

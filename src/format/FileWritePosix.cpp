@@ -109,15 +109,17 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// The old file's permissions, and its owner where the process may give it.
-bool TakeOverMode(int fd, const struct stat& old) {
-  if (::fchmod(fd, old.st_mode & 07777) != 0) return false;
-  // Only the superuser can hand a file to another owner; a file system
-  // without owners (the panel's FAT disk) refuses, which costs the file nothing.
+// The old file's permissions, and its owner where the process may give it: a
+// courtesy, never a condition. A file system without them (the panel's FAT
+// disk, through FUSE or the kernel's own) refuses (ENOSYS, EPERM,
+// EOPNOTSUPP), and the file then has what that file system gives every file;
+// the temporary file's own permissions are never wider than the old file's.
+void TakeOverMode(int fd, const struct stat& old) {
+  [[maybe_unused]] const int moded = ::fchmod(fd, old.st_mode & 07777);
+  // Only the superuser can hand a file to another owner.
   if (::geteuid() == 0 && (old.st_uid != 0 || old.st_gid != 0)) {
     [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
   }
-  return true;
 }
 
 // The renaming reaches the disk only with the folder; a file system that
@@ -142,7 +144,8 @@ FileWrite WriteFileSafely(const std::string& path, std::string_view bytes) {
   std::string temporary;
   const int fd = CreateTemporary(target.path, target.exists, temporary);
   if (fd < 0) return Failed(errno);
-  const bool written = (!target.exists || TakeOverMode(fd, target.info)) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  if (target.exists) TakeOverMode(fd, target.info);
+  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   const int writeError = errno;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {

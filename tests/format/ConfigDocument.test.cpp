@@ -18,6 +18,7 @@
 #include "format/PlainFile.h"
 #include "format/WriteHistory.h"
 #include "support/CryptoFixtures.h"
+#include "support/FatDisk.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
 #include "support/WriteFaults.h"
@@ -284,6 +285,23 @@ TEST_F(DeviceWriteTest, KeepsWhatStoodThereThenWritesConfigThenClock) {
   EXPECT_EQ(again.status, DeviceWrite::Status::Written);
   EXPECT_FALSE(again.entry.has_value());
   EXPECT_EQ(ListHistory(history_).size(), 1u);
+}
+
+// The panel's disk is FAT: both of its files are replaced there, though it
+// holds no file modes to carry over.
+TEST_F(DeviceWriteTest, ReplacesBothFilesOnAFatDisk) {
+  const test::FatDisk fat(dir_.Path());
+  if (!fat.Unavailable().empty()) GTEST_SKIP() << fat.Unavailable();
+  SCOPED_TRACE("mounted by " + fat.MountedBy());
+  dir_.Write("disk/config.ini", "oa-Old\r\n");
+  dir_.Write("disk/clock.txt", "old clock");
+  const DeviceWrite written = Write(Disk(fat.Root()));
+  ASSERT_EQ(written.status, DeviceWrite::Status::Written);
+  EXPECT_TRUE(written.clockWritten);
+  EXPECT_EQ(ReadFile(fat.Root() / "config.ini"), document_.TextToSave());
+  EXPECT_EQ(ReadFile(fat.Root() / "clock.txt"), "PPKOP 4ZV clock file");
+  ASSERT_TRUE(written.entry.has_value());
+  EXPECT_EQ(ReadFile(*written.entry / "config.ini"), "oa-Old\r\n");
 }
 
 TEST_F(DeviceWriteTest, AClockFileThatCannotBeWrittenComesAfterConfig) {

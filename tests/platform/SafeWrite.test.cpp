@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "support/FatDisk.h"
 #include "support/TempDir.h"
 #include "support/WriteFaults.h"
 
@@ -100,6 +101,20 @@ TEST(SafeWrite, NamesUpToTheLimitAreWrittenAndReplaced) {
     EXPECT_EQ(ReadFile(path), NewText);
     EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{name});
   }
+}
+
+// USB sticks and the panel's disk are FAT, which holds no file modes: the
+// old file's mode cannot be carried over, and the file is replaced all the same.
+TEST(SafeWrite, ReplacesAFileOnAFatDisk) {
+  const test::TempDir dir;
+  const test::FatDisk fat(dir.Path());
+  if (!fat.Unavailable().empty()) GTEST_SKIP() << fat.Unavailable();
+  SCOPED_TRACE("mounted by " + fat.MountedBy());
+  const std::string config = (fat.Root() / "config.ini").string();
+  ASSERT_EQ(WriteFileSafely(config, OldText).status, FileWriteStatus::Written);
+  EXPECT_EQ(WriteFileSafely(config, NewText).status, FileWriteStatus::Written);
+  EXPECT_EQ(ReadFile(config), NewText);
+  EXPECT_EQ(Entries(fat.Root()), std::vector<std::string>{"config.ini"});
 }
 
 TEST(SafeWrite, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
