@@ -18,6 +18,7 @@
 #include "cli/Translate.h"
 #include "cli/Utf8.h"
 #include "format/CryptoContainer.h"
+#include "format/FolderIdentity.h"
 #include "format/MaskFileName.h"
 #include "format/PathText.h"
 #include "format/PlainFile.h"
@@ -59,10 +60,21 @@ std::string FileNameError(const std::string& name) {
   return {};
 }
 
+// The file name an earlier record wrote, and that record's line.
+struct TakenName {
+  std::string name;
+  int line;
+};
+
 class SiteWriter {
  public:
-  SiteWriter(const Invocation& invocation, const Console& console, std::ostream& out, const T_Command_DEVICE& base)
-      : invocation_(invocation), console_(console), out_(out), base_(base) {}
+  SiteWriter(const Invocation& invocation, const Console& console, std::ostream& out, const T_Command_DEVICE& base,
+             const FolderIdentity& folder)
+      : invocation_(invocation), console_(console), out_(out), base_(base), folder_(folder) {}
+
+  // Whether the folder written into has come to be another one (its disk
+  // unmounted, the folder removed): nothing more is written then.
+  bool FolderLost() const { return folderLost_; }
 
   // The record's exit code.
   int Write(const CsvRecord& record, const Columns& columns) {
@@ -84,9 +96,24 @@ class SiteWriter {
       return code;
     const std::string name = FileName(record, columns, config);
     if (std::string error = FileNameError(name); !error.empty()) return Refuse(where, error);
-    if (const auto taken = written_.find(name); taken != written_.end())
-      return Refuse(where, Fill(Tr("the file name '%1' is taken by line %2"), {name, std::to_string(taken->second)}));
-    written_[name] = record.line;
+    if (const auto taken = written_.find(WithoutLetterCase(name)); taken != written_.end()) {
+      const std::string line = std::to_string(taken->second.line);
+      if (taken->second.name == name)
+        return Refuse(where, Fill(Tr("the file name '%1' is taken by line %2"), {name, line}));
+      return Refuse(where, Fill(Tr("the file name '%1' differs from '%2' of line %3 only in letter case: Windows and "
+                                   "FAT disks take them for one file"),
+                                {name, taken->second.name, line}));
+    }
+    written_[WithoutLetterCase(name)] = {name, record.line};
+    if (!folder_.StillNamed()) {
+      folderLost_ = true;
+      console_.err << Program
+                   << Fill(Tr("cannot write into '%1': it is no longer the folder this run began to write into (its "
+                              "disk unmounted, or the folder removed or moved); nothing more is written"),
+                           {invocation_.output})
+                   << '\n';
+      return ExitUnwritable;
+    }
     const std::string path = TextOfPath(PathOfText(invocation_.output) / PathOfText(name));
     if (const int code = WriteOutputFile(path, text, console_.err); code != ExitOk) return code;
     out_ << path << '\n';
@@ -108,7 +135,11 @@ class SiteWriter {
   const Console& console_;
   std::ostream& out_;
   const T_Command_DEVICE& base_;
-  std::map<std::string, int> written_;  // file name -> the line that wrote it
+  const FolderIdentity& folder_;
+  bool folderLost_ = false;
+  // By the name without letter case: Windows and FAT disks take names that
+  // differ only in it for one file, and the later would replace the earlier.
+  std::map<std::string, TakenName> written_;
 };
 
 }  // namespace
@@ -121,10 +152,11 @@ CommandFunction RunTemplate;
 // the template changed by the record's fields, each as saved and checked by
 // the panel's rules; prints each file written. A record that fails is
 // reported and written nowhere, the others still are; the exit code is the
-// worst of the records'.
+// worst of the records'. The folder is taken at the start: once its path
+// names another folder, the run stops.
 int RunTemplate(const Invocation& invocation, const Console& console, std::ostream& out) {
-  std::error_code error;
-  if (!std::filesystem::is_directory(PathOfText(invocation.output), error)) {
+  const FolderIdentity folder(invocation.output);
+  if (!folder.Known()) {
     console.err << Program << Fill(Tr("cannot write into '%1': not a folder"), {invocation.output}) << '\n';
     return ExitUnwritable;
   }
@@ -150,9 +182,9 @@ int RunTemplate(const Invocation& invocation, const Console& console, std::ostre
   if (const int code = OpenConfigFile(file, invocation.key, console.in, opened, console.err); code != ExitOk)
     return code;
   ReportEndingNul(file, opened, console.err);
-  SiteWriter writer(invocation, console, out, opened.config);
+  SiteWriter writer(invocation, console, out, opened.config, folder);
   int worst = ExitOk;
-  for (auto record = table.records.begin() + 1; record != table.records.end(); ++record)
+  for (auto record = table.records.begin() + 1; record != table.records.end() && !writer.FolderLost(); ++record)
     worst = std::max(worst, writer.Write(*record, columns));
   return worst;
 }

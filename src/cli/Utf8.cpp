@@ -41,6 +41,35 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i) {
   return cp;
 }
 
+// Capital letters and the distance to their small ones. In a range of pairs
+// the capitals are every other code point from `first`, each followed by its
+// small letter.
+struct CapitalRange {
+  char32_t first;
+  char32_t last;
+  int toSmall;
+  bool pairs;
+};
+constexpr CapitalRange CapitalRanges[] = {
+    {U'A', U'Z', 0x20, false},          {0x00C0, 0x00D6, 0x20, false},  // Latin-1, less the multiplication sign
+    {0x00D8, 0x00DE, 0x20, false},      {0x0100, 0x012F, 1, true},      // Latin Extended-A
+    {0x0132, 0x0137, 1, true},          {0x0139, 0x0148, 1, true},
+    {0x014A, 0x0177, 1, true},          {0x0179, 0x017E, 1, true},
+    {0x0178, 0x0178, 0x00FF - 0x0178, false},
+    {0x0391, 0x03A1, 0x20, false},      {0x03A3, 0x03AB, 0x20, false},  // Greek
+    {0x0400, 0x040F, 0x50, false},      {0x0410, 0x042F, 0x20, false},  // Cyrillic
+    {0x0460, 0x0481, 1, true},          {0x048A, 0x04BF, 1, true},
+    {0x04C0, 0x04C0, 0x0F, false},      {0x04C1, 0x04CE, 1, true},
+    {0x04D0, 0x052F, 1, true},
+};
+
+char32_t SmallLetter(char32_t cp) {
+  for (const CapitalRange& range : CapitalRanges)
+    if (cp >= range.first && cp <= range.last && (!range.pairs || (cp - range.first) % 2 == 0))
+      return static_cast<char32_t>(static_cast<int>(cp) + range.toSmall);
+  return cp;
+}
+
 }  // namespace
 
 std::string Cp1251ToUtf8(std::string_view text) {
@@ -68,6 +97,26 @@ bool IsUtf8(std::string_view text) {
   while (i < text.size())
     if (!NextCodePoint(text, i)) return false;
   return true;
+}
+
+std::string WithoutLetterCase(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t start = i;
+    const std::optional<char32_t> cp = NextCodePoint(text, i);
+    if (!cp) {
+      out += text[i++];
+      continue;
+    }
+    const char32_t small = SmallLetter(*cp);
+    if (small == *cp)
+      out.append(text.substr(start, i - start));
+    else
+      AppendUtf8(out, small);
+  }
+  return out;
 }
 
 }  // namespace zhelvin::cli

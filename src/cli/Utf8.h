@@ -12,5 +12,10 @@ std::string Cp1251ToUtf8(std::string_view text);
 std::optional<std::string> Utf8ToCp1251(std::string_view text);
 // Whether the bytes are well-formed UTF-8 (whatever characters they hold).
 bool IsUtf8(std::string_view text);
+// The text with every capital letter of the Latin, Greek and Cyrillic
+// alphabets made small, so that two file names that a case-insensitive file
+// system (Windows', FAT's) takes for one compare equal. Other characters and
+// malformed bytes stay as they are.
+std::string WithoutLetterCase(std::string_view text);
 
 }  // namespace zhelvin::cli

@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
+#include <sstream>
+#include <streambuf>
 
 #include "cli/Cli.h"
 #include "cli/Csv.h"
@@ -143,6 +146,100 @@ TEST_F(CliTemplate, WholeRunRefused) {
   EXPECT_NE(badNames.err.find("line 3: cannot write 'b.cry'"), std::string::npos) << badNames.err;
   EXPECT_TRUE(FilesIn(out).empty());
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "a.ini"));
+}
+
+// Names that differ only in letter case are one file on Windows and FAT
+// disks: the later site is refused as a name taken, in every alphabet of
+// names and for names the mask makes too.
+TEST_F(CliTemplate, NamesDifferingOnlyInLetterCaseAreOneFile) {
+  const std::string csv = dir.Write("sites.csv",
+                                    "file,common.device_name,ipudp.identifier\n"
+                                    "Site.ini,,\n"
+                                    "SITE.INI,,\n"
+                                    "Склад.ini,,\n"
+                                    "сКЛАД.ini,,\n"
+                                    "Ёлка.ini,,\n"
+                                    "ёлка.ini,,\n"
+                                    "Ωmega.ini,,\n"
+                                    "ωMEGA.ini,,\n"
+                                    ",Дача,0000-0000-00a4\n"
+                                    ",ДАЧА,0000-0000-00A4\n"
+                                    "Site2.ini,,\n");
+  const Result r = RunTool({"template", templateFile, "--csv", csv, "-o", out.string()});
+  EXPECT_EQ(r.code, ExitUsage);
+  EXPECT_EQ(FilesIn(out), (std::vector<std::string>{"DO16_Дача_0000000000A4.ini", "Site.ini", "Site2.ini",
+                                                    "Ωmega.ini", "Ёлка.ini", "Склад.ini"}));
+  const std::string where = "zhelvincfg-cli: " + csv + ": line ";
+  const std::string oneFile = " only in letter case: Windows and FAT disks take them for one file\n";
+  for (const char* refused : {
+           "3: the file name 'SITE.INI' differs from 'Site.ini' of line 2",
+           "5: the file name 'сКЛАД.ini' differs from 'Склад.ini' of line 4",
+           "7: the file name 'ёлка.ini' differs from 'Ёлка.ini' of line 6",
+           "9: the file name 'ωMEGA.ini' differs from 'Ωmega.ini' of line 8",
+           "11: the file name 'DO16_ДАЧА_0000000000A4.ini' differs from 'DO16_Дача_0000000000A4.ini' of line 10",
+       })
+    EXPECT_NE(r.err.find(where + refused + oneFile), std::string::npos) << refused << '\n' << r.err;
+}
+
+// An error stream that runs an action once, as its first line ends.
+class ActOnFirstLine : public std::streambuf {
+ public:
+  explicit ActOnFirstLine(std::function<void()> action) : action_(std::move(action)) {}
+  std::string text;
+
+ protected:
+  int overflow(int c) override {
+    if (c != traits_type::eof()) Put(static_cast<char>(c));
+    return c;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    for (std::streamsize i = 0; i < n; ++i) Put(s[i]);
+    return n;
+  }
+
+ private:
+  void Put(char c) {
+    text += c;
+    if (c != '\n' || !action_) return;
+    const std::function<void()> action = std::move(action_);
+    action_ = nullptr;
+    action();
+  }
+  std::function<void()> action_;
+};
+
+// The folder changes while the sites are written (as the second site is
+// refused): the disk unmounted, leaving its empty mount point, or the folder
+// moved away. The run stops there, and nothing goes where the folder was.
+TEST_F(CliTemplate, StopsWhenTheFolderIsNoLongerTheOneItBegan) {
+  const struct {
+    const char* name;
+    bool emptyFolderLeft;
+  } cases[] = {{"unmounted, its mount point left", true}, {"moved away", false}};
+  const std::string csv = dir.Write("sites.csv", "file,ipudp.identifier\na.ini,\nb.ini,xyz\nc.ini,\nd.ini,\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path away = dir.Path() / "away";
+    std::filesystem::remove_all(out);
+    std::filesystem::remove_all(away);
+    std::filesystem::create_directory(out);
+    ActOnFirstLine errors([&] {
+      std::filesystem::rename(out, away);
+      if (c.emptyFolderLeft) std::filesystem::create_directory(out);
+    });
+    std::ostream err(&errors);
+    std::istringstream in;
+    std::ostringstream printed;
+    const int code = RunCli({"template", templateFile, "--csv", csv, "-o", out.string()}, {in, printed, err, {}});
+    EXPECT_EQ(code, ExitUnwritable) << errors.text;
+    EXPECT_EQ(printed.str(), (out / "a.ini").string() + "\n");
+    EXPECT_EQ(FilesIn(away), std::vector<std::string>{"a.ini"});
+    EXPECT_EQ(std::filesystem::exists(out) ? FilesIn(out) : std::vector<std::string>{}, std::vector<std::string>{});
+    EXPECT_NE(errors.text.find("zhelvincfg-cli: cannot write into '" + out.string() +
+                               "': it is no longer the folder this run began to write into"),
+              std::string::npos)
+        << errors.text;
+  }
 }
 
 // A site whose write fails for real, run as a shell runs the tool, leaves the

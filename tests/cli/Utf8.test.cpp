@@ -61,5 +61,24 @@ TEST(Utf8, WellFormedWhateverTheCharacters) {
   for (const auto& c : cases) EXPECT_EQ(IsUtf8(c.bytes), c.utf8) << ::testing::PrintToString(c.bytes);
 }
 
+// Names a case-insensitive file system takes for one file compare equal.
+TEST(Utf8, WithoutLetterCase) {
+  const struct {
+    std::string text;
+    std::string folded;
+  } cases[] = {
+      {"Site-1.INI", "site-1.ini"},
+      {"ÀÖØÞ×ß", "àöøþ×ß"},                    // Latin-1, the multiplication sign no letter
+      {"ĀĂĹŃŸŽ", "āăĺńÿž"},                    // Latin Extended-A, its two kinds of pairs
+      {"ΑΩΣ", "αωσ"},
+      {"АЯЁЂЏ", "аяёђџ"},
+      {"ѢӀӁӐ", "ѣӏӂӑ"},                        // Cyrillic beyond Russian
+      {"already small: ая", "already small: ая"},
+      {"🔑A", "🔑a"},                          // four-byte forms kept
+      {"\xD0" "A\x80", "\xD0" "a\x80"},        // malformed bytes kept
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithoutLetterCase(c.text), c.folded) << c.text;
+}
+
 }  // namespace
 }  // namespace zhelvin::cli
