@@ -1,8 +1,7 @@
 #pragma once
 // The characters the window's edits let in, by their Windows-1251 codes: the
-// key filters' sets and the ends of a configuration token. The edits apply
-// them to typing and pasting; the command-line tool to the values it sets.
-#include <string_view>
+// key filters' sets. The edits apply them to typing and pasting; the
+// command-line tool to the values it sets.
 
 namespace zhelvin {
 
@@ -18,10 +17,5 @@ enum class KeyFilter {
 // Backspace (code 8) and the filter's characters are accepted; any other code,
 // and -1 (a character without a Windows-1251 code), are refused.
 bool KeyFilterAccepts(KeyFilter filter, int code);
-
-// The characters that would end a token (a text value) of the configuration
-// text before its end; a token edit refuses them. The dot is refused only
-// where it would be read back otherwise (logins and passwords).
-inline constexpr std::string_view TokenEnds = " ;$";
 
 }  // namespace zhelvin

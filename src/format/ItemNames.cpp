@@ -30,12 +30,16 @@ struct RowWords {
   ParamWords param2 = {};
 };
 
+// A number chosen by a box, a button or a list, without an edit of its own.
 constexpr ItemInput Number{ValueForm::Number, KeyFilter::Digital, 0, {}, true};
+// A number typed into an edit of so many digits.
+constexpr ItemInput Digits(int digits) { return {ValueForm::Number, KeyFilter::Digital, digits, {}, true}; }
 constexpr ItemInput List{ValueForm::List, KeyFilter::Digital, 0, {}, true};
 constexpr ItemInput Phone{ValueForm::Text, KeyFilter::PhoneNumber, 16, {}, true};
 constexpr ItemInput Name{ValueForm::Text, KeyFilter::Text, 10, {}, true};
-constexpr ItemInput Address{ValueForm::Address, KeyFilter::Digital, 0, {}, true};
-// Logins and passwords of the GPRS access: a dot would end the token.
+// An address in its edit's mask: four groups of three digits.
+constexpr ItemInput Address{ValueForm::Address, KeyFilter::Digital, 15, {}, true};
+// Logins and passwords of the GPRS access: a dot, a blank, ";" and "$" would end the token.
 constexpr ItemInput Login{ValueForm::Text, std::nullopt, 32, ". ;$", true};
 constexpr ItemInput ReadOnlyNumber{ValueForm::Number, KeyFilter::Digital, 0, {}, false};
 constexpr ItemInput ReadOnlyText{ValueForm::Text, std::nullopt, 0, {}, false};
@@ -46,46 +50,48 @@ constexpr RowWords Words[] = {
     {R_ks, "key", {"", {ValueForm::Text, KeyFilter::Key, 32, {}, true}}},
     {R_Password, "password", {"", {ValueForm::Text, KeyFilter::Text, 5, {}, true}}},
     {R_oa, "device_name", {"", Name}},
-    {R_cm, "sim", {"mode", Number}, {"switch_delay", Number}},
-    {R_ca, "send_attempts", {"", Number}},
+    {R_cm, "sim", {"mode", Number}, {"switch_delay", Digits(3)}},
+    {R_ca, "send_attempts", {"", Digits(2)}},
     {R_sk, "encoding", {"", Number}},
     {R_ci, "arm_without_gprs", {"", Number}},
     {R_lf, "log_file", {"", Number}},
     {R_bv, "buzzer_volume", {"", Number}},
     {R_eb, "external_buzzer", {"", Number}},
-    {R_om, "duty_period", {"", Number}},
-    {R_el, "indicator", {"time", Number}},
+    {R_om, "duty_period", {"", Digits(2)}},
+    {R_el, "indicator", {"time", Digits(3)}},
     {R_cd, "dial_pause", {"", ReadOnlyNumber}},
     {R_la, "loop", {"name", Name}},
-    {R_lm, "loop", {"mode", Number}, {"delay", Number}},
-    {R_xo, "exit_delay", {"", Number}},
-    {R_rm, "relay", {"mode", Number}, {"time", Number}},
+    {R_lm, "loop", {"mode", Number}, {"delay", Digits(3)}},
+    {R_xo, "exit_delay", {"", Digits(3)}},
+    {R_rm, "relay", {"mode", Number}, {"time", Digits(3)}},
     {R_br, "on_panic", {"", Number}},
     {R_sn, "phone", {"mode", Number}, {"number", Phone}},
     {R_su, "phone", {"keys", List}, {"number", Phone}},
     {R_dn, "phone", {"mode", Number}, {"number", Phone}},
     // The key's name carries its type mark; its learned code is never shown.
-    {R_ua, "key", {"name", {ValueForm::KeyName, KeyFilter::Text, 10, {}, true}}, {"code", {ValueForm::Secret, std::nullopt, 0, {}, false}}},
+    {R_ua, "key", {"name", {ValueForm::KeyName, KeyFilter::Text, 10, {}, true, "!*"}},
+     {"code", {ValueForm::Secret, std::nullopt, 0, {}, false}}},
     {R_ph, "phone", {"", Phone}},
     {R_sm, "send_mode", {"", Number}},
-    // A dot of the access point is stored as a comma, so a comma cannot be kept.
+    // A dot of the access point is stored as a comma, so a comma cannot be kept;
+    // a blank, ";" and "$" would end the token.
     {R_ga, "sim", {"apn", {ValueForm::AccessPoint, std::nullopt, 32, ", ;$", true}}},
     {R_gl, "sim", {"login", Login}},
     {R_gp, "sim", {"password", Login}},
-    {R_gs, "server", {"address", Address}, {"port", Number}},
-    {R_gd, "duty_period", {"first", Number}, {"second", Number}},
-    {R_gt, "answer", {"wait", Number}, {"misses", Number}},
-    {R_gi, "identifier", {"", {ValueForm::Identifier, KeyFilter::Hex, 0, {}, true}}},
-    {R_gk, "key", {"", {ValueForm::KeyPart, KeyFilter::Hex, 0, {}, true}}},
+    {R_gs, "server", {"address", Address}, {"port", Digits(5)}},
+    {R_gd, "duty_period", {"first", Digits(3)}, {"second", Digits(3)}},
+    {R_gt, "answer", {"wait", Digits(2)}, {"misses", Digits(2)}},
+    {R_gi, "identifier", {"", {ValueForm::Identifier, KeyFilter::Hex, 14, {}, true}}},
+    {R_gk, "key", {"", {ValueForm::KeyPart, KeyFilter::Hex, 23, {}, true}}},
     {R_ie, "enabled", {"", Number}},
     {R_ip, "address", {"", Address}},
-    {R_cb, "balance", {"period", Number}, {"request", Phone}},
+    {R_cb, "balance", {"period", Digits(2)}, {"request", Phone}},
     {R_dp, "protocol", {"type", Number}, {"mode", Number}},
     {R_lc, "alarm_repeats", {"", Number}},
     {R_ds, "data_mode", {"", Number}},
     {R_es, "disarm_by_key", {"", Number}},
     {R_em, "entry_message", {"", Number}},
-    {R_sg, "sms_duplication", {"", ReadOnlyNumber}},
+    {R_sg, "sms_duplication", {"", Number}},
     {R_zn, "partition", {"loops", List}},
     {R_ez, "indicator", {"partition", Number}},
     {R_rz, "relay", {"partitions", List}},
@@ -93,7 +99,7 @@ constexpr RowWords Words[] = {
     {R_ms, "master_sim", {"", Number}},
     {R_tb, "on_tamper", {"", Number}},
     {R_ma, "mac", {"", {ValueForm::Mac, std::nullopt, 0, {}, false}}},
-    {R_ct, "balance", {"threshold", Number}},
+    {R_ct, "balance", {"threshold", Digits(3)}},
 };
 
 // A row without words (a mistake of the table above) names its items by code only.
@@ -160,6 +166,16 @@ std::optional<ItemAddress> FindItem(std::string_view name) {
 }
 
 ItemInput InputOf(const ItemAddress& item) { return ParamOf(item).input; }
+
+ItemInput InputOf(int row, int param) { return InputOf({row, 0, param}); }
+
+bool InputAccepts(const ItemInput& input, int code) {
+  constexpr int FirstPrintable = 32;
+  constexpr int Delete = 127;
+  if (code < FirstPrintable || code == Delete || code > 255) return false;
+  return input.filter ? KeyFilterAccepts(*input.filter, code)
+                      : input.refused.find(static_cast<char>(code)) == std::string_view::npos;
+}
 
 std::vector<ItemNamePattern> ItemNamePatterns() {
   std::vector<ItemNamePattern> patterns;

@@ -27,16 +27,25 @@ struct ItemAddress {
 // as asterisks, one for each of its characters.
 enum class ValueForm { Number, List, Text, Address, AccessPoint, Identifier, KeyPart, KeyName, Mac, Secret };
 
-// What the item's edit on its page lets in. A text with a filter takes that
-// filter's characters; one without takes any character but a control
-// character and those refused.
+// What the item's edit on its page lets in; the pages make their edits from
+// it and the tool checks the values it sets against it. A text with a filter
+// takes that filter's characters; one without takes any character but a
+// control character and those refused.
 struct ItemInput {
   ValueForm form;
   std::optional<KeyFilter> filter;
-  int length = 0;               // longest text; 0: no limit of the edit's own
+  int length = 0;               // longest text, digits of a number; 0: no edit of its own (a box, a list)
   std::string_view refused;     // characters refused besides the filter
   bool editable = true;         // no page changes it: read only
+  // Type marks the name may begin with (a key's "!" and "*"), chosen on the
+  // page apart from the edit: a marked name keeps the edit one character
+  // shorter, so the stored name never exceeds `length`.
+  std::string_view marks = {};
 };
+
+// Whether the item's edit takes the character of this Windows-1251 code
+// (-1: a character without one).
+bool InputAccepts(const ItemInput& input, int code);
 
 // Every item, row by row in the command table's order, then by instance,
 // then by parameter.
@@ -49,6 +58,8 @@ std::string RawItemName(const ItemAddress& item);       // "sn3.2"
 std::optional<ItemAddress> FindItem(std::string_view name);
 
 ItemInput InputOf(const ItemAddress& item);
+// The same for a parameter (1 or 2) of a row: every instance takes the same.
+ItemInput InputOf(int row, int param);
 
 // The names of one parameter of a command, its instance standing as N:
 // "sms.phone[N].number" and "snN.2" for instances 1..9; no N for a command

@@ -12,8 +12,6 @@ namespace zhelvin {
 
 namespace {
 
-constexpr int ControlCharacters = 32;
-
 const TParamInfo& ParamInfo(const ItemAddress& item) { return CommandTable[item.row].Param(item.param); }
 
 // Decimal digits only, no sign, within int.
@@ -30,12 +28,8 @@ ValueCheck Problem(ValueProblem problem) { return {.problem = problem}; }
 
 // The first character the item's edit would not let in.
 std::optional<char> RefusedCharacter(const ItemInput& input, std::string_view value) {
-  for (const char c : value) {
-    const int code = static_cast<unsigned char>(c);
-    const bool taken = input.filter ? KeyFilterAccepts(*input.filter, code) && code >= ControlCharacters
-                                    : code >= ControlCharacters && input.refused.find(c) == std::string_view::npos;
-    if (!taken) return c;
-  }
+  for (const char c : value)
+    if (!InputAccepts(input, static_cast<unsigned char>(c))) return c;
   return std::nullopt;
 }
 
@@ -74,6 +68,8 @@ bool IsHexGroups(std::string_view text, int digits, int group) {
 ValueCheck SetNumber(T_Command_DEVICE& config, const ItemAddress& item, std::string_view value) {
   const std::optional<int> number = ParseNumber(value);
   if (!number) return Problem(ValueProblem::NotANumber);
+  if (const int digits = InputOf(item).length; digits > 0 && value.size() > static_cast<std::size_t>(digits))
+    return {.problem = ValueProblem::TooLong, .limit = digits};
   const auto [low, high] = ItemRange(item);
   if (*number < low || *number > high) return {.problem = ValueProblem::OutOfRange, .low = low, .high = high};
   config.SetValue(item.row, item.number, item.param, *number);
@@ -102,7 +98,7 @@ ValueCheck SetList(T_Command_DEVICE& config, const ItemAddress& item, std::strin
 // A key's name: its type mark ("!" duress, "*" patrol) and then the alias,
 // which a marked key keeps one character shorter.
 ValueCheck CheckKeyName(const ItemInput& input, std::string_view value) {
-  const bool marked = !value.empty() && (value.front() == '!' || value.front() == '*');
+  const bool marked = !value.empty() && input.marks.find(value.front()) != std::string_view::npos;
   return CheckText(input, marked ? value.substr(1) : value, marked ? input.length - 1 : input.length);
 }
 

@@ -113,16 +113,13 @@ QLineEdit* MakeTextEdit(QWidget* parent, const char* objectName, int maxLength, 
   return edit;
 }
 
-QLineEdit* MakeTokenEdit(QWidget* parent, const char* objectName, int maxLength, std::string_view refused,
-                         const QRect& geometry) {
+QLineEdit* MakeItemEdit(QWidget* parent, const char* objectName, const ItemInput& input, const QRect& geometry) {
+  if (input.filter) return MakeTextEdit(parent, objectName, input.length, *input.filter, geometry);
   auto* edit = new QLineEdit(parent);
   Place(edit, objectName, geometry);
-  edit->setMaxLength(maxLength);
-  AttachCharacterRule(edit, [refused = std::string(TokenEnds) + std::string(refused)](char32_t character) {
-    const int code = platform::Win1251Code(character);
-    return QChar::category(character) != QChar::Other_Control && code >= 0 &&
-           refused.find(static_cast<char>(code)) == std::string::npos;
-  });
+  edit->setMaxLength(input.length);
+  AttachCharacterRule(edit,
+                      [input](char32_t character) { return InputAccepts(input, platform::Win1251Code(character)); });
   return edit;
 }
 

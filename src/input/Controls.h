@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "format/ItemNames.h"
 #include "input/KeyFilters.h"
 #include "input/UpDown.h"
 
@@ -54,13 +55,13 @@ QLabel* MakeCaption(QWidget* parent, const char* objectName, std::string_view te
 QLineEdit* MakeTextEdit(QWidget* parent, const char* objectName, int maxLength, KeyFilter filter,
                         const QRect& geometry);
 
-// A text edit of at most maxLength characters for a value the configuration
-// holds as one text token. The characters that would end the token early (a
-// blank, ";", "$") and the ones given are refused, however they enter
-// (AttachCharacterRule), and so are control characters and characters without
-// a Windows-1251 code; a text drawn into the edit is shown as it is.
-QLineEdit* MakeTokenEdit(QWidget* parent, const char* objectName, int maxLength, std::string_view refused,
-                         const QRect& geometry);
+// The edit of a configuration item: at most as long as the item's input
+// allows, and taking only the characters it allows (InputAccepts), however
+// they enter: with the item's key filter where it has one, otherwise by its
+// character rule alone (AttachCharacterRule), which also refuses control
+// characters and characters without a Windows-1251 code. A text drawn into
+// the edit is shown as it is.
+QLineEdit* MakeItemEdit(QWidget* parent, const char* objectName, const ItemInput& input, const QRect& geometry);
 
 // The edit shows every character as an asterisk, whatever the style's own mark.
 void ShowAsterisks(QLineEdit* edit);

@@ -30,13 +30,13 @@ struct PageEntry {
 };
 
 namespace page_rows {
-inline constexpr Row Common[] = {R_ks, R_Password, R_oa, R_ph, R_cb, R_ct};
+inline constexpr Row Common[] = {R_ks, R_Password, R_ph, R_cb, R_ct};
 inline constexpr Row Mode[] = {R_cm, R_ca, R_ci, R_lf, R_em, R_es, R_ms, R_xo};
 inline constexpr Row Indic[] = {R_bv, R_eb, R_el, R_om, R_ez};
 inline constexpr Row Shleifs[] = {R_la, R_lm, R_lc, R_zn};
 inline constexpr Row Rele[] = {R_rm, R_br, R_tb, R_rz};
 inline constexpr Row Keys[] = {R_ua, R_uz};
-inline constexpr Row SMS[] = {R_sn, R_sk};
+inline constexpr Row SMS[] = {R_sn, R_sk, R_oa, R_sg};
 inline constexpr Row SMSK[] = {R_su};
 inline constexpr Row GSM[] = {R_dn, R_dp, R_ds};
 inline constexpr Row PK4[] = {R_gd, R_gt, R_gi, R_gk};

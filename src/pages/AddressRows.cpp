@@ -12,7 +12,6 @@ namespace {
 
 const QString AddressMask = QStringLiteral("000.000.000.000;_");
 constexpr int AddressWidth = 120;
-constexpr int PortDigits = 5;
 
 // The edit's text ends with the separator when its last group is blank: that
 // group counts as 0 like any other, instead of leaving the groups before it
@@ -44,11 +43,12 @@ TServerRow MakeServerRow(QWidget* parent, TBindings& bindings, const ServerRowLa
                                QPoint(columns.server, layout.top));
   row.caption = MakeCaption(parent, Name("L", layout.page, "Server", layout.row).c_str(), layout.caption,
                             QPoint(columns.caption, layout.top + LabelDrop), row.server);
-  row.port = MakeNumberEdit(parent, Name("E", layout.page, "Port", layout.row).c_str(), PortDigits,
-                            QRect(columns.port, layout.top, NumberEditWidth(PortDigits), EditHeight));
+  const int portDigits = InputOf(R_gs, 2).length;
+  row.port = MakeNumberEdit(parent, Name("E", layout.page, "Port", layout.row).c_str(), portDigits,
+                            QRect(columns.port, layout.top, NumberEditWidth(portDigits), EditHeight));
   row.portCaption = MakeCaption(parent, Name("L", layout.page, "Port", layout.row).c_str(), layout.portCaption,
                                 QPoint(columns.portCaption, layout.top + LabelDrop), row.port.edit);
-  bindings.Text(row.server, AddressMask.size(), {R_gs, layout.instance, 1}, AddressForm);
+  bindings.Text(row.server, {R_gs, layout.instance, 1}, AddressForm);
   bindings.Number(row.port, {R_gs, layout.instance, 2});
   return row;
 }

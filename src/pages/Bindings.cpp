@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include "format/ItemNames.h"
+
 namespace zhelvin {
 
 namespace {
@@ -17,8 +19,8 @@ struct Overloaded : Visitors... {
 
 }  // namespace
 
-void TBindings::Text(QLineEdit* edit, int limit, ConfigItem item, TextForm form) {
-  bindings_.push_back({TextBinding{edit, limit, form}, item});
+void TBindings::Text(QLineEdit* edit, ConfigItem item, TextForm form) {
+  bindings_.push_back({TextBinding{edit, InputOf(item.row, item.param).length, form}, item});
 }
 
 void TBindings::Number(const TNumberBox& box, ConfigItem item, std::optional<SpinRange> spin) {
@@ -38,6 +40,27 @@ void TBindings::DropDown(QComboBox* list, ConfigItem item, int otherwise) {
 }
 
 void TBindings::Slider(QSlider* slider, ConfigItem item) { bindings_.push_back({SliderBinding{slider}, item}); }
+
+void TBindings::Edits(QObject* control, ConfigItem item) { ownCode_.push_back({control, item, true}); }
+
+void TBindings::Shows(QObject* control, ConfigItem item) { ownCode_.push_back({control, item, false}); }
+
+std::vector<TBindings::Bound> TBindings::BoundControls() const {
+  std::vector<Bound> bound = ownCode_;
+  for (const auto& [control, item] : bindings_) {
+    QObject* object = std::visit(Overloaded{
+                                     [](const TextBinding& b) -> QObject* { return b.edit; },
+                                     [](const NumberBinding& b) -> QObject* { return b.box.edit; },
+                                     [](const SwitchBinding& b) -> QObject* { return b.box; },
+                                     [](const ChoiceBinding& b) -> QObject* { return b.group; },
+                                     [](const DropDownBinding& b) -> QObject* { return b.list; },
+                                     [](const SliderBinding& b) -> QObject* { return b.slider; },
+                                 },
+                                 control);
+    bound.push_back({object, item, true});
+  }
+  return bound;
+}
 
 void TBindings::Draw(const T_Command_DEVICE& config) const {
   for (const auto& [control, item] : bindings_) {

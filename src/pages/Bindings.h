@@ -28,6 +28,10 @@ struct ConfigItem {
   int param;
 };
 
+// The instance of a control that edits whichever instance the page has
+// chosen: the record its list selects, or the partition a loop is put in.
+inline constexpr int AnyInstance = -1;
+
 // A text shown in another form than the configuration stores it (addresses,
 // access-point names). Either both conversions are given or none.
 struct TextForm {
@@ -46,8 +50,9 @@ enum class SwitchSense { One, NotZero };
 
 class TBindings {
  public:
-  // A text edit of at most `limit` characters (a longer stored text is shown whole).
-  void Text(QLineEdit* edit, int limit, ConfigItem item, TextForm form = {});
+  // A text edit of at most the item's length (format/ItemNames.h); a longer
+  // stored text is shown whole.
+  void Text(QLineEdit* edit, ConfigItem item, TextForm form = {});
   // A numeric edit; its up-down, if it has one, takes the parameter's range
   // from the command table unless the page gives its own. An empty box, or a
   // pasted text that is no whole number, stores 0.
@@ -62,8 +67,22 @@ class TBindings {
   // A track bar at the stored value.
   void Slider(QSlider* slider, ConfigItem item);
 
+  // A control that edits the item by the page's own code, which draws and
+  // stores it; its number may be AnyInstance.
+  void Edits(QObject* control, ConfigItem item);
+  // A control that shows the item and never changes it.
+  void Shows(QObject* control, ConfigItem item);
+
   void Draw(const T_Command_DEVICE& config) const;
   void Store(T_Command_DEVICE& config) const;
+
+  // Every control of the page with the item it mirrors, edits or shows.
+  struct Bound {
+    QObject* control;
+    ConfigItem item;
+    bool edits;
+  };
+  std::vector<Bound> BoundControls() const;
 
  private:
   struct TextBinding {
@@ -97,6 +116,7 @@ class TBindings {
   };
 
   std::vector<Binding> bindings_;
+  std::vector<Bound> ownCode_;  // drawn and stored by the page
 };
 
 }  // namespace zhelvin

@@ -46,6 +46,9 @@ class TParamPage : public QWidget {
   // the page keeps the focus.
   void RestoreFocus();
 
+  // Every control that mirrors, edits or shows a configuration item.
+  std::vector<TBindings::Bound> BoundControls() const { return bindings_.BoundControls(); }
+
  protected:
   PageContext& Context() { return context_; }
 

@@ -18,8 +18,6 @@ struct TextField {
   const char* edit;
   const char* label;
   std::string_view caption;
-  int maxLength;
-  KeyFilter filter;
   Area area;
   int top;
   int editLeft;
@@ -28,7 +26,6 @@ struct TextField {
 
 struct NumberField {
   ConfigItem item;
-  int digits;
   const char* edit;
   const char* upDown;
   const char* label;
@@ -42,32 +39,29 @@ constexpr int BalanceEditLeft = 340;
 constexpr int BalanceLabelLeft = 12;
 
 const TextField TextFields[] = {
-    {{R_ks, 1, 1}, "E_Common_KEY", "L_Common_KEY", "Ключ шифрования конфигурации :"_w, 32, KeyFilter::Key,
-     OnPage, 45, 240, 260},
-    {{R_ks, 2, 1}, "E_Common_KEYOld", "L_Common_KEYOld", "\"Старый\" ключ (для смены ключа):"_w, 32, KeyFilter::Key,
-     OnPage, 73, 240, 260},
-    {{R_Password, 0, 1}, "E_Common_Password", "L_Common_Password", "Пароль удаленного управления    :"_w, 5,
-     KeyFilter::Text, OnPage, 101, 240, 70},
-    {{R_ph, 1, 1}, "E_Common_PhoneNumber1", "L_Common_PhoneNumber1", "Номер телефона SIM-карты №1:"_w, 16,
-     KeyFilter::PhoneNumber, InPhones, 24, 240, 140},
-    {{R_ph, 2, 1}, "E_Common_PhoneNumber2", "L_Common_PhoneNumber2", "Номер телефона SIM-карты №2:"_w, 16,
-     KeyFilter::PhoneNumber, InPhones, 52, 240, 140},
+    {{R_ks, 1, 1}, "E_Common_KEY", "L_Common_KEY", "Ключ шифрования конфигурации :"_w, OnPage, 45, 240, 260},
+    {{R_ks, 2, 1}, "E_Common_KEYOld", "L_Common_KEYOld", "\"Старый\" ключ (для смены ключа):"_w, OnPage, 73, 240,
+     260},
+    {{R_Password, 0, 1}, "E_Common_Password", "L_Common_Password", "Пароль удаленного управления    :"_w, OnPage, 101,
+     240, 70},
+    {{R_ph, 1, 1}, "E_Common_PhoneNumber1", "L_Common_PhoneNumber1", "Номер телефона SIM-карты №1:"_w, InPhones, 24,
+     240, 140},
+    {{R_ph, 2, 1}, "E_Common_PhoneNumber2", "L_Common_PhoneNumber2", "Номер телефона SIM-карты №2:"_w, InPhones, 52,
+     240, 140},
     {{R_cb, 1, 2}, "E_Common_BalancePhone1", "L_Common_BalancePhone1",
-     "Код запроса баланса SIM-карты №1                 :"_w, 16, KeyFilter::PhoneNumber, InBalance, 24,
-     BalanceEditLeft, 140},
+     "Код запроса баланса SIM-карты №1                 :"_w, InBalance, 24, BalanceEditLeft, 140},
     {{R_cb, 2, 2}, "E_Common_BalancePhone2", "L_Common_BalancePhone2",
-     "Код запроса баланса SIM-карты №2                 :"_w, 16, KeyFilter::PhoneNumber, InBalance, 128,
-     BalanceEditLeft, 140},
+     "Код запроса баланса SIM-карты №2                 :"_w, InBalance, 128, BalanceEditLeft, 140},
 };
 
 const NumberField NumberFields[] = {
-    {{R_cb, 1, 1}, 2, "E_Common_BalanceDelay1", "UD_Common_BalanceDelay1", "L_Common_BalanceDelay1_1",
+    {{R_cb, 1, 1}, "E_Common_BalanceDelay1", "UD_Common_BalanceDelay1", "L_Common_BalanceDelay1_1",
      "период опроса баланса SIM-карты №1 (0..48):"_w, "L_Common_BalanceDelay1_2", " час."_w, 52},
-    {{R_ct, 1, 1}, 3, "E_Common_BalanceVal1", "UD_Common_BalanceVal1", "L_Common_BalanceVal1_1",
+    {{R_ct, 1, 1}, "E_Common_BalanceVal1", "UD_Common_BalanceVal1", "L_Common_BalanceVal1_1",
      "Порог оповещения о низком балансе счета   :"_w, "L_Common_BalanceVal1_2", " единиц тарификации"_w, 80},
-    {{R_cb, 2, 1}, 2, "E_Common_BalanceDelay2", "UD_Common_BalanceDelay2", "L_Common_BalanceDelay2_1",
+    {{R_cb, 2, 1}, "E_Common_BalanceDelay2", "UD_Common_BalanceDelay2", "L_Common_BalanceDelay2_1",
      "Период опроса баланса SIM-карты №2 (0..48):"_w, "L_Common_BalanceDelay2_2", " час."_w, 156},
-    {{R_ct, 2, 1}, 3, "E_Common_BalanceVal2", "UD_Common_BalanceVal2", "L_Common_BalanceVal2_1",
+    {{R_ct, 2, 1}, "E_Common_BalanceVal2", "UD_Common_BalanceVal2", "L_Common_BalanceVal2_1",
      "Порог оповещения о низком балансе счета   :"_w, "L_Common_BalanceVal2_2", " единиц тарификации"_w, 184},
 };
 
@@ -83,16 +77,17 @@ TTabCommon::TTabCommon(PageContext& context) : TParamPage(PageCommon, context) {
   };
   const auto createText = [&](const TextField& field) {
     QWidget* parent = areas[field.area];
-    QLineEdit* edit = MakeTextEdit(parent, field.edit, field.maxLength, field.filter,
+    QLineEdit* edit = MakeItemEdit(parent, field.edit, InputOf(field.item.row, field.item.param),
                                    QRect(field.editLeft, field.top, field.editWidth, EditHeight));
     const int labelLeft = field.area == OnPage ? 16 : BalanceLabelLeft;
     MakeCaption(parent, field.label, field.caption, QPoint(labelLeft, field.top + LabelDrop), edit);
-    Bindings().Text(edit, field.maxLength, field.item);
+    Bindings().Text(edit, field.item);
   };
   const auto createNumber = [&](const NumberField& field) {
     const TNumberRow row =
         MakeNumberRow(areas[InBalance], {field.label, field.caption, BalanceLabelLeft, field.edit, field.upDown,
-                                         field.digits, QPoint(BalanceEditLeft, field.top), field.unitLabel, field.unit});
+                                         InputOf(field.item.row, field.item.param).length,
+                                         QPoint(BalanceEditLeft, field.top), field.unitLabel, field.unit});
     Bindings().Number(row.box, field.item);
   };
   // Created in the order of the page, which is also the order of the Tab key:

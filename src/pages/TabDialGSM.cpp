@@ -29,7 +29,6 @@ namespace {
 using PhoneList = TTabDialGSM::PhoneList;
 
 constexpr int Phones = TTabDialGSM::Phones;
-constexpr int NumberLength = 16;
 constexpr int FreeKind = 0;
 constexpr int ConnectKind = 1;  // the kind RadioButtonConnect gives: alarms
 constexpr int DutyKind = 7;     // a ticked free phone is called with the duty messages
@@ -155,15 +154,18 @@ void TTabDialGSM::CreateLists() {
     const auto tick = [this, which](int clicked) { ListGSM_ClickCheck(which, clicked); };
     connect(phones, &TCheckList::CheckClicked, this, tick);
     if (row.doubleClickTicks) connect(phones, &TCheckList::RowDoubleClicked, this, tick);
+    // A tick moves the phone between the lists: its kind.
+    Bindings().Edits(phones, {R_dn, AnyInstance, 1});
   }
 }
 
 void TTabDialGSM::CreateNumber() {
-  EditGSM_PhoneNumber = MakeTextEdit(this, "EditGSM_PhoneNumber", NumberLength, KeyFilter::PhoneNumber,
-                                     QRect(64, LowerTop, 150, EditHeight));
+  EditGSM_PhoneNumber =
+      MakeItemEdit(this, "EditGSM_PhoneNumber", InputOf(R_dn, 2), QRect(64, LowerTop, 150, EditHeight));
   LabelGSM_PhoneNumber = MakeCaption(this, "LabelGSM_PhoneNumber", "Номер:"_w,
                                      QPoint(ListLeft, LowerTop + LabelDrop), EditGSM_PhoneNumber);
   connect(EditGSM_PhoneNumber, &QLineEdit::textChanged, this, &TTabDialGSM::EditGSM_PhoneNumberChange);
+  Bindings().Edits(EditGSM_PhoneNumber, {R_dn, AnyInstance, 2});
 }
 
 void TTabDialGSM::CreateMessageSet() {
@@ -184,6 +186,7 @@ void TTabDialGSM::CreateMessageSet() {
       button = box;
     }
     messageSet_.push_back(button);
+    Bindings().Edits(button, {R_dn, AnyInstance, 1});
     const int kind = control.kind;
     connect(button, &QAbstractButton::clicked, this, [this, kind] {
       if (ListOfKind(kind) == ListDial)
@@ -203,6 +206,7 @@ void TTabDialGSM::CreateDataMode() {
   HighlightCompanions(ComboBoxGSM_DataMode, {LabelGSM_DataMode}, QColor(PaleYellow));
   // The user's choice only: the page's own setting of the item is no change of the mode.
   connect(ComboBoxGSM_DataMode, &QComboBox::activated, this, &TTabDialGSM::ComboBoxGSM_DataModeChange);
+  Bindings().Edits(ComboBoxGSM_DataMode, {R_ds, 0, 1});
 }
 
 void TTabDialGSM::CreateProtocol() {
@@ -220,6 +224,8 @@ void TTabDialGSM::CreateProtocol() {
   HighlightCompanions(CheckBoxGSM_Transparent, {LabelGSM_Transparent}, QColor(PaleYellow));
   CheckBoxGSM_Transparent->hide();
   LabelGSM_Transparent->hide();
+  Bindings().Edits(ComboBoxGSM_Protocol, {R_dp, 0, 1});
+  Bindings().Edits(CheckBoxGSM_Transparent, {R_dp, 0, 2});
 }
 
 int TTabDialGSM::Kind(int phone) { return Context().MainConfig.Value(R_dn, phone, 1); }
@@ -380,7 +386,7 @@ void TTabDialGSM::GSM_Redraw_Number(int phone) {
   }
   {
     const QScopedValueRollback suppress(Context().SuppressChangeEvents, true);
-    ShowText(EditGSM_PhoneNumber, NumberLength, Context().MainConfig.Text(R_dn, phone, 2));
+    ShowText(EditGSM_PhoneNumber, InputOf(R_dn, 2).length, Context().MainConfig.Text(R_dn, phone, 2));
   }
   GSM_EnableNumber(true);
 }

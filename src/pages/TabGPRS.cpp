@@ -27,26 +27,19 @@ constexpr int GroupHeight = 112;
 constexpr int RowTop = 24;
 constexpr int RowStep = 28;
 
-constexpr int TextLimit = 32;
-// A dot in the access point is stored as a comma, so a comma typed there would come back as a dot.
-constexpr std::string_view AccessPointRefused = ",";
-// A dot would end a login or a password in the configuration text.
-constexpr std::string_view LoginRefused = ".";
-
 struct AccessField {
   Row row;
   const char* edit;
   const char* label;
   std::string_view caption;
-  std::string_view refused;
   TextForm form;
 };
 
 // Per SIM card; the names end in the card's number.
 const AccessField AccessFields[] = {
-    {R_ga, "E_GPRS_APN", "L_GPRS_APN", "APN-сервер"_w, AccessPointRefused, {ShownAccessPoint, StoredAccessPoint}},
-    {R_gl, "E_GPRS_Login", "L_GPRS_Login", "Логин"_w, LoginRefused, {}},
-    {R_gp, "E_GPRS_Password", "L_GPRS_Password", "Пароль"_w, LoginRefused, {}},
+    {R_ga, "E_GPRS_APN", "L_GPRS_APN", "APN-сервер"_w, {ShownAccessPoint, StoredAccessPoint}},
+    {R_gl, "E_GPRS_Login", "L_GPRS_Login", "Логин"_w, {}},
+    {R_gp, "E_GPRS_Password", "L_GPRS_Password", "Пароль"_w, {}},
 };
 
 constexpr ServerColumns ServerPlaces = {12, 45, 182, 220};
@@ -88,10 +81,10 @@ void TTabGPRS::CreateAccessGroup(int sim) {
                                      QRect(ColumnOf(sim), AccessTop, GroupWidth, GroupHeight));
   int top = RowTop;
   for (const AccessField& field : AccessFields) {
-    QLineEdit* edit = MakeTokenEdit(group, Numbered(field.edit, sim).c_str(), TextLimit, field.refused,
-                                    QRect(100, top, 225, EditHeight));
+    QLineEdit* edit =
+        MakeItemEdit(group, Numbered(field.edit, sim).c_str(), InputOf(field.row, 1), QRect(100, top, 225, EditHeight));
     MakeCaption(group, Numbered(field.label, sim).c_str(), field.caption, QPoint(12, top + LabelDrop), edit);
-    Bindings().Text(edit, TextLimit, {field.row, sim, 1}, field.form);
+    Bindings().Text(edit, {field.row, sim, 1}, field.form);
     top += RowStep;
   }
   ShowAsterisks(group->findChild<QLineEdit*>(QString::fromLatin1(Numbered("E_GPRS_Password", sim).c_str())));

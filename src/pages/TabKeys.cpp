@@ -44,10 +44,6 @@ constexpr int ZoneWidth = 18;
 constexpr int CodeLeft = 600;
 constexpr int CodeWidth = 163;
 
-// An alias has at most 10 characters, 9 behind a type mark: a stored name never exceeds 10.
-constexpr int AliasLength = 10;
-constexpr int MarkedAliasLength = 9;
-
 constexpr QRgb DuressColour = qRgb(255, 170, 170);
 constexpr QRgb PatrolColour = qRgb(170, 170, 255);
 // The code box of the row that holds the focus.
@@ -73,7 +69,12 @@ std::string MarkedName(int type, const std::string& alias) {
   return name;
 }
 
-int AliasLimit(int type) { return type == KeyArming ? AliasLength : MarkedAliasLength; }
+// The alias has the name's length, one character less behind a type mark, so
+// that a stored name never exceeds it.
+int AliasLimit(int type) {
+  const int length = InputOf(R_ua, 1).length;
+  return type == KeyArming ? length : length - 1;
+}
 
 // The type box: the type is only picked from the list, never typed; while it
 // does not hold the focus it wears the colour of the type it showed when the
@@ -256,10 +257,11 @@ void TTabKeys::Create_Keys() {
     const int top = RowStep * (key - 1);  // in its column
 
     // Made row by row, left to right: the focus walks the rows in that order.
-    row.alias = MakeTextEdit(aliases, Numbered("E_Key_Name", key).c_str(), AliasLength, KeyFilter::Text,
+    row.alias = MakeItemEdit(aliases, Numbered("E_Key_Name", key).c_str(), InputOf(R_ua, 1),
                              QRect(0, top, aliases->width(), RowHeight));
     row.alias->installEventFilter(this);
     connect(row.alias, &QLineEdit::textChanged, this, [this, key] { EditKeyName_Change(key); });
+    Bindings().Edits(row.alias, {R_ua, key, 1});
 
     row.caption = new QLabel(platform::FromWin1251(std::string("Ключ №"_w) + std::to_string(key) + ":"), captions);
     row.caption->setObjectName(QString::fromStdString(Numbered("L_Key", key)));
@@ -273,6 +275,7 @@ void TTabKeys::Create_Keys() {
     type->setCurrentIndex(KeyArming);
     type->installEventFilter(this);
     connect(type, &QComboBox::currentIndexChanged, this, [this, key] { CB_Key_TypeChange(key); });
+    Bindings().Edits(type, {R_ua, key, 1});
     row.type = type;
 
     for (int p = 1; p <= ShownPartitions; ++p) {
@@ -283,6 +286,7 @@ void TTabKeys::Create_Keys() {
       box->setGeometry(left, top, ZoneWidth, RowHeight);
       box->installEventFilter(this);
       connect(box, &QCheckBox::toggled, this, [this, key, p] { CB_Key_ZoneChange(key, p); });
+      Bindings().Edits(box, {R_uz, key, 1});
       row.zones[p - 1] = box;
     }
 
@@ -290,6 +294,7 @@ void TTabKeys::Create_Keys() {
     row.code->setObjectName(QString::fromStdString(Numbered("E_Key_Code", key)));
     row.code->setGeometry(0, top, codes->width(), RowHeight);
     row.code->setEnabled(false);
+    Bindings().Shows(row.code, {R_ua, key, 2});
   }
 }
 
@@ -329,7 +334,7 @@ void TTabKeys::CB_Key_TypeChange(int key) {
   const KeyRow& row = rows_[key - 1];
   const int type = row.type->currentIndex();
   QString alias = row.alias->text();
-  if (type != KeyArming && alias.size() > MarkedAliasLength) alias.truncate(MarkedAliasLength);
+  if (type != KeyArming) alias.truncate(AliasLimit(type));
   {
     const QScopedValueRollback<bool> updating(updating_, true);
     ShowScreenText(row.alias, AliasLimit(type), alias);

@@ -63,6 +63,7 @@ TTabLAN::TTabLAN(PageContext& context) : TParamPage(PageLAN, context) {
   face.setColor(QPalette::Base, ButtonFaceColor());
   E_LAN_MAC->setPalette(face);
   MakeLabel(this, "L_LAN_MAC", "МАС-адрес:"_w, QPoint(440, 14));
+  Bindings().Shows(E_LAN_MAC, {R_ma, 0, 1});
 
   CreateAddressGroup();
   CreateServerGroup();
@@ -84,7 +85,7 @@ void TTabLAN::CreateAddressGroup() {
   for (const StaticField& field : StaticFields) {
     QLineEdit* edit = MakeAddressEdit(addresses, field.edit, true, QPoint(100, top));
     QLabel* label = MakeCaption(addresses, field.label, field.caption, QPoint(12, top + LabelDrop), edit);
-    Bindings().Text(edit, NoAddress.size(), {R_ip, field.instance, 1}, AddressForm);
+    Bindings().Text(edit, {R_ip, field.instance, 1}, AddressForm);
     staticEdits_.push_back(edit);
     staticControls_.insert(staticControls_.end(), {edit, label});
     top += RowStep;

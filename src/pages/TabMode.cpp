@@ -39,13 +39,15 @@ const SwitchField SwitchFields[] = {
 
 TTabMode::TTabMode(PageContext& context) : TParamPage(PageMode, context) {
   const TNumberRow exitDelay = MakeNumberRow(this, {"L_Mode_ExitDelay_1", "Задержка на выход (1..180):"_w, 16,
-                                                    "E_Mode_ExitDelay", "UD_Mode_ExitDelay", 3, QPoint(200, 40),
+                                                    "E_Mode_ExitDelay", "UD_Mode_ExitDelay", InputOf(R_xo, 1).length,
+                                                    QPoint(200, 40),
                                                     "L_Mode_ExitDelay_2", " сек."_w});
   Bindings().Number(exitDelay.box, {R_xo, 0, 1});
   CB_Mode_LockNoGPRS =
       MakeCheckBox(this, "CB_Mode_LockNoGPRS", "Запрещена постановка на охрану при отсутсвии связи по каналу GPRS"_w,
                    QRect(16, 80, 700, SwitchHeight));
   connect(CB_Mode_LockNoGPRS, &QCheckBox::clicked, this, &TTabMode::CB_Mode_LockNoGPRSClick);
+  Bindings().Edits(CB_Mode_LockNoGPRS, {R_ci, 0, 1});
   for (const SwitchField& field : SwitchFields)
     Bindings().Switch(MakeCheckBox(this, field.name, field.text, QRect(16, field.top, 700, SwitchHeight)),
                       {field.row, 0, 1});
@@ -79,12 +81,14 @@ void TTabMode::CreateSimGroup() {
   // The return delay and the master SIM are stored in the symmetric mode too, from the disabled controls.
   const TNumberRow simDelay = MakeNumberRow(group, {"L_Mode_SIMDelay_1",
                                                    "Задержка возврата на основную SIM-карту (1..120):"_w, 12,
-                                                   "E_Mode_SIMDelay", "UD_Mode_SIMDelay", 3, QPoint(400, 54),
+                                                   "E_Mode_SIMDelay", "UD_Mode_SIMDelay", InputOf(R_cm, 2).length,
+                                                   QPoint(400, 54),
                                                    "L_Mode_SIMDelay_2", " мин."_w});
   Bindings().Number(simDelay.box, {R_cm, 0, 2});
   const TNumberRow countConnect =
       MakeNumberRow(group, {"L_Mode_SIM_CountConect", "Число неудачных попыток связи перед переключением(1..20):"_w,
-                            12, "E_Mode_SIM_CountConect", "UD_Mode_SIM_CountConect", 2, QPoint(400, 82)});
+                            12, "E_Mode_SIM_CountConect", "UD_Mode_SIM_CountConect", InputOf(R_ca, 1).length,
+                            QPoint(400, 82)});
   Bindings().Number(countConnect.box, {R_ca, 0, 1});
 
   auto* master = MakeDropDown(group, "CB_Mode_SIM_Master", {"1", "2"}, QRect(400, 110, 48, EditHeight));

@@ -45,7 +45,6 @@ constexpr int ButtonHeight = 50;
 struct TimingRow {
   ConfigItem item;
   SpinRange spin;
-  int digits;
   const char* caption;
   std::string_view captionText;
   const char* colon;
@@ -58,11 +57,11 @@ struct TimingRow {
 
 // The up-downs keep the controls' own ranges; the rules check the values' ranges.
 const TimingRow TimingRows[] = {
-    {{R_gt, 0, 1}, {5, 60}, 2, "L_PK4_Answer_1", "Ожидание ответа на переданное сообщение"_w, "L_PK4_Answer_2",
+    {{R_gt, 0, 1}, {5, 60}, "L_PK4_Answer_1", "Ожидание ответа на переданное сообщение"_w, "L_PK4_Answer_2",
      "E_PK4_Answer", "UD_PK4_Answer", "L_PK4_Answer_3", " сек."_w, 196},
-    {{R_gt, 0, 2}, {1, 99}, 2, "L_PK4_NoAnswer_1", "Максимальное число неответов на сообщение"_w,
+    {{R_gt, 0, 2}, {1, 99}, "L_PK4_NoAnswer_1", "Максимальное число неответов на сообщение"_w,
      "L_PK4_NoAnswer_2", "E_PK4_NoAnswer", "UD_PK4_NoAnswer", nullptr, {}, 224},
-    {{R_gd, 0, 1}, {0, 900}, 3, "L_PK4_Duty1", "Период сообщений дежурного режима:   тип 1"_w, "L_PK4_Duty1_2",
+    {{R_gd, 0, 1}, {0, 900}, "L_PK4_Duty1", "Период сообщений дежурного режима:   тип 1"_w, "L_PK4_Duty1_2",
      "E_PK4_Duty1", "UD_PK4_Duty1", "L_PK4_Duty1_3", " сек.,"_w, 252},
 };
 
@@ -97,13 +96,13 @@ TTabPK4::TTabPK4(PageContext& context) : TParamPage(PagePK4, context) {
 void TTabPK4::CreateKeyRows() {
   E_PK4_Ident = MakeHexEdit(this, "E_PK4_Ident", IdentifierMask, 120, IdentTop);
   MakeCaption(this, "L_PK4_Ident", "Идентификатор    :"_w, QPoint(CaptionLeft, IdentTop + LabelDrop), E_PK4_Ident);
-  Bindings().Text(E_PK4_Ident, IdentifierMask.size(), {R_gi, 0, 1}, {ShownIdentifier, StoredIdentifier});
+  Bindings().Text(E_PK4_Ident, {R_gi, 0, 1}, {ShownIdentifier, StoredIdentifier});
   CompleteOnExit(E_PK4_Ident, IdentifierDigits, IdentifierGroup);
 
   static const char* const KeyNames[] = {"E_PK4_Key1", "E_PK4_Key2", "E_PK4_Key3", "E_PK4_Key4"};
   for (int part = 0; part < 4; ++part) {
     QLineEdit* key = MakeHexEdit(this, KeyNames[part], KeyPartMask, 190, KeyTop + part * KeyStep);
-    Bindings().Text(key, KeyPartMask.size(), {R_gk, part + 1, 1}, {ShownKeyPart, StoredKeyPart});
+    Bindings().Text(key, {R_gk, part + 1, 1}, {ShownKeyPart, StoredKeyPart});
     CompleteOnExit(key, KeyPartDigits, KeyPartGroup);
     E_PK4_Key[part] = key;
   }
@@ -128,13 +127,14 @@ void TTabPK4::CreateKeyRows() {
 void TTabPK4::CreateTimingRows() {
   for (const TimingRow& row : TimingRows) {
     const TNumberRow made = MakeNumberRow(this, {row.caption, row.captionText, CaptionLeft, row.edit, row.upDown,
-                                                 row.digits, QPoint(NumberLeft, row.top), row.unit, row.unitText});
+                                                 InputOf(row.item.row, row.item.param).length,
+                                                 QPoint(NumberLeft, row.top), row.unit, row.unitText});
     MakeCaption(this, row.colon, ":", QPoint(ColonLeft, row.top + LabelDrop), made.box.edit);
     Bindings().Number(made.box, row.item, row.spin);
   }
   const TNumberRow duty2 =
-      MakeNumberRow(this, {"L_PK4_Duty2", "тип 2 :"_w, Duty2CaptionLeft, "E_PK4_Duty2", "UD_PK4_Duty2", 3,
-                           QPoint(Duty2Left, TimingRows[2].top), "L_PK4_Duty2_2", " сек."_w});
+      MakeNumberRow(this, {"L_PK4_Duty2", "тип 2 :"_w, Duty2CaptionLeft, "E_PK4_Duty2", "UD_PK4_Duty2",
+                           InputOf(R_gd, 2).length, QPoint(Duty2Left, TimingRows[2].top), "L_PK4_Duty2_2", " сек."_w});
   Bindings().Number(duty2.box, {R_gd, 0, 2}, SpinRange{0, 900});
 }
 

@@ -103,15 +103,18 @@ void TTabRele::CreateModeGroup() {
   connect(modeButtons_, &QButtonGroup::idToggled, this, [this](int /*mode*/, bool checked) {
     if (checked) RB_ReleModeClick();
   });
+  Bindings().Edits(modeButtons_, {R_rm, AnyInstance, 1});
 
   constexpr int timeTop = 20 + rows * ButtonHeight + 6;
-  delay_ = MakeNumberBox(GroupBoxReleMode, "E_Rele_Delay", "UD_Rele_Delay", 3, QRect(140, timeTop, 39, EditHeight));
+  delay_ = MakeNumberBox(GroupBoxReleMode, "E_Rele_Delay", "UD_Rele_Delay", InputOf(R_rm, 2).length,
+                         QRect(140, timeTop, 39, EditHeight));
   L_Rele_Delay1 = MakeCaption(GroupBoxReleMode, "L_Rele_Delay1", "Время работы реле:"_w,
                               QPoint(12, timeTop + LabelDrop), delay_.edit);
   L_Rele_Delay2 = MakeLabel(GroupBoxReleMode, "L_Rele_Delay2", " сек."_w,
                             QPoint(delay_.upDown->geometry().right() + 3, timeTop + LabelDrop));
   // E_Rele_DelayChange.
   L_Rele_Reles->OnEdit(delay_.edit, &QLineEdit::textChanged, [this](int relay) { Rele_SaveDelay(relay); });
+  Bindings().Edits(delay_.edit, {R_rm, AnyInstance, 2});
 
   // A line of underscores under the time; the box is set whole, as the page's font is not yet the window's.
   MakeLabel(GroupBoxReleMode, "L_Rele_Line", std::string(60, '_'), QPoint(12, timeTop + 22))
@@ -138,7 +141,9 @@ void TTabRele::Create_Rele() {
     zones_[p].radio->hide();
     zoneRadios_->addButton(zones_[p].radio, p + 1);
     connect(zones_[p].check, &QCheckBox::toggled, this, &TTabRele::E_Rele_ZoneChange_C);
+    Bindings().Edits(zones_[p].check, {R_rz, AnyInstance, 1});
   }
+  Bindings().Edits(zoneRadios_, {R_rz, AnyInstance, 1});
   connect(zoneRadios_, &QButtonGroup::idToggled, this, [this](int partition, bool checked) {
     if (checked) E_Rele_ZoneChange_R(partition);
   });

@@ -53,8 +53,11 @@ void TTabRezervAndSignal::CreateDutyGroup() {
                  CB_Indic_DutyActive);
 
   dutyDelay_ = MakeNumberRow(group, {"L_Indic_DutyDelay_1", "Периодичность формирования сообщений (1-48)        :"_w,
-                                     CaptionLeft, "E_Indic_DutyDelay", "UD_Indic_DutyDelay", 2, QPoint(ControlLeft, 55),
-                                     "L_Indic_DutyDelay_2", " часов"_w});
+                                     CaptionLeft, "E_Indic_DutyDelay", "UD_Indic_DutyDelay", InputOf(R_om, 1).length,
+                                     QPoint(ControlLeft, 55), "L_Indic_DutyDelay_2", " часов"_w});
+  // The period is stored while the function is active, 0 while it is not.
+  Bindings().Edits(CB_Indic_DutyActive, {R_om, 0, 1});
+  Bindings().Edits(dutyDelay_.box.edit, {R_om, 0, 1});
 }
 
 void TTabRezervAndSignal::CreateSignalGroup() {
@@ -68,8 +71,9 @@ void TTabRezervAndSignal::CreateSignalGroup() {
   };
 
   const TNumberRow extIndic = MakeNumberRow(group, {"L_Indic_ExtIndic_1", "Время работы выносного индикатора  (1..999 )"_w,
-                                                   CaptionLeft, "E_Indic_ExtIndic", "UD_Indic_ExtIndic", 3,
-                                                   QPoint(ControlLeft, 24), "L_Indic_ExtIndic_3", " секунд"_w});
+                                                   CaptionLeft, "E_Indic_ExtIndic", "UD_Indic_ExtIndic",
+                                                   InputOf(R_el, 1).length, QPoint(ControlLeft, 24),
+                                                   "L_Indic_ExtIndic_3", " секунд"_w});
   MakeCaption(group, "L_Indic_ExtIndic_2", ":", QPoint(ColonLeft, 24 + LabelDrop), extIndic.box.edit);
   Bindings().Number(extIndic.box, {R_el, 0, 1});
 
@@ -95,6 +99,7 @@ void TTabRezervAndSignal::CreateSignalGroup() {
 
   CB_Indic_Zone = MakeDropDown(group, "CB_Indic_Zone", ZoneItems(), QRect(ControlLeft, 114, 120, EditHeight));
   connect(CB_Indic_Zone, &QComboBox::activated, this, &TTabRezervAndSignal::E_Indic_ZoneChange);
+  Bindings().Edits(CB_Indic_Zone, {R_ez, 0, 1});
   caption("L_Indic_Zone_1", "Привязка выносного индикатора к разделам"_w, "L_Indic_Zone_2", 114, CB_Indic_Zone);
 }
 

@@ -18,8 +18,6 @@ using namespace literals;
 
 namespace {
 
-constexpr int NameLength = 10;
-constexpr int NumberLength = 16;
 constexpr int LineHeight = 21;  // of the phone list
 constexpr int NotUsed = 0;
 constexpr int Alarms = 1;
@@ -72,6 +70,8 @@ void TTabSMS::CreatePhoneList() {
   connect(ListSMSPhones, &TRecordList::RecordSelected, this, &TTabSMS::ListSMSPhonesClick);
   connect(ListSMSPhones, &QListWidget::itemChanged, this, &TTabSMS::ListSMSPhonesClickCheck);
   connect(ListSMSPhones, &TRecordList::DoubleClicked, this, &TTabSMS::ListSMSPhonesDblClick);
+  // A phone's tick says whether it is used.
+  Bindings().Edits(ListSMSPhones, {R_sn, AnyInstance, 1});
 }
 
 void TTabSMS::CreateModeGroup() {
@@ -84,20 +84,21 @@ void TTabSMS::CreateModeGroup() {
   connect(messageSets_, &QButtonGroup::idToggled, this, [this](int /*set*/, bool checked) {
     if (checked) RadioButtonSMSClick();
   });
+  Bindings().Edits(messageSets_, {R_sn, AnyInstance, 1});
 
-  EditSMSPhoneNumber = MakeTextEdit(this, "EditSMSPhoneNumber", NumberLength, KeyFilter::PhoneNumber,
-                                    QRect(570, 128, 160, EditHeight));
+  EditSMSPhoneNumber = MakeItemEdit(this, "EditSMSPhoneNumber", InputOf(R_sn, 2), QRect(570, 128, 160, EditHeight));
   LabelSMSPhoneNumber =
       MakeCaption(this, "LabelSMSPhoneNumber", "Номер:"_w, QPoint(514, 128 + LabelDrop), EditSMSPhoneNumber);
   // EditSMSPhoneNumberChange.
   ListSMSPhones->OnEdit(EditSMSPhoneNumber, &QLineEdit::textChanged, [this](int phone) { SMS_SaveNumber(phone); });
+  Bindings().Edits(EditSMSPhoneNumber, {R_sn, AnyInstance, 2});
 }
 
 void TTabSMS::CreatePageValues() {
   constexpr int top = 214;
-  E_SMS_Name = MakeTextEdit(this, "E_SMS_Name", NameLength, KeyFilter::Text, QRect(98, top, 140, EditHeight));
+  E_SMS_Name = MakeItemEdit(this, "E_SMS_Name", InputOf(R_oa, 1), QRect(98, top, 140, EditHeight));
   MakeCaption(this, "L_SMS_Name", "Псевдоним :"_w, QPoint(8, top + LabelDrop), E_SMS_Name);
-  Bindings().Text(E_SMS_Name, NameLength, {R_oa, 0, 1});
+  Bindings().Text(E_SMS_Name, {R_oa, 0, 1});
 
   auto* encoding = new TCaptionGroupBox(this, "GB_SMS_Coding", "Кодировка SMS"_w, QRect(8, top + 32, 240, 70));
   QButtonGroup* encodings = MakeChoiceGroup(this);
@@ -149,7 +150,7 @@ void TTabSMS::SMS_RedrawElements() {
   const T_Command_DEVICE& config = Context().MainConfig;
   const int set = config.Value(R_sn, phone, 1);
   CheckChoice(messageSets_, IsUsed(set) ? set : NoButton);
-  ShowText(EditSMSPhoneNumber, NumberLength, config.Text(R_sn, phone, 2));
+  ShowText(EditSMSPhoneNumber, InputOf(R_sn, 2).length, config.Text(R_sn, phone, 2));
 }
 
 void TTabSMS::SMS_SaveMode(int phone) {

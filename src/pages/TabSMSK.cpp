@@ -21,7 +21,6 @@ using namespace literals;
 
 namespace {
 
-constexpr int NumberLength = 16;
 constexpr int LineHeight = 21;  // of the phone list
 constexpr int KeyBoxStep = 22;
 
@@ -86,13 +85,14 @@ void TTabSMSK::CreatePhoneList() {
   connect(ListSMSK_Phones, &TRecordList::RecordSelected, this, &TTabSMSK::ListSMSK_PhonesClick);
 
   constexpr int top = 212;
-  EditSMSK_PhoneNumber = MakeTextEdit(this, "EditSMSK_PhoneNumber", NumberLength, KeyFilter::PhoneNumber,
-                                      QRect(80, top, 160, EditHeight));
+  EditSMSK_PhoneNumber =
+      MakeItemEdit(this, "EditSMSK_PhoneNumber", InputOf(R_su, 2), QRect(80, top, 160, EditHeight));
   LabelSMSK_PhoneNumber =
       MakeCaption(this, "LabelSMSK_PhoneNumber", "  Номер :"_w, QPoint(8, top + LabelDrop), EditSMSK_PhoneNumber);
   // EditSMSK_PhoneNumberChange.
   ListSMSK_Phones->OnEdit(EditSMSK_PhoneNumber, &QLineEdit::textChanged,
                           [this](int phone) { SMSK_SaveNumber(phone); });
+  Bindings().Edits(EditSMSK_PhoneNumber, {R_su, AnyInstance, 2});
 }
 
 void TTabSMSK::Create_SMSK() {
@@ -103,6 +103,7 @@ void TTabSMSK::Create_SMSK() {
     SMSKKeyBoxes[key] =
         MakeCheckBox(GroupBoxSMSK_Keys, name.c_str(), TwoDigits(key), QRect(12, 20 + (key - 1) * KeyBoxStep, 349, 20));
     connect(SMSKKeyBoxes[key], &QCheckBox::toggled, this, &TTabSMSK::CheckBoxSMSK_Click);
+    Bindings().Edits(SMSKKeyBoxes[key], {R_su, AnyInstance, 1});
   }
   const int counterTop = 20 + Keys * KeyBoxStep + 8;
   LabelSMS_KNumKeys = MakeLabel(GroupBoxSMSK_Keys, "LabelSMS_KNumKeys", CounterText(0), QPoint(12, counterTop));
@@ -141,7 +142,7 @@ void TTabSMSK::ShowNumber(int phone) {
   const auto updating = ListSMSK_Phones->Quiet();
   // The number belongs to a phone that is used; a phone without keys shows none.
   if (phone > 0 && IsUsed(Context().MainConfig.At(R_su, phone)))
-    ShowText(EditSMSK_PhoneNumber, NumberLength, Context().MainConfig.Text(R_su, phone, 2));
+    ShowText(EditSMSK_PhoneNumber, InputOf(R_su, 2).length, Context().MainConfig.Text(R_su, phone, 2));
   else
     EditSMSK_PhoneNumber->clear();
 }

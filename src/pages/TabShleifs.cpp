@@ -22,7 +22,6 @@ namespace {
 constexpr int Loops = T_Command_DEVICE::Loops;
 constexpr int ButtonTop = 18;
 constexpr int ButtonStep = 16;
-constexpr int AliasLength = 10;
 constexpr int DelaySpinMin = 0;  // the spin reaches 0, below the delays the rules accept
 
 // Mode 7 is what an unticked loop stores; 0 also reads as not used.
@@ -108,6 +107,8 @@ void TTabShleifs::CreateLoopList() {
   connect(L_Shleif_Shleifs, &TRecordList::RecordSelected, this, &TTabShleifs::L_Shleif_ShleifsClick);
   connect(L_Shleif_Shleifs, &QListWidget::itemChanged, this, &TTabShleifs::L_Shleif_ShleifsClickCheck);
   connect(L_Shleif_Shleifs, &TRecordList::DoubleClicked, this, &TTabShleifs::L_Shleif_ShleifsDblClick);
+  // A loop's tick says whether it is used: its mode.
+  Bindings().Edits(L_Shleif_Shleifs, {R_lm, AnyInstance, 1});
 }
 
 void TTabShleifs::CreateRepeatList() {
@@ -131,21 +132,24 @@ void TTabShleifs::CreateTypeGroup() {
   connect(modeButtons_, &QButtonGroup::idToggled, this, [this](int /*mode*/, bool checked) {
     if (checked) RadioButton_ShleifModeClick();
   });
+  Bindings().Edits(modeButtons_, {R_lm, AnyInstance, 1});
 
   const int nameTop = ButtonTop + ModeButtons * ButtonStep + 4;
-  E_Shleif_Name =
-      MakeTextEdit(GB_Shleif_Type, "E_Shleif_Name", AliasLength, KeyFilter::Text, QRect(85, nameTop, 110, EditHeight));
+  E_Shleif_Name = MakeItemEdit(GB_Shleif_Type, "E_Shleif_Name", InputOf(R_la, 1), QRect(85, nameTop, 110, EditHeight));
   L_Shleif_Name =
       MakeCaption(GB_Shleif_Type, "L_Shleif_Name", "Псевдоним:"_w, QPoint(10, nameTop + LabelDrop), E_Shleif_Name);
   L_Shleif_Shleifs->OnEdit(E_Shleif_Name, &QLineEdit::textChanged, [this](int loop) { Shleifs_SaveName(loop); });
+  Bindings().Edits(E_Shleif_Name, {R_la, AnyInstance, 1});
 
   const int delayTop = nameTop + 24;
-  delay_ = MakeNumberBox(GB_Shleif_Type, "E_Shleif_Delay", "UD_Shleif_Delay", 3, QRect(85, delayTop, 39, EditHeight));
+  delay_ = MakeNumberBox(GB_Shleif_Type, "E_Shleif_Delay", "UD_Shleif_Delay", InputOf(R_lm, 2).length,
+                         QRect(85, delayTop, 39, EditHeight));
   L_Shleif_Delay1 =
       MakeCaption(GB_Shleif_Type, "L_Shleif_Delay1", "Задержка:"_w, QPoint(10, delayTop + LabelDrop), delay_.edit);
   L_Shleif_Delay2 = MakeLabel(GB_Shleif_Type, "L_Shleif_Delay2", " сек."_w,
                               QPoint(delay_.upDown->geometry().right() + 3, delayTop + LabelDrop));
   L_Shleif_Shleifs->OnEdit(delay_.edit, &QLineEdit::textChanged, [this](int loop) { Shleifs_SaveDelay(loop); });
+  Bindings().Edits(delay_.edit, {R_lm, AnyInstance, 2});
 
   CB_Shleif_Zone = MakeDropDown(GB_Shleif_Type, "CB_Shleif_Zone", ZoneItems(), QRect(248, delayTop, 95, EditHeight));
   L_Shleif_Zone1 =
@@ -155,6 +159,8 @@ void TTabShleifs::CreateTypeGroup() {
   HighlightCompanions(CB_Shleif_Zone, {L_Shleif_Zone1, L_Shleif_Zone2}, QColor(PaleYellow));
   L_Shleif_Shleifs->OnEdit(CB_Shleif_Zone, &QComboBox::currentIndexChanged,
                            [this](int loop) { Shleifs_SaveZone(loop); });
+  // The partition the selected loop is in: the partitions' lists of loops.
+  Bindings().Edits(CB_Shleif_Zone, {R_zn, AnyInstance, 1});
 
   const int lineTop = delayTop + 22;
   // A line of underscores under the edits; the box is set whole, as the page's font is not yet the window's.
@@ -199,7 +205,7 @@ void TTabShleifs::Shleifs_RedrawElements() {
   const int mode = config.Value(R_lm, loop, 1);
   // Modes without a button (0, 7, 13, …) show the first one, "охранный с задержкой".
   CheckChoice(modeButtons_, modeButtons_->button(mode) != nullptr ? mode : GuardDelay);
-  ShowText(E_Shleif_Name, AliasLength, config.Text(R_la, loop, 1));
+  ShowText(E_Shleif_Name, InputOf(R_la, 1).length, config.Text(R_la, loop, 1));
   // The stored delay is shown as it is, also outside the spin's range.
   delay_.Show(HasDelay(mode) ? config.Value(R_lm, loop, 2) : DelayRange().def, DelaySpinMin, DelayRange().max);
   CB_Shleif_Zone->setCurrentIndex(config.GetShleifZone(loop) - 1);  // -1: no item for no partition

@@ -178,7 +178,7 @@ class DeviceWriteTest : public QObject {
     fixture_->runner.Then(ReadComparison(rows, "B_Refuse"));
     fixture_->window->B_SaveToDeviceClick();
     QCOMPARE(rows, QStringList({"Общие|ks 1 text 1|ks1-********|ks1-********",
-                                "Общие|oa text 1|oa-Магазин|oa-Склад",
+                                "SMS|oa text 1|oa-Магазин|oa-Склад",
                                 "Шлейфы|lm 4 value 2|lm4-2.45|lm4-2.90"}));
     QCOMPARE(fixture_->runner.Shown().size(), std::size_t{2});
     QCOMPARE(Bytes(Disk("config.ini")), Bytes(old));

@@ -184,7 +184,7 @@ TEST_F(ToolHistory, HistoryUsageErrors) {
 
 TEST_F(ToolHistoryOfThreeWrites, DiffTakesAnEntryForTheConfigurationBeforeThatWrite) {
   const std::string store3 = dir.Write("store-3.ini", std::string("oa-Склад-3\r\ngi-0000000012ab\r\n"_w));
-  const std::string alias1 = "Общие\toa text 1\toa-Склад-1\t";
+  const std::string alias1 = "SMS\toa text 1\toa-Склад-1\t";
   const struct {
     const char* name;
     std::string a;
@@ -193,7 +193,7 @@ TEST_F(ToolHistoryOfThreeWrites, DiffTakesAnEntryForTheConfigurationBeforeThatWr
     std::string out;
   } cases[] = {
       {"entry first", first, store3, ExitRulesBroken, alias1 + "oa-Склад-3\n"},
-      {"entry second", store3, first, ExitRulesBroken, "Общие\toa text 1\toa-Склад-3\toa-Склад-1\n"},
+      {"entry second", store3, first, ExitRulesBroken, "SMS\toa text 1\toa-Склад-3\toa-Склад-1\n"},
       {"what the write changed", first, first + "/written.ini", ExitRulesBroken, alias1 + "oa-Склад-2\n"},
       {"two entries", first, second, ExitRulesBroken, alias1 + "oa-Склад-2\n"},
       {"the entry's own file", first, first + "/config.ini", ExitOk, ""},

@@ -76,6 +76,7 @@ TEST_F(CliItems, SetThenGetRoundTripsOverThePages) {
       {"common.balance[2].threshold", "ct2.1", "255", "255"},
       {"loops.partition[2].loops", "zn2.1", "3,4", "3,4"},
       {"indication.indicator.partition", "ez.1", "2", "2"},
+      {"sg.1", "sms.sms_duplication", "0", "0"},  // the SMS page's "резервирование GPRS/CSD"
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.set) + "=" + c.value);
@@ -112,6 +113,8 @@ TEST_F(CliItems, BadValuesAreRefusedAndNothingIsWritten) {
       {"loops.loop[1].name=Склад 2", "loops.loop[1].name: the character ' ' cannot stand in this item"},
       {"la1.1=Склад@1", "la1.1: the character '@' cannot stand in this item"},
       {"la1.1=Склад123456", "la1.1: 'Склад123456' is longer than 10 characters"},
+      {"gt.2=100", "gt.2: '100' is longer than 2 characters"},  // within the range, beyond the box's digits
+      {"lm5.2=0120", "lm5.2: '0120' is longer than 3 characters"},
       {"sn1.2=+7 916", "sn1.2: the character ' ' cannot stand in this item"},
       {"gs1.1=192.168.1", "gs1.1: '192.168.1' is not an address of four groups of up to three digits (192.168.1.10)"},
       {"gi.1=12", "gi.1: '12' is not an identifier of 12 hexadecimal digits (0000-0000-12AB)"},
@@ -224,7 +227,7 @@ TEST_F(CliItems, EncipheredFilesAreReadWithTheKeyAndNeverWritten) {
   parts.keyText = *Utf8ToCp1251(Key);
   const std::string container = dir.Write("site.cry", test::MakeContainer(parts));
   const std::string before = FileText(container);
-  const Result get = RunTool({"get", "--key", Key, container, "common.device_name", "lm1.1", "common.key[1]"});
+  const Result get = RunTool({"get", "--key", Key, container, "sms.device_name", "lm1.1", "common.key[1]"});
   EXPECT_EQ(get.code, ExitOk) << get.err;
   EXPECT_EQ(get.out, "Склад-1\n4\n" + Key + "\n");
   EXPECT_EQ(RunTool({"get", container, "lm1.1"}).code, ExitKey);

@@ -82,7 +82,7 @@ class CliTemplate : public ::testing::Test {
 // rule, one with a refused value, one whose file name an earlier line took.
 TEST_F(CliTemplate, EverySiteWrittenButThoseThatFail) {
   const std::string csv = dir.Write("sites.csv",
-                                    "file,common.device_name,ipudp.identifier,gprs.sim[1].login,lm1.2,ie.1,ip1.1\r\n"
+                                    "file,sms.device_name,ipudp.identifier,gprs.sim[1].login,lm1.2,ie.1,ip1.1\r\n"
                                     "site1.ini,Склад1,0000-0000-0001,\"a,b\"\"c\",45,,\r\n"
                                     "site2.ini,Офис,0000-0000-0002,,,1,999.1.1.1\r\n"
                                     "site3.ini,Магазин,xyz,,,,\r\n"
@@ -100,11 +100,11 @@ TEST_F(CliTemplate, EverySiteWrittenButThoseThatFail) {
   EXPECT_NE(r.err.find(where + "4: ipudp.identifier: 'xyz' is not an identifier"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find(where + "6: the file name 'site1.ini' is taken by line 2\n"), std::string::npos) << r.err;
 
-  const Result site = RunTool({"get", site1, "common.device_name", "gi.1", "gprs.sim[1].login", "lm1.2", "lm2.2"});
+  const Result site = RunTool({"get", site1, "sms.device_name", "gi.1", "gprs.sim[1].login", "lm1.2", "lm2.2"});
   EXPECT_EQ(site.out, "Склад1\n0000-0000-0001\na,b\"c\n45\n90\n");
   EXPECT_EQ(RunTool({"check", site1}).code, ExitOk);
   EXPECT_EQ(RunTool({"normalize", site1}).out, FileText(site1)) << "written as saved";
-  EXPECT_EQ(RunTool({"get", site4, "common.device_name", "ipudp.identifier"}).out, "Дача\n0000-0000-00A4\n");
+  EXPECT_EQ(RunTool({"get", site4, "sms.device_name", "ipudp.identifier"}).out, "Дача\n0000-0000-00A4\n");
 
   // --no-check writes the site whose rule is broken as well.
   std::filesystem::remove_all(out);
@@ -153,7 +153,7 @@ TEST_F(CliTemplate, WholeRunRefused) {
 // names and for names the mask makes too.
 TEST_F(CliTemplate, NamesDifferingOnlyInLetterCaseAreOneFile) {
   const std::string csv = dir.Write("sites.csv",
-                                    "file,common.device_name,ipudp.identifier\n"
+                                    "file,sms.device_name,ipudp.identifier\n"
                                     "Site.ini,,\n"
                                     "SITE.INI,,\n"
                                     "Склад.ini,,\n"

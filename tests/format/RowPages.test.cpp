@@ -22,13 +22,13 @@ struct PageCodes {
 };
 
 const PageCodes Expected[] = {
-    {"Общие"_w, "ks !! oa ph cb ct"},
+    {"Общие"_w, "ks !! ph cb ct"},
     {"Режимы"_w, "cm ca ci lf em es ms xo"},
     {"Индикация"_w, "bv eb el om ez"},
     {"Шлейфы"_w, "la lm lc zn"},
     {"Реле"_w, "rm br tb rz"},
     {"Ключи"_w, "ua uz"},
-    {"SMS"_w, "sn sk"},
+    {"SMS"_w, "sn sk oa sg"},
     {"SMS-К"_w, "su"},
     {"GSM-дозвон"_w, "dn dp ds"},
     {"IP/UDP"_w, "gd gt gi gk"},
