@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 
+#include <cstring>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "cli/KeySource.h"
 #include "cli/OutputFile.h"
 #include "cli/Translate.h"
+#include "format/FileEditLock.h"
 
 namespace zhelvin::cli {
 
@@ -54,6 +57,17 @@ int RunCli(const std::vector<std::string>& args, const Console& console) {
   if (!invocation.output.empty() && invocation.output != StandardOutput && !arguments.command->outputIsFolder)
     if (const int code = CheckOutputFile(invocation.output, console.err); code != ExitOk) return code;
   if (const int code = ResolveKey(arguments, console, invocation.key); code != ExitOk) return code;
+  // FILE edited in place (-i) is read, changed and written again: another
+  // such edit of it waits meanwhile, or one would write over the other's change.
+  std::optional<FileEditLock> editLock;
+  if (arguments.inPlace) {
+    editLock.emplace(invocation.output);
+    if (editLock->Status() == FileEditLockStatus::Unlockable) {
+      console.err << "zhelvincfg-cli: " << Fill(Tr("cannot lock file '%1' to edit it in place"), {invocation.output})
+                  << ": " << std::strerror(editLock->Error()) << '\n';
+      return ExitUnwritable;
+    }
+  }
   // The sheet writes its PDF itself (to the stream under "-o -"); the other commands' output goes through Deliver.
   std::ostringstream text;
   const int code = arguments.command->run(invocation, console, text);

@@ -275,6 +275,29 @@ TEST_F(CliItems, FailedWritesLeaveTheOldFile) {
   }
 }
 
+// Edits in place of one file, run side by side as scripts run them: each
+// waits for the one before, and no change is lost.
+TEST_F(CliItems, EditsInPlaceAtOnceLoseNoChange) {
+  const std::string tool = "'" + std::string(ZHELVIN_CLI_TOOL) + "'";
+  constexpr int Loops = 16;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::string edits;
+    std::vector<std::string> get = {"get", valid};
+    std::string expected;
+    for (int loop = 1; loop <= Loops; ++loop) {
+      const std::string item = "lm" + std::to_string(loop) + ".2";
+      const std::string delay = std::to_string(10 + round * Loops + loop);
+      edits += tool + " set '" + valid + "' " + item + "=" + delay + " -i & ";
+      get.push_back(item);
+      expected += delay + "\n";
+    }
+    EXPECT_EQ(test::RunProgram("{ " + edits + "wait; } 2>&1").out, "");
+    EXPECT_EQ(RunTool(get).out, expected);
+  }
+  EXPECT_EQ(RunTool({"check", valid}).code, ExitOk);
+}
+
 // Both names of every item are documented where a user looks for them: the
 // help of the commands that take items and the manual page.
 TEST(CliItemNames, HelpAndManualPageListEveryItem) {
