@@ -62,7 +62,7 @@ std::string Reason(int error) {
 }  // namespace
 
 void TForm2::B_SaveToDeviceClick() {
-  TakeBackAll();
+  UnLoad_All();
   if (!Check_All(MainConfig(), Rules())) return;
   if (runner_->ShowModal(*FormLogicalDisks) != ModalOk) return;
   const QString disk = FormLogicalDisks->SelectedDiskLetter();

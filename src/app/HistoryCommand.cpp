@@ -52,14 +52,13 @@ void TForm2::OpenHistoryEntry(const QString& entry) {
 }
 
 void TForm2::CompareWithHistoryEntry(const QString& entry) {
-  TakeBackAll();
   const FileRead read = zhelvin::ReadPlainFile(platform::NativePath(EntryConfig(entry)));
   if (read.status != FileReadStatus::Read) {
     ShowOpenError(read.status == FileReadStatus::TooLarge ? PlainFileTooLargeRecommendation()
                                                           : "Проверьте наличие файла"_w);
     return;
   }
-  const std::vector<ConfigDifference> differences = CompareAsSaved(ReadConfigText(read.bytes), MainConfig());
+  const std::vector<ConfigDifference> differences = CompareAsSaved(ReadConfigText(read.bytes), TakenBack());
   const std::string heading =
       differences.empty() ? std::string("Прежняя конфигурация прибора и открытая в окне не различаются"_w)
                           : std::string("Различия прежней конфигурации прибора и открытой в окне (всего: "_w) +

@@ -26,6 +26,7 @@
 #include "dialogs/FormOk.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "dialogs/ModalRunner.h"
+#include "format/TakeBackForms.h"
 #include "model/Cp1251.h"
 #include "pages/TabDebug.h"
 #include "platform/FileSystem.h"
@@ -295,8 +296,11 @@ RulesUi& TForm2::Rules() {
 }
 
 void TForm2::B_PrintClick() {
-  TakeBackAll();
-  PrintConfigurationSheet(MainConfig(), platform::FileNameMaskOf(paramWork_), *runner_, this);
+  UnLoad_All();
+  // The sheet shows what saving would write; the configuration itself stays as the pages left it.
+  T_Command_DEVICE sheet = MainConfig();
+  NormaliseAsSaved(sheet);
+  PrintConfigurationSheet(sheet, platform::FileNameMaskOf(paramWork_), *runner_, this);
 }
 
 void TForm2::B_ConfigClick() {
@@ -335,6 +339,15 @@ void TForm2::UnLoad_All() {
   EnsurePages();
   for (const PageId id : UnLoadOrder) pages_[id]->UnLoad();
 }
+
+T_Command_DEVICE TForm2::TakenBack() {
+  EnsurePages();
+  T_Command_DEVICE copy = MainConfig();
+  for (const PageId id : UnLoadOrder) pages_[id]->UnLoadInto(copy);
+  return copy;
+}
+
+std::string TForm2::TextToSave() { return SavedText(TakenBack()); }
 
 void TForm2::ButtonVisible(bool pagesState) {
   for (QWidget* control : std::initializer_list<QWidget*>{B_Open, B_Save, B_Default, B_Config})

@@ -65,7 +65,15 @@ class TForm2 final : public QWidget {
   void FormatStaticTextStatus(const QString& fileName, int mode, std::string_view version, const QString& date);
 
   void Redraw_All();
+  // Every page taken back into MainConfig, as saving, writing to the device
+  // and printing start: the GSM page sorts its phones and draws itself again,
+  // no other page is drawn.
   void UnLoad_All();
+  // Every page taken back into a copy of MainConfig: the configuration as the
+  // pages hold it, with neither a control nor MainConfig changed.
+  T_Command_DEVICE TakenBack();
+  // What saving would write now: the saved form of TakenBack().
+  std::string TextToSave();
 
   // The pages state (yes) or the list state (no) of the bottom row.
   void ButtonVisible(bool pagesState);
@@ -81,12 +89,6 @@ class TForm2 final : public QWidget {
 
   // The rules' way into the window, for the checks before saving and writing.
   RulesUi& Rules();
-
-  // What saving, writing to the device and printing start with: every page
-  // taken back into MainConfig, MainConfig put in its saved form, and every
-  // page drawn again from it, so that each page shows what the model holds.
-  // Answers the text saving writes.
-  std::string TakeBackAll();
 
   // "Сохранить": every page taken back, the rules checked, the text written
   // to the file chosen in the save dialog. Yes when it was written.
@@ -151,7 +153,7 @@ class TForm2 final : public QWidget {
   void LoadDefaults();
 
   // When saving would now write another text than right after the last load
-  // or save, asks whether to save it first. Yes when the caller may go on
+  // or save, asks whether to save it first (asking changes nothing). Yes when the caller may go on
   // (saved, or the edits given up); no to keep the window and the edits.
   bool ConfirmLosingEdits();
   // Why a configuration was not written; replacing: a file stood in its place.

@@ -91,7 +91,7 @@ QMessageBox* TForm2::MakeSaveEditsQuestion() {
 }
 
 bool TForm2::B_SaveClick() {
-  TakeBackAll();
+  UnLoad_All();
   if (!Check_All(MainConfig(), Rules())) return false;
   // The first save in list mode starts in the list folder; the dialog keeps its folder for the rest of the run.
   if (paramWork_.ListModeOpenSave && !saveFolderSet_) {
@@ -128,16 +128,8 @@ void TForm2::ShowNotice(std::string_view message, std::string_view secondLine) {
   runner_->ShowModal(*FormOkMessage);
 }
 
-std::string TForm2::TakeBackAll() {
-  UnLoad_All();
-  document_.PutInSavedForm();
-  Redraw_All();
-  return document_.TextToSave();
-}
-
 bool TForm2::ConfirmLosingEdits() {
-  TakeBackAll();
-  if (!document_.HasUnsavedEdits()) return true;
+  if (!document_.HasUnsavedEdits(TakenBack())) return true;
   switch (runner_->ShowModal(*MessageSaveEdits)) {
     case QMessageBox::Save:
       return B_SaveClick();

@@ -42,19 +42,18 @@ void ConfigDocument::ResetToDefaults() {
 std::optional<std::size_t> ConfigDocument::LoadFormFromFile(std::string text, const std::string& key) {
   textBuffer_ = std::move(text);
   const std::optional<std::size_t> endingNul = LoadConfigText(lexer_, textBuffer_, config_, key);
-  // The pages take back exactly the saved form of what they draw: drawn from
-  // that form, they show at once what saving writes, and its text is what
-  // later edits are told by.
-  PutInSavedForm();
+  // The configuration stays as read, for the pages to draw; they take back
+  // exactly the saved form of what they draw, so its text is what later
+  // edits are told by.
   savedText_ = TextToSave();
   return endingNul;
 }
 
-void ConfigDocument::PutInSavedForm() { NormaliseAsSaved(config_); }
+std::string ConfigDocument::TextToSave() const { return SavedText(config_); }
 
-std::string ConfigDocument::TextToSave() const { return WriteConfigText(config_); }
+bool ConfigDocument::HasUnsavedEdits() const { return HasUnsavedEdits(config_); }
 
-bool ConfigDocument::HasUnsavedEdits() const { return TextToSave() != savedText_; }
+bool ConfigDocument::HasUnsavedEdits(const T_Command_DEVICE& edited) const { return SavedText(edited) != savedText_; }
 
 SaveResult ConfigDocument::Save(const std::string& file) {
   const std::string text = TextToSave();

@@ -2,6 +2,9 @@
 // The configuration open in the program, apart from any window: the
 // configuration itself, the text buffer it was read from, where it came from
 // and the text saving wrote last, by which edits not yet saved are told.
+// The configuration holds what was read and what was edited; its saved form
+// is worked out on a copy whenever a text is wanted, so asking what saving
+// would write never changes it.
 // Opening, saving and writing to a panel's disk answer with what happened;
 // telling the user is the caller's.
 #include <cstddef>
@@ -54,22 +57,22 @@ class ConfigDocument {
   // `key` first, then with the keys the prompt gives; a plain file is read
   // whole and brings no key. The text is read into the configuration over the
   // factory defaults, the key that opened a container filling an empty
-  // configuration key, and the configuration is put in its saved form, which
-  // is then what was saved last. When not opened, nothing changes.
+  // configuration key; what saving it would write is then what was saved
+  // last. When not opened, nothing changes.
   OpenResult Open(const std::string& file, std::string key, KeyPrompt& prompt);
-  // The factory defaults in their saved form with an empty text buffer, as
-  // when no file is loaded.
+  // The factory defaults with an empty text buffer, as when no file is loaded.
   void LoadDefaults();
   // The factory defaults over the configuration alone: the text buffer and
   // what was saved last stay, so leaving still asks about the edits.
   void ResetToDefaults();
 
-  // The values the pages show in another form back in their stored form.
-  void PutInSavedForm();
   // The text saving writes for the configuration as it stands.
   std::string TextToSave() const;
   // Saving would now write another text than right after the last load or save.
   bool HasUnsavedEdits() const;
+  // The same for `edited` in place of the configuration: the configuration
+  // with the edits that a window holds and has not yet stored in it.
+  bool HasUnsavedEdits(const T_Command_DEVICE& edited) const;
   // TextToSave() written to the file safely (an old file stays as it was when
   // the write fails); once written, it is what was saved last.
   SaveResult Save(const std::string& file);
@@ -86,7 +89,7 @@ class ConfigDocument {
  private:
   // The load operation: the text into the text buffer, read into the
   // configuration over the factory defaults (`key`, when not empty, filling an
-  // empty configuration key), put in its saved form, which is then what was
+  // empty configuration key); what saving it would write is then what was
   // saved last. Answers where a NUL byte ended the text, if one did.
   std::optional<std::size_t> LoadFormFromFile(std::string text, const std::string& key);
 

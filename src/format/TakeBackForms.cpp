@@ -3,6 +3,7 @@
 #include <string>
 
 #include "format/ShownForms.h"
+#include "format/TextBuffer.h"
 #include "format/TextHelpers.h"
 
 namespace zhelvin {
@@ -60,6 +61,11 @@ void NormaliseAsSaved(T_Command_DEVICE& config) {
   if (!gprs) config.SetValue(R_ci, 0, 1, 0);
   LowerDialSets(config);
   config.SortInstances(R_dn, DialPhoneSortRank);
+}
+
+std::string SavedText(T_Command_DEVICE config) {
+  NormaliseAsSaved(config);
+  return WriteConfigText(config);
 }
 
 }  // namespace zhelvin

@@ -36,4 +36,7 @@ std::string SavedIdentifier(const std::string& stored);
 // again changes nothing.
 void NormaliseAsSaved(T_Command_DEVICE& config);
 
+// The text saving writes for the configuration: its saved form, written out.
+std::string SavedText(T_Command_DEVICE config);
+
 }  // namespace zhelvin

@@ -31,9 +31,16 @@ class TParamPage : public QWidget {
  public:
   TParamPage(PageId page, PageContext& context);
 
-  // The page's Redraw_… and UnLoad_… operations.
+  // The page's Redraw_… operation.
   virtual void Redraw() = 0;
-  virtual void UnLoad() = 0;
+  // The page's UnLoad_… operation as the page cycle runs it before saving,
+  // writing to the device and printing: the page's values into MainConfig,
+  // and whatever else the page does when it is taken back (the GSM page
+  // sorts its phones and draws itself again).
+  virtual void UnLoad() { UnLoadInto(context_.MainConfig); }
+  // The page's values taken back into `target`, MainConfig or a copy of it,
+  // with no control touched: what saving would write is learnt this way.
+  virtual void UnLoadInto(T_Command_DEVICE& target) const = 0;
 
   // The page's enter handler (Event_EnterCommon, Event_EnterMode, …): the
   // control that received the focus becomes the page's remembered control.
@@ -51,11 +58,12 @@ class TParamPage : public QWidget {
 
  protected:
   PageContext& Context() { return context_; }
+  const PageContext& Context() const { return context_; }
 
   // The page's bound controls: declared once, drawn and taken back together.
   TBindings& Bindings() { return bindings_; }
   void DrawBindings() { bindings_.Draw(context_.MainConfig); }
-  void StoreBindings() { bindings_.Store(context_.MainConfig); }
+  void StoreBindings(T_Command_DEVICE& target) const { bindings_.Store(target); }
 
   void showEvent(QShowEvent* event) override;
 

@@ -109,6 +109,6 @@ TTabCommon::TTabCommon(PageContext& context) : TParamPage(PageCommon, context) {
 
 void TTabCommon::Redraw_Common() { DrawBindings(); }
 
-void TTabCommon::UnLoad_Common() { StoreBindings(); }
+void TTabCommon::UnLoad_Common(T_Command_DEVICE& target) const { StoreBindings(target); }
 
 }  // namespace zhelvin

@@ -11,11 +11,11 @@ class TTabCommon final : public TParamPage {
   explicit TTabCommon(PageContext& context);
 
   void Redraw_Common();
-  void UnLoad_Common();
+  void UnLoad_Common(T_Command_DEVICE& target) const;
 
  private:
   void Redraw() override { Redraw_Common(); }
-  void UnLoad() override { UnLoad_Common(); }
+  void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_Common(target); }
 };
 
 }  // namespace zhelvin

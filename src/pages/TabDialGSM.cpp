@@ -257,13 +257,17 @@ void TTabDialGSM::Redraw_GSM() {
   GSM_SetModeAndPhone();
 }
 
-void TTabDialGSM::UnLoad_GSM() {
-  T_Command_DEVICE& config = Context().MainConfig;
-  config.SetValue(R_dp, 0, 1, ComboBoxGSM_Protocol->currentIndex());
-  config.SetValue(R_dp, 0, 2, CheckBoxGSM_Transparent->isChecked() ? 0 : 1);
+void TTabDialGSM::UnLoad_GSM(T_Command_DEVICE& target) const {
+  target.SetValue(R_dp, 0, 1, ComboBoxGSM_Protocol->currentIndex());
+  target.SetValue(R_dp, 0, 2, CheckBoxGSM_Transparent->isChecked() ? 0 : 1);
   // A stored mode the page does not know was shown as the first one, and is stored so.
-  GSM_Unload_DataMode();
-  GSM_SortPhones();
+  GSM_Unload_DataMode(target);
+  GSM_SortPhones(target);
+}
+
+void TTabDialGSM::UnLoad() {
+  UnLoad_GSM(Context().MainConfig);
+  // The phones stand in their new places: the page shows them there.
   Redraw_GSM();
 }
 
@@ -272,8 +276,8 @@ void TTabDialGSM::GSM_Redraw_DataMode() {
   ComboBoxGSM_DataMode->setCurrentIndex(stored >= 0 && stored < DataModeCount ? stored : 0);
 }
 
-void TTabDialGSM::GSM_Unload_DataMode() {
-  Context().MainConfig.SetValue(R_ds, 0, 1, ComboBoxGSM_DataMode->currentIndex());
+void TTabDialGSM::GSM_Unload_DataMode(T_Command_DEVICE& target) const {
+  target.SetValue(R_ds, 0, 1, ComboBoxGSM_DataMode->currentIndex());
 }
 
 void TTabDialGSM::GSM_EnableProtocol(bool on) {
@@ -411,8 +415,8 @@ void TTabDialGSM::GSM_SetModeAndPhone() {
   GSM_Redraw_Mode(phone);
 }
 
-void TTabDialGSM::GSM_SortPhones() {
-  Context().MainConfig.SortInstances(R_dn, DialPhoneSortRank);
+void TTabDialGSM::GSM_SortPhones(T_Command_DEVICE& target) {
+  target.SortInstances(R_dn, DialPhoneSortRank);
 }
 
 void TTabDialGSM::SetTemp_Dial(int kind) { SetTempPhone(kind, ListDial); }
@@ -467,7 +471,7 @@ void TTabDialGSM::ListGSM_ClickCheck(PhoneList list, int row) {
 }
 
 void TTabDialGSM::ComboBoxGSM_DataModeChange() {
-  GSM_Unload_DataMode();
+  GSM_Unload_DataMode(Context().MainConfig);
   GSM_PhoneMode_Rebuld();
 }
 

@@ -36,11 +36,13 @@ class TTabDialGSM final : public TParamPage {
   explicit TTabDialGSM(PageContext& context);
 
   void Redraw_GSM();
-  void UnLoad_GSM();
+  void UnLoad_GSM(T_Command_DEVICE& target) const;
 
  private:
   void Redraw() override { Redraw_GSM(); }
-  void UnLoad() override { UnLoad_GSM(); }
+  void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_GSM(target); }
+  // The page cycle's take-back: the phones sorted in MainConfig, and the page drawn again.
+  void UnLoad() override;
 
   void CreateLists();
   void CreateNumber();
@@ -55,7 +57,7 @@ class TTabDialGSM final : public TParamPage {
   int ChosenDataMode() const;
 
   void GSM_Redraw_DataMode();
-  void GSM_Unload_DataMode();
+  void GSM_Unload_DataMode(T_Command_DEVICE& target) const;
   void GSM_EnableProtocol(bool on);
   void GSM_PhoneMode_Rebuld();
   void GSM_ListRebuld();
@@ -69,7 +71,7 @@ class TTabDialGSM final : public TParamPage {
   void GSM_Redraw_Number(int phone);
   void GSM_Redraw_Mode(int phone);
   void GSM_SetModeAndPhone();
-  void GSM_SortPhones();
+  static void GSM_SortPhones(T_Command_DEVICE& target);
   void SetTemp_Dial(int kind);
   void SetTemp_Connect(int kind);
   // Both: the current phone gets the kind and is followed into the list.

@@ -170,6 +170,6 @@ void TTabGPRS::Redraw_GPRS() {
   GPRS_EqualElements();
 }
 
-void TTabGPRS::UnLoad_GPRS() { StoreBindings(); }
+void TTabGPRS::UnLoad_GPRS(T_Command_DEVICE& target) const { StoreBindings(target); }
 
 }  // namespace zhelvin

@@ -20,7 +20,7 @@ class TTabGPRS final : public TParamPage {
   explicit TTabGPRS(PageContext& context);
 
   void Redraw_GPRS();
-  void UnLoad_GPRS();
+  void UnLoad_GPRS(T_Command_DEVICE& target) const;
 
  signals:
   // GPRS was switched on or off: the Modes page's lock box follows it.
@@ -28,7 +28,7 @@ class TTabGPRS final : public TParamPage {
 
  private:
   void Redraw() override { Redraw_GPRS(); }
-  void UnLoad() override { UnLoad_GPRS(); }
+  void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_GPRS(target); }
 
   void CreateAccessGroup(int sim);
   void CreateServerGroup(int sim);

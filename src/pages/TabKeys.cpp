@@ -300,7 +300,7 @@ void TTabKeys::Create_Keys() {
 
 void TTabKeys::Redraw_Keys() { Keys_RedrawElements(); }
 
-void TTabKeys::UnLoad_Keys() {}
+void TTabKeys::UnLoad_Keys(T_Command_DEVICE&) const {}
 
 void TTabKeys::Keys_RedrawElements() {
   const QScopedValueRollback<bool> updating(updating_, true);

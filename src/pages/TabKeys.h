@@ -31,7 +31,7 @@ class TTabKeys final : public TParamPage {
   explicit TTabKeys(PageContext& context);
 
   void Redraw_Keys();
-  void UnLoad_Keys();
+  void UnLoad_Keys(T_Command_DEVICE& target) const;
 
   // Stores the name as "ua" text 1 of the key and tells the SMS-K page (KeyNameSaved).
   void Keys_SaveName(int key, const std::string& name);
@@ -54,7 +54,7 @@ class TTabKeys final : public TParamPage {
   };
 
   void Redraw() override { Redraw_Keys(); }
-  void UnLoad() override { UnLoad_Keys(); }
+  void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_Keys(target); }
 
   void CreateHeadings();
   // A column of the rows' controls, all in its font.

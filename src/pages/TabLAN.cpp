@@ -129,11 +129,11 @@ void TTabLAN::Redraw_LAN() {
   LAN_EnableElements();
 }
 
-void TTabLAN::UnLoad_LAN() {
-  StoreBindings();
+void TTabLAN::UnLoad_LAN(T_Command_DEVICE& target) const {
+  StoreBindings(target);
   // With DHCP the panel takes its addresses from the network: all three are stored as zeros.
   if (!StaticChosen())
-    for (const StaticField& field : StaticFields) Context().MainConfig.SetText(R_ip, field.instance, 1, StoredAddress({}));
+    for (const StaticField& field : StaticFields) target.SetText(R_ip, field.instance, 1, StoredAddress({}));
 }
 
 }  // namespace zhelvin

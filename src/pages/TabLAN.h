@@ -19,11 +19,11 @@ class TTabLAN final : public TParamPage {
   explicit TTabLAN(PageContext& context);
 
   void Redraw_LAN();
-  void UnLoad_LAN();
+  void UnLoad_LAN(T_Command_DEVICE& target) const;
 
  private:
   void Redraw() override { Redraw_LAN(); }
-  void UnLoad() override { UnLoad_LAN(); }
+  void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_LAN(target); }
 
   void CreateAddressGroup();
   void CreateServerGroup();

@@ -122,10 +122,10 @@ void TTabMode::Redraw_Mode() {
   CB_Mode_LockNoGPRS->setEnabled(simMode != 0);
 }
 
-void TTabMode::UnLoad_Mode() {
-  StoreBindings();
+void TTabMode::UnLoad_Mode(T_Command_DEVICE& target) const {
+  StoreBindings(target);
   // The box's state, not the remembered flag: with GPRS off "ci" is stored as 0.
-  Context().MainConfig.SetValue(R_ci, 0, 1, CB_Mode_LockNoGPRS->isChecked() ? 1 : 0);
+  target.SetValue(R_ci, 0, 1, CB_Mode_LockNoGPRS->isChecked() ? 1 : 0);
 }
 
 }  // namespace zhelvin

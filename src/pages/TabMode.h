@@ -17,7 +17,7 @@ class TTabMode final : public TParamPage {
   explicit TTabMode(PageContext& context);
 
   void Redraw_Mode();
-  void UnLoad_Mode();
+  void UnLoad_Mode(T_Command_DEVICE& target) const;
 
   // The GPRS page has the last word on the lock box "no arming without GPRS":
   // with GPRS on the box is enabled and shows the user's last choice (the
@@ -28,7 +28,7 @@ class TTabMode final : public TParamPage {
 
  private:
   void Redraw() override { Redraw_Mode(); }
-  void UnLoad() override { UnLoad_Mode(); }
+  void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_Mode(target); }
 
   void CreateSimGroup();
   // The return delay and the master SIM are usable in the reserved mode only.

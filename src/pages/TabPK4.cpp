@@ -7,6 +7,7 @@
 #include "input/GlyphButton.h"
 #include "format/ShownForms.h"
 #include "model/Cp1251.h"
+#include "platform/Win1251.h"
 
 namespace zhelvin {
 
@@ -75,11 +76,12 @@ QLineEdit* MakeHexEdit(QWidget* parent, const char* name, const QString& mask, i
   return edit;
 }
 
-// The edit's blank and missing positions become "0".
-void Complete(QLineEdit* edit, int width, int group) {
-  const std::string typed = edit->displayText().toStdString();
-  edit->setText(QString::fromStdString(CompleteGroups(typed, '-', MaskBlank, width, group)));
+// The edit's text with its blank and missing positions made "0".
+QString Completed(const QLineEdit& edit, int width, int group) {
+  return QString::fromStdString(CompleteGroups(edit.displayText().toStdString(), '-', MaskBlank, width, group));
 }
+
+void Complete(QLineEdit* edit, int width, int group) { edit->setText(Completed(*edit, width, group)); }
 
 // E_PK4_IdentExit, E_PK4_KeyExit.
 void CompleteOnExit(QLineEdit* edit, int width, int group) {
@@ -153,11 +155,23 @@ void TTabPK4::B_PK4_KeyClearClick() {
 
 void TTabPK4::Redraw_PK4() { DrawBindings(); }
 
-void TTabPK4::UnLoad_PK4() {
-  // What is stored is what the edits show once completed, even while one of them still has the focus.
+void TTabPK4::UnLoad_PK4(T_Command_DEVICE& target) const {
+  StoreBindings(target);
+  // The identifier and the key parts are stored as their edits show them
+  // once completed, even while one of them still has the focus.
+  const auto completed = [](const QLineEdit* edit, int width, int group) {
+    return platform::ToWin1251(Completed(*edit, width, group));
+  };
+  target.SetText(R_gi, 0, 1, StoredIdentifier(completed(E_PK4_Ident, IdentifierDigits, IdentifierGroup)));
+  for (int part = 0; part < 4; ++part)
+    target.SetText(R_gk, part + 1, 1, StoredKeyPart(completed(E_PK4_Key[part], KeyPartDigits, KeyPartGroup)));
+}
+
+void TTabPK4::UnLoad() {
+  // The edits completed as leaving them completes them, so that they show what is stored.
   Complete(E_PK4_Ident, IdentifierDigits, IdentifierGroup);
   for (QLineEdit* key : E_PK4_Key) Complete(key, KeyPartDigits, KeyPartGroup);
-  StoreBindings();
+  UnLoad_PK4(Context().MainConfig);
 }
 
 }  // namespace zhelvin

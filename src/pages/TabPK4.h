@@ -17,11 +17,13 @@ class TTabPK4 final : public TParamPage {
   explicit TTabPK4(PageContext& context);
 
   void Redraw_PK4();
-  void UnLoad_PK4();
+  void UnLoad_PK4(T_Command_DEVICE& target) const;
 
  private:
   void Redraw() override { Redraw_PK4(); }
-  void UnLoad() override { UnLoad_PK4(); }
+  void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_PK4(target); }
+  // The page cycle's take-back: the edits completed on the screen too.
+  void UnLoad() override;
 
   void CreateKeyRows();
   void CreateTimingRows();

@@ -164,7 +164,7 @@ void TTabRele::Redraw_Rele() {
   Rele_RedrawElements();
 }
 
-void TTabRele::UnLoad_Rele() { StoreBindings(); }
+void TTabRele::UnLoad_Rele(T_Command_DEVICE& target) const { StoreBindings(target); }
 
 void TTabRele::Rele_RedrawRem(int relay) {
   L_Rele_Reles->item(relay - 1)->setText(platform::FromWin1251(RelayLine(Context().MainConfig, relay)));

@@ -29,7 +29,7 @@ class TTabRele final : public TParamPage {
   explicit TTabRele(PageContext& context);
 
   void Redraw_Rele();
-  void UnLoad_Rele();
+  void UnLoad_Rele(T_Command_DEVICE& target) const;
 
  private:
   // Check box P and radio button P choose partition P; the radio buttons serve the locker, which has one partition.
@@ -39,7 +39,7 @@ class TTabRele final : public TParamPage {
   };
 
   void Redraw() override { Redraw_Rele(); }
-  void UnLoad() override { UnLoad_Rele(); }
+  void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_Rele(target); }
 
   void CreateRelayList();
   void CreateModeGroup();

@@ -129,12 +129,11 @@ void TTabRezervAndSignal::Redraw_Indic() {
   TB_Indic_IntZummerChange();
 }
 
-void TTabRezervAndSignal::UnLoad_Indic() {
-  StoreBindings();
-  T_Command_DEVICE& config = Context().MainConfig;
+void TTabRezervAndSignal::UnLoad_Indic(T_Command_DEVICE& target) const {
+  StoreBindings(target);
   // An empty period box, or a pasted text that is no whole number, stores 0.
-  config.SetValue(R_om, 0, 1, CB_Indic_DutyActive->isChecked() ? dutyDelay_.box.Value() : 0);
-  if (CB_Indic_Zone->currentIndex() >= 0) config.SetIndicZone(CB_Indic_Zone->currentIndex());
+  target.SetValue(R_om, 0, 1, CB_Indic_DutyActive->isChecked() ? dutyDelay_.box.Value() : 0);
+  if (CB_Indic_Zone->currentIndex() >= 0) target.SetIndicZone(CB_Indic_Zone->currentIndex());
 }
 
 }  // namespace zhelvin

@@ -17,11 +17,11 @@ class TTabRezervAndSignal final : public TParamPage {
   explicit TTabRezervAndSignal(PageContext& context);
 
   void Redraw_Indic();
-  void UnLoad_Indic();
+  void UnLoad_Indic(T_Command_DEVICE& target) const;
 
  private:
   void Redraw() override { Redraw_Indic(); }
-  void UnLoad() override { UnLoad_Indic(); }
+  void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_Indic(target); }
 
   void CreateDutyGroup();
   void CreateSignalGroup();

@@ -121,7 +121,7 @@ void TTabSMS::Redraw_SMS() {
   SMS_RedrawElements();
 }
 
-void TTabSMS::UnLoad_SMS() { StoreBindings(); }
+void TTabSMS::UnLoad_SMS(T_Command_DEVICE& target) const { StoreBindings(target); }
 
 void TTabSMS::SMS_RedrawRem(int phone) {
   const auto updating = ListSMSPhones->Quiet();

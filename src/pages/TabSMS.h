@@ -23,11 +23,11 @@ class TTabSMS final : public TParamPage {
   explicit TTabSMS(PageContext& context);
 
   void Redraw_SMS();
-  void UnLoad_SMS();
+  void UnLoad_SMS(T_Command_DEVICE& target) const;
 
  private:
   void Redraw() override { Redraw_SMS(); }
-  void UnLoad() override { UnLoad_SMS(); }
+  void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_SMS(target); }
 
   void CreatePhoneList();
   void CreateModeGroup();

@@ -125,7 +125,7 @@ void TTabSMSK::Redraw_SMSK() {
   SMSK_RedrawElements();
 }
 
-void TTabSMSK::UnLoad_SMSK() {}
+void TTabSMSK::UnLoad_SMSK(T_Command_DEVICE&) const {}
 
 void TTabSMSK::SMSK_Redraw_KeyName(int key) {
   const std::string& alias = Context().MainConfig.Text(R_ua, key, 1);

@@ -27,14 +27,14 @@ class TTabSMSK final : public TParamPage {
   explicit TTabSMSK(PageContext& context);
 
   void Redraw_SMSK();
-  void UnLoad_SMSK();
+  void UnLoad_SMSK(T_Command_DEVICE& target) const;
 
   // The caption of key box K: the key's number and its name as stored.
   void SMSK_Redraw_KeyName(int key);
 
  private:
   void Redraw() override { Redraw_SMSK(); }
-  void UnLoad() override { UnLoad_SMSK(); }
+  void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_SMSK(target); }
 
   void CreatePhoneList();
   // Builds the key boxes and fills SMSKKeyBoxes.

@@ -181,7 +181,7 @@ void TTabShleifs::Redraw_Shleifs() {
   Shleifs_EnableElements();
 }
 
-void TTabShleifs::UnLoad_Shleifs() { StoreBindings(); }
+void TTabShleifs::UnLoad_Shleifs(T_Command_DEVICE& target) const { StoreBindings(target); }
 
 void TTabShleifs::Shleifs_RedrawRem(int loop) {
   const auto updating = L_Shleif_Shleifs->Quiet();

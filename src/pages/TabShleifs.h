@@ -26,11 +26,11 @@ class TTabShleifs final : public TParamPage {
   explicit TTabShleifs(PageContext& context);
 
   void Redraw_Shleifs();
-  void UnLoad_Shleifs();
+  void UnLoad_Shleifs(T_Command_DEVICE& target) const;
 
  private:
   void Redraw() override { Redraw_Shleifs(); }
-  void UnLoad() override { UnLoad_Shleifs(); }
+  void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_Shleifs(target); }
 
   void CreateLoopList();
   void CreateTypeGroup();

@@ -69,7 +69,7 @@ class DeviceWriteTest : public QObject {
     fixture_->Start();
     QVERIFY(QDir().mkdir(fixture_->work.Path("disk")));
     qputenv("ZHELVINCFG_DISKS", QFile::encodeName(fixture_->work.Path("disk")));
-    written_ = WriteConfigText(fixture_->window->MainConfig());
+    written_ = fixture_->window->TextToSave();
   }
 
   // Everything of the test goes first, so that a failed test leaves nothing to the next.
@@ -257,7 +257,7 @@ class DeviceWriteTest : public QObject {
     fixture_->runner.Then(Press("B_Write"));
     fixture_->runner.Then(Press("BitBtnContinue"));
     fixture_->window->B_SaveToDeviceClick();
-    written_ = WriteConfigText(fixture_->window->MainConfig());
+    written_ = fixture_->window->TextToSave();
     QCOMPARE(Bytes(Disk("config.ini")), Bytes(written_));
     QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("FormOkMessage"));
   }

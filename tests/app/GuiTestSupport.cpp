@@ -1,11 +1,14 @@
 #include "app/GuiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSlider>
 #include <QTableWidget>
 #include <QTest>
 
@@ -31,6 +34,27 @@ QString VisibleTexts(const QDialog& dialog) {
 void TypeText(QWidget* widget, const QString& text) {
   for (const char32_t character : text.toUcs4())
     QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&character, 1), Qt::NoModifier);
+}
+
+QStringList ShownControls(const QWidget& page) {
+  QStringList shown;
+  for (const QWidget* control : page.findChildren<QWidget*>()) {
+    if (control->objectName().isEmpty()) continue;
+    QString line = control->objectName() + QLatin1Char(' ') +
+                   QString::number(control->isEnabled()) + QString::number(control->isVisibleTo(&page)) + QLatin1Char(' ') +
+                   QString::number(control->x()) + QLatin1Char(',') + QString::number(control->y()) + QLatin1Char(' ') +
+                   control->font().toString();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) line += QLatin1Char(' ') + edit->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+      line += QLatin1Char(' ') + button->text() + QString::number(button->isChecked());
+    if (const auto* box = qobject_cast<const QComboBox*>(control)) line += QLatin1Char(' ') + box->currentText();
+    if (const auto* slider = qobject_cast<const QSlider*>(control)) line += QLatin1Char(' ') + QString::number(slider->value());
+    if (const auto* list = qobject_cast<const QListWidget*>(control))
+      for (int row = 0; row < list->count(); ++row)
+        line += QLatin1Char(' ') + list->item(row)->text() + QString::number(list->item(row)->checkState());
+    shown << line;
+  }
+  return shown;
 }
 
 Answer Press(const char* buttonName) {

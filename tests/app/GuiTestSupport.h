@@ -35,6 +35,10 @@ std::optional<QStringList> ComparisonRows(const QDialog& dialog);
 // Types the text key by key, as a keyboard with any layout would.
 void TypeText(QWidget* widget, const QString& text);
 
+// What every named control of the page shows, one line each: enabled and
+// visible, place, font, and its text, tick, item, position or rows.
+QStringList ShownControls(const QWidget& page);
+
 // The child control of that objectName; ends the test program when there is none.
 template <class T = QWidget>
 T* Control(const QWidget& parent, const QString& name) {

@@ -2,12 +2,6 @@
 // before that (a tab chosen, the pages taken back, the window closed) finds
 // them made and drawn from the file, exactly as if they had been made with
 // the window, and they stand in the focus chain where the tab order puts them.
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -34,27 +28,6 @@ std::unique_ptr<TForm2> StartBeforeFirstPaint(const QString& fileName, ModalRunn
 }
 
 QTabWidget* Tabs(const TForm2& window) { return window.findChild<QTabWidget*>(QStringLiteral("PagesParam")); }
-
-// What every named control of the page shows: text, state, place and look.
-QStringList Shown(const QWidget& page) {
-  QStringList shown;
-  for (const QWidget* control : page.findChildren<QWidget*>()) {
-    if (control->objectName().isEmpty()) continue;
-    QString line = control->objectName() + QLatin1Char(' ') +
-                   QString::number(control->isEnabled()) + QString::number(control->isVisibleTo(&page)) + QLatin1Char(' ') +
-                   QString::number(control->x()) + QLatin1Char(',') + QString::number(control->y()) + QLatin1Char(' ') +
-                   control->font().toString();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) line += QLatin1Char(' ') + edit->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-      line += QLatin1Char(' ') + button->text() + QString::number(button->isChecked());
-    if (const auto* box = qobject_cast<const QComboBox*>(control)) line += QLatin1Char(' ') + box->currentText();
-    if (const auto* list = qobject_cast<const QListWidget*>(control))
-      for (int row = 0; row < list->count(); ++row)
-        line += QLatin1Char(' ') + list->item(row)->text() + QString::number(list->item(row)->checkState());
-    shown << line;
-  }
-  return shown;
-}
 
 }  // namespace
 
@@ -85,11 +58,11 @@ class LatePagesTest : public QObject {
     QVERIFY(window->close());
     QVERIFY(window->PagesComplete());
     QCOMPARE(runner.Shown().size(), std::size_t{0});
-    const std::string atOnce = window->TakeBackAll();
+    const std::string atOnce = window->TextToSave();
 
     ScriptedRunner laterRunner;
     auto later = StartWindow({Examples + example}, &laterRunner, work.Path());
-    QCOMPARE(Bytes(atOnce), Bytes(later->TakeBackAll()));
+    QCOMPARE(Bytes(atOnce), Bytes(later->TextToSave()));
   }
 
   void lateTabChosenAtOnce_data() {
@@ -111,10 +84,10 @@ class LatePagesTest : public QObject {
     QVERIFY(window->PagesComplete());
     QCOMPARE(tabs->currentIndex(), page);
     QCOMPARE(tabs->currentWidget()->objectName(), QString::fromLatin1(PageCatalogue[page].name.data()));
-    const QStringList shown = Shown(*tabs->currentWidget());
+    const QStringList shown = ShownControls(*tabs->currentWidget());
     QVERIFY(shown.size() > 5);
     window->Redraw_All();
-    QCOMPARE(shown, Shown(*tabs->currentWidget()));
+    QCOMPARE(shown, ShownControls(*tabs->currentWidget()));
   }
 
   // Tab walks the pages' controls in the order of the tabs, the bottom

@@ -85,8 +85,9 @@ class OpenDirectTest : public QObject {
     fixture_->runner.Then(Press("BitBtnContinue"));
     Open();
     QCOMPARE(Alias(), QStringLiteral("Cut"));
-    // The identifier after the NUL byte is not read: the default, in its saved form.
-    QCOMPARE(platform::FromWin1251(fixture_->window->MainConfig().Text(R_gi, 0, 1)), QStringLiteral("000000000000"));
+    // The identifier after the NUL byte is not read: the default.
+    QCOMPARE(fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_PK4_Ident"))->text(),
+             QStringLiteral("0000-0000-0000"));
     QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("FormOkMessage"));
     QVERIFY(fixture_->runner.Shown().back().texts.contains(QStringLiteral("обрывается на нулевом байте")));
   }

@@ -75,12 +75,14 @@ class SavedFormTest : public QObject {
     fixture_.window->UnLoad_All();
     const QByteArray takenBack = Written(fixture_.window->MainConfig());
     QVERIFY2(takenBack == expected, FirstDifference(takenBack, expected).constData());
-    // Opened and saved as the installer does.
+    // Opened and saved as the installer does: what the unsaved-edits question
+    // learns saving would write is what saving writes.
     QVERIFY(Open(file.bytes, file.key));
-    const QByteArray saved = QByteArray::fromStdString(fixture_.window->TakeBackAll());
+    QCOMPARE(QByteArray::fromStdString(fixture_.window->TextToSave()), expected);
+    const QByteArray saved = Saved();
     QCOMPARE(saved, expected);
     QVERIFY(Open(saved.toStdString(), {}));
-    const QByteArray again = QByteArray::fromStdString(fixture_.window->TakeBackAll());
+    const QByteArray again = Saved();
     QVERIFY2(again == saved, FirstDifference(again, saved).constData());
   }
 
@@ -90,6 +92,12 @@ class SavedFormTest : public QObject {
     const QString fileName = fixture_.work.Path(key.empty() ? QStringLiteral("opened.ini") : QStringLiteral("opened.cry"));
     WriteBytes(fileName, bytes);
     return fixture_.window->OpenConfigFile(fileName, StatusFile, key);
+  }
+
+  // The text saving writes: the pages taken back into the configuration, in its saved form.
+  QByteArray Saved() {
+    fixture_.window->UnLoad_All();
+    return QByteArray::fromStdString(SavedText(fixture_.window->MainConfig()));
   }
 
   WindowFixture fixture_;

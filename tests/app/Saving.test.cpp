@@ -378,13 +378,14 @@ class SavingTest : public QObject {
   }
 
   // The print button stays hidden; Ctrl+P takes the pages back and asks for
-  // the printer. Cancelled, it prints nothing and leaves the identifier grouped.
+  // the printer. Cancelled, it prints nothing; the identifier is grouped for
+  // the sheet alone, the configuration keeps it as stored.
   void ctrl_p_shows_the_print_dialog() {
     QVERIFY(fixture_->window->findChild<QWidget*>(QStringLiteral("B_Print"))->isHidden());
     fixture_->runner.Then([](QDialog&) { return int{ModalCancel}; });
     QTest::keyClick(fixture_->window.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("PrintDialog1"));
-    QCOMPARE(fixture_->window->MainConfig().Text(R_gi, 0, 1), std::string("0000-0000-12AB"));
+    QCOMPARE(fixture_->window->MainConfig().Text(R_gi, 0, 1), std::string("0000000012AB"));
   }
 
   // Open a real file, edit on several pages, save, and read the saved text line by line.

@@ -162,14 +162,21 @@ TEST(ConfigDocument, OpensPlainAndEncipheredFilesOrChangesNothing) {
   }
 }
 
-// Opening puts the configuration in its saved form, so that an opened file
-// has no edits to save; what saving wrote last is what later edits are told by.
+// Opening leaves the configuration as read, and an opened file has no edits
+// to save; what saving wrote last is what later edits are told by, the
+// configuration's own or one given in its place.
 TEST(ConfigDocument, UnsavedEditsAreToldByWhatSavingWroteLast) {
   const test::TempDir dir;
   ConfigDocument document;
   ScriptedPrompt prompt({});
   ASSERT_EQ(document.Open(dir.Write("config.ini", "oa-Shop\r\ngi-1f\r\n"), {}, prompt).status, OpenStatus::Opened);
-  EXPECT_EQ(document.Config().Text(R_gi, 0, 1), "00000000001F");
+  EXPECT_EQ(document.Config().Text(R_gi, 0, 1), "1f");
+  EXPECT_NE(document.TextToSave().find("gi-00000000001F"), std::string::npos);
+  EXPECT_EQ(document.Config().Text(R_gi, 0, 1), "1f") << "asking what saving writes changes nothing";
+  EXPECT_FALSE(document.HasUnsavedEdits());
+  T_Command_DEVICE edited = document.Config();
+  edited.SetText(R_oa, 0, 1, "Store");
+  EXPECT_TRUE(document.HasUnsavedEdits(edited));
   EXPECT_FALSE(document.HasUnsavedEdits());
 
   document.Config().SetText(R_oa, 0, 1, "Store");
