@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -178,6 +179,32 @@ class TakingBackTest : public QObject {
       QCOMPARE(saved.Text(kept.item.row, kept.item.number, kept.item.param), std::string(kept.text));
     else
       QCOMPARE(saved.Value(kept.item.row, kept.item.number, kept.item.param), kept.value);
+  }
+
+  // The dialling phones stand where the file has them until the pages are
+  // taken back for real, which sorts them: asking about the edits does not.
+  void dialling_phones_are_sorted_when_taken_back() {
+    fixture_ = std::make_unique<WindowFixture>();
+    T_Command_DEVICE config = ValidConfig();
+    constexpr int alarms = 1;
+    config.SetValue(R_dn, 2, 1, alarms);
+    config.SetText(R_dn, 2, 2, "111");
+    WriteBytes(fixture_->work.Path("config.ini"), WriteConfigText(config));
+    TForm2& window = fixture_->Start();
+    const auto connected = [&window] {
+      return PageControl<QListWidget>(window, PageGSM, "ListGSM_Connect")->item(0)->text();
+    };
+    QVERIFY2(connected().contains(QStringLiteral("(поз.2)")), qPrintable(connected()));
+
+    PageControl<QLineEdit>(window, PageCommon, "E_Common_Password")->setText(QStringLiteral("12345"));
+    fixture_->runner.Then(Press("B_KeepEdits"));
+    QVERIFY(!window.close());
+    QVERIFY2(connected().contains(QStringLiteral("(поз.2)")), qPrintable(connected()));
+
+    SaveAndReadBack(*fixture_, QStringLiteral("saved.ini"));
+    QVERIFY2(connected().contains(QStringLiteral("(поз.1)")), qPrintable(connected()));
+    const QByteArray saved = Bytes(fixture_->work.Path("saved.ini"));
+    QVERIFY(saved.indexOf("dn2-1.111") >= 0 && saved.indexOf("dn2-1.111") < saved.indexOf("dn1-"));
   }
 
  private:
