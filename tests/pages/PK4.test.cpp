@@ -112,7 +112,9 @@ class PK4PageTest : public QObject {
     QCOMPARE(QString::fromStdString(page_->Config().Text(row, number, 1)), stored);
   }
 
-  // Taken back while the edit still has the focus: stored as it will be shown once completed.
+  // Taken back while the edit still has the focus: stored as it will be shown
+  // once completed. Asked what saving would write, the page answers the same
+  // and leaves the edit as typed.
   void an_edit_left_unfinished_is_stored_completed() {
     page_->Draw(Defaults(), {PagePK4});
     page_->Show(PagePK4);
@@ -123,6 +125,9 @@ class PK4PageTest : public QObject {
     TypeText(identifier, QStringLiteral("12"));
     identifier->setCursorPosition(3);
     TypeText(identifier, QStringLiteral("a"));
+    const QString typed = identifier->displayText();
+    QCOMPARE(QString::fromStdString(page_->Window().TakenBack().Text(R_gi, 0, 1)), QStringLiteral("120A00000000"));
+    QCOMPARE(identifier->displayText(), typed);
     page_->TakeBack({PagePK4});
     QCOMPARE(QString::fromStdString(page_->Config().Text(R_gi, 0, 1)), QStringLiteral("120A00000000"));
     QCOMPARE(identifier->text(), QStringLiteral("120A-0000-0000"));
