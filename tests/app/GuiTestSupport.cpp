@@ -49,9 +49,11 @@ QStringList ShownControls(const QWidget& page) {
       line += QLatin1Char(' ') + button->text() + QString::number(button->isChecked());
     if (const auto* box = qobject_cast<const QComboBox*>(control)) line += QLatin1Char(' ') + box->currentText();
     if (const auto* slider = qobject_cast<const QSlider*>(control)) line += QLatin1Char(' ') + QString::number(slider->value());
-    if (const auto* list = qobject_cast<const QListWidget*>(control))
+    if (const auto* list = qobject_cast<const QListWidget*>(control)) {
+      line += QStringLiteral(" row ") + QString::number(list->currentRow());
       for (int row = 0; row < list->count(); ++row)
         line += QLatin1Char(' ') + list->item(row)->text() + QString::number(list->item(row)->checkState());
+    }
     shown << line;
   }
   return shown;

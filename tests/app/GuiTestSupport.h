@@ -36,7 +36,7 @@ std::optional<QStringList> ComparisonRows(const QDialog& dialog);
 void TypeText(QWidget* widget, const QString& text);
 
 // What every named control of the page shows, one line each: enabled and
-// visible, place, font, and its text, tick, item, position or rows.
+// visible, place, font, and its text, tick, item, position, or selected row and rows.
 QStringList ShownControls(const QWidget& page);
 
 // The child control of that objectName; ends the test program when there is none.

@@ -233,14 +233,18 @@ class TakingBackTest : public QObject {
         QVERIFY(QFile::exists(fixture_->work.Path("disk/config.ini")));
         return;
       case TakeBackAction::CancelledOpen:
+      case TakeBackAction::CancelledClose: {
+        // Asking changes the configuration no more than the controls.
+        const QByteArray held = Bytes(WriteConfigText(window.MainConfig()));
         fixture_->runner.Then(Press("B_KeepEdits"));
-        Control<QPushButton>(window, QStringLiteral("B_Open"))->click();
+        if (action == TakeBackAction::CancelledOpen)
+          Control<QPushButton>(window, QStringLiteral("B_Open"))->click();
+        else
+          QVERIFY(!window.close());
         QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("MessageSaveEdits"));
+        QCOMPARE(Bytes(WriteConfigText(window.MainConfig())), held);
         return;
-      case TakeBackAction::CancelledClose:
-        fixture_->runner.Then(Press("B_KeepEdits"));
-        QVERIFY(!window.close());
-        return;
+      }
     }
   }
 
