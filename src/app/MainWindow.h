@@ -153,8 +153,9 @@ class TForm2 final : public QWidget {
   void LoadDefaults();
 
   // When saving would now write another text than right after the last load
-  // or save, asks whether to save it first (asking changes nothing). Yes when the caller may go on
-  // (saved, or the edits given up); no to keep the window and the edits.
+  // or save, asks whether to save it first; asking changes nothing. Yes when
+  // the caller may go on (saved, or the edits given up); no to keep the
+  // window and the edits.
   bool ConfirmLosingEdits();
   // Why a configuration was not written; replacing: a file stood in its place.
   void ShowWriteError(bool replacing);
