@@ -70,9 +70,10 @@ const TimingRow TimingRows[] = {
 constexpr int Duty2CaptionLeft = 470;
 constexpr int Duty2Left = 520;
 
-QLineEdit* MakeHexEdit(QWidget* parent, const char* name, const QString& mask, int width, int top) {
+// The mask gives the groups; the row's input, the key filter.
+QLineEdit* MakeHexEdit(QWidget* parent, const char* name, Row row, const QString& mask, int width, int top) {
   QLineEdit* edit = MakeMaskedEdit(parent, name, mask, QRect(EditLeft, top, width, EditHeight));
-  AttachKeyFilter(edit, KeyFilter::Hex);
+  AttachKeyFilter(edit, *InputOf(row, 1).filter);
   return edit;
 }
 
@@ -96,14 +97,14 @@ TTabPK4::TTabPK4(PageContext& context) : TParamPage(PagePK4, context) {
 }
 
 void TTabPK4::CreateKeyRows() {
-  E_PK4_Ident = MakeHexEdit(this, "E_PK4_Ident", IdentifierMask, 120, IdentTop);
+  E_PK4_Ident = MakeHexEdit(this, "E_PK4_Ident", R_gi, IdentifierMask, 120, IdentTop);
   MakeCaption(this, "L_PK4_Ident", "Идентификатор    :"_w, QPoint(CaptionLeft, IdentTop + LabelDrop), E_PK4_Ident);
   Bindings().Text(E_PK4_Ident, {R_gi, 0, 1}, {ShownIdentifier, StoredIdentifier});
   CompleteOnExit(E_PK4_Ident, IdentifierDigits, IdentifierGroup);
 
   static const char* const KeyNames[] = {"E_PK4_Key1", "E_PK4_Key2", "E_PK4_Key3", "E_PK4_Key4"};
   for (int part = 0; part < 4; ++part) {
-    QLineEdit* key = MakeHexEdit(this, KeyNames[part], KeyPartMask, 190, KeyTop + part * KeyStep);
+    QLineEdit* key = MakeHexEdit(this, KeyNames[part], R_gk, KeyPartMask, 190, KeyTop + part * KeyStep);
     Bindings().Text(key, {R_gk, part + 1, 1}, {ShownKeyPart, StoredKeyPart});
     CompleteOnExit(key, KeyPartDigits, KeyPartGroup);
     E_PK4_Key[part] = key;
