@@ -49,7 +49,8 @@ std::vector<ConfigDifference> CompareAsSaved(T_Command_DEVICE before, T_Command_
       const T_Command& instance = before.Instances(row)[position];
       std::string item(image.code);
       if (image.HasInstanceNumbers()) (item += ' ') += std::to_string(instance.GetNumber());
-      ConfigDifference difference{PageCaptionOfRow(row), item, ShownLine(before, row, at), ShownLine(after, row, at)};
+      ConfigDifference difference{PageCaptionOf(row, instance.GetNumber()), item, ShownLine(before, row, at),
+                                  ShownLine(after, row, at)};
       const std::vector<std::string_view> slots = DifferingSlots(instance, after.Instances(row)[position]);
       if (slots.empty()) differences.push_back(difference);
       for (const std::string_view slot : slots) {

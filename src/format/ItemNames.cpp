@@ -114,10 +114,9 @@ const ParamWords& ParamOf(const ItemAddress& item) {
   return item.param == 1 ? words.param1 : words.param2;
 }
 
-std::string_view PageWordOf(int row) {
-  for (const PageEntry& page : PageCatalogue)
-    if (std::find(page.rows.begin(), page.rows.end(), row) != page.rows.end()) return PageWords[page.id];
-  return TextPageWord;
+std::string_view PageWordOf(const ItemAddress& item) {
+  const PageId page = PageOfInstance(item.row, item.number);
+  return page == PageCount ? TextPageWord : PageWords[page];
 }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
@@ -144,7 +143,7 @@ const std::vector<ItemAddress>& AllItems() {
 }
 
 std::string ReadableItemName(const ItemAddress& item) {
-  std::string name(PageWordOf(item.row));
+  std::string name(PageWordOf(item));
   name += '.';
   name += WordsOf(item.row).object;
   if (CommandTable[item.row].HasInstanceNumbers()) name += '[' + std::to_string(item.number) + ']';
@@ -181,7 +180,11 @@ std::vector<ItemNamePattern> ItemNamePatterns() {
   std::vector<ItemNamePattern> patterns;
   for (const ItemAddress& item : AllItems()) {
     const TParamImage& image = CommandTable[item.row];
-    if (item.number != image.first) continue;
+    // One pattern for the instances of a parameter that one page edits.
+    const PageId page = PageOfInstance(item.row, item.number);
+    if (item.number != image.first && PageOfInstance(item.row, item.number - 1) == page) continue;
+    int last = item.number;
+    while (last < image.last && PageOfInstance(item.row, last + 1) == page) ++last;
     std::string readable = ReadableItemName(item);
     std::string raw = RawItemName(item);
     if (image.HasInstanceNumbers()) {
@@ -189,7 +192,7 @@ std::vector<ItemNamePattern> ItemNamePatterns() {
       readable.replace(readable.find('[' + number + ']'), number.size() + 2, "[N]");
       raw.replace(image.code.size(), number.size(), "N");
     }
-    patterns.push_back({std::move(readable), std::move(raw), image.first, image.last, InputOf(item).editable});
+    patterns.push_back({std::move(readable), std::move(raw), item.number, last, InputOf(item).editable});
   }
   return patterns;
 }

@@ -72,7 +72,8 @@ struct ItemNamePattern {
   bool editable;  // no: read only
 };
 
-// One pattern per parameter, in the command table's order.
+// One pattern per parameter and page that edits it (the servers' row has its
+// GPRS and its Ethernet servers), in the command table's order.
 std::vector<ItemNamePattern> ItemNamePatterns();
 
 }  // namespace zhelvin

@@ -1,16 +1,13 @@
 #include "format/RowPages.h"
 
-#include <algorithm>
-
 #include "model/Cp1251.h"
 #include "model/PageCatalogue.h"
 
 namespace zhelvin {
 
-std::string_view PageCaptionOfRow(int row) {
-  for (const PageEntry& page : PageCatalogue)
-    if (std::find(page.rows.begin(), page.rows.end(), row) != page.rows.end()) return page.caption;
-  return "Текст"_w;
+std::string_view PageCaptionOf(int row, int number) {
+  const PageId page = PageOfInstance(row, number);
+  return page == PageCount ? "Текст"_w : PageCatalogue[page].caption;
 }
 
 }  // namespace zhelvin

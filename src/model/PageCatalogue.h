@@ -59,6 +59,25 @@ inline constexpr std::array<PageEntry, PageCount> PageCatalogue = {{
     {PageLAN, "TabLAN", "Ethernet", page_rows::LAN},
 }};
 
+// Instances of a row that another page edits than the rest of the row.
+struct RowInstances {
+  Row row;
+  int first;
+  int last;
+  PageId page;
+};
+// The Ethernet page's three servers are the last of the servers' row.
+inline constexpr RowInstances InstancesElsewhere[] = {{R_gs, 7, 9, PageLAN}};
+
+// The page that edits the instance (by its number) of the row; PageCount for a row no page edits.
+constexpr PageId PageOfInstance(int row, int number) {
+  for (const RowInstances& moved : InstancesElsewhere)
+    if (moved.row == row && number >= moved.first && number <= moved.last) return moved.page;
+  for (const PageEntry& page : PageCatalogue)
+    if (std::find(page.rows.begin(), page.rows.end(), row) != page.rows.end()) return page.id;
+  return PageCount;
+}
+
 // Later pages may override enabling decisions of earlier ones, so the order matters.
 inline constexpr std::array<PageId, PageCount> RedrawOrder = {
     PageCommon, PageMode, PageIndic, PageShleifs, PageRele, PageKeys,
@@ -94,11 +113,23 @@ consteval bool RowsOnOnePage() {
   return true;
 }
 
+// Instances elsewhere belong to a row of another page.
+consteval bool InstancesOfListedRows() {
+  for (const RowInstances& moved : InstancesElsewhere) {
+    const auto owner = std::find_if(PageCatalogue.begin(), PageCatalogue.end(), [&moved](const PageEntry& page) {
+      return std::find(page.rows.begin(), page.rows.end(), moved.row) != page.rows.end();
+    });
+    if (owner == PageCatalogue.end() || owner->id == moved.page || moved.first > moved.last) return false;
+  }
+  return true;
+}
+
 }  // namespace page_checks
 
 static_assert(page_checks::InTabOrder(), "PageCatalogue: every page once, at the place of its PageId");
 static_assert(page_checks::EveryPageOnce(RedrawOrder), "RedrawOrder: every page once");
 static_assert(page_checks::EveryPageOnce(UnLoadOrder), "UnLoadOrder: every page once");
 static_assert(page_checks::RowsOnOnePage(), "PageCatalogue: a command row on two pages");
+static_assert(page_checks::InstancesOfListedRows(), "InstancesElsewhere: instances of a row of another page");
 
 }  // namespace zhelvin

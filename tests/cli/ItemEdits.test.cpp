@@ -66,7 +66,7 @@ TEST_F(CliItems, SetThenGetRoundTripsOverThePages) {
       {"sms.phone[3].number", "sn3.2", "+79161234567", "+79161234567"},
       {"su9.2", "smsk.phone[9].number", "#31#", "#31#"},
       {"sms.phone[1].number", "sn1.2", "*100#", "*100#"},
-      {"gs8.1", "gprs.server[8].address", "10.0.0.5", "010.000.000.005"},
+      {"gs8.1", "ethernet.server[8].address", "10.0.0.5", "010.000.000.005"},
       {"gprs.sim[2].apn", "ga2.1", "internet.mts.ru", "internet.mts.ru"},
       {"gprs.sim[1].login", "gl1.1", "a,b\"c", "a,b\"c"},
       {"gi.1", "ipudp.identifier", "0000-0000-12ab", "0000-0000-12AB"},  // saved in upper case

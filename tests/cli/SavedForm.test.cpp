@@ -80,7 +80,7 @@ TEST(CliSavedForm, DiffOfTheSameConfigurationWrittenOtherwiseIsEmpty) {
 
 TEST(CliSavedForm, DiffListsEveryDifferingSetting) {
   const test::TempDir dir;
-  const std::string a = dir.Write("a.ini", "lm4-5.90\r\nla2-Окно\r\nks1-Секрет\r\ngs2-10,0,0,1.10001\r\n"_w);
+  const std::string a = dir.Write("a.ini", "lm4-5.90\r\nla2-Окно\r\nks1-Секрет\r\ngs2-10,0,0,1.10001\r\ngs8-10,0,0,2.10001\r\n"_w);
   const std::string b = dir.Write("b.ini", "lm4-6.120\r\nks1-Другой\r\n"_w);
   const Result r = RunTool({"diff", a, b});
   EXPECT_EQ(r.code, ExitRulesBroken);
@@ -89,7 +89,8 @@ TEST(CliSavedForm, DiffListsEveryDifferingSetting) {
             "Шлейфы\tla 2 text 1\tla2-Окно\tla2-\n"
             "Шлейфы\tlm 4 value 1\tlm4-5.90\tlm4-6.120\n"
             "Шлейфы\tlm 4 value 2\tlm4-5.90\tlm4-6.120\n"
-            "GPRS\tgs 2 text 1\tgs2-010,000,000,001.10001\tgs2-000,000,000,000.10001\n");
+            "GPRS\tgs 2 text 1\tgs2-010,000,000,001.10001\tgs2-000,000,000,000.10001\n"
+            "Ethernet\tgs 8 text 1\tgs8-010,000,000,002.10001\tgs8-000,000,000,000.10001\n");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(RunTool({"diff", a}).code, ExitUsage);
 }

@@ -48,8 +48,14 @@ std::string_view ExpectedCaption(std::string_view code) {
 TEST(RowPages, EveryRowUnderItsPageAndTheRestUnderText) {
   for (int row = 0; row < CommandCount; ++row) {
     const std::string_view code = CommandTable[row].code;
-    EXPECT_EQ(PageCaptionOfRow(row), ExpectedCaption(code.empty() ? "(none)" : code)) << "row " << row << " " << code;
+    EXPECT_EQ(PageCaptionOf(row, CommandTable[row].first), ExpectedCaption(code.empty() ? "(none)" : code))
+        << "row " << row << " " << code;
   }
+}
+
+TEST(RowPages, TheLastThreeServersUnderEthernet) {
+  for (int server = 1; server <= 9; ++server)
+    EXPECT_EQ(PageCaptionOf(R_gs, server), server <= 6 ? "GPRS" : "Ethernet") << "gs " << server;
 }
 
 }  // namespace

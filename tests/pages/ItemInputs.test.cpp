@@ -2,11 +2,10 @@
 // for every item the tool names, the controls the pages bind to it are there
 // exactly when the item is not read only, its edits hold the item's length,
 // and of all Windows-1251 characters they take those the item's input takes
-// and no other. And every command row stands in the page catalogue under the
-// page whose controls edit or show it.
+// and no other. And every command instance stands in the page catalogue
+// under the page whose controls edit or show it.
 #include <QLineEdit>
 #include <QTest>
-#include <map>
 #include <set>
 
 #include "PageTestSupport.h"
@@ -93,28 +92,29 @@ class ItemInputsTest : public QObject {
   }
 
   void every_row_stands_under_the_page_that_binds_it() {
-    std::map<int, std::set<PageId>> pagesOfRow;
-    for (const PageControl& control : EveryBoundControl(window_->Window()))
-      pagesOfRow[control.bound.item.row].insert(control.page);
-    for (int row = 0; row < CommandCount; ++row) {
-      const QString code = QString::fromLatin1(CommandTable[row].code.data(), CommandTable[row].code.size());
-      const std::set<PageId>& binding = pagesOfRow[row];
-      const PageEntry* listed = nullptr;
-      for (const PageEntry& entry : PageCatalogue)
-        if (std::find(entry.rows.begin(), entry.rows.end(), row) != entry.rows.end()) listed = &entry;
-      if (binding.empty()) {
-        QVERIFY2(listed == nullptr, qPrintable(code + ": listed under a page that neither edits nor shows it"));
-        continue;
+    std::set<std::pair<PageId, int>> boundRows;
+    for (const PageControl& control : EveryBoundControl(window_->Window())) {
+      const ConfigItem& item = control.bound.item;
+      boundRows.insert({control.page, item.row});
+      const TParamImage& image = CommandTable[item.row];
+      const int first = item.number == AnyInstance ? image.first : item.number;
+      const int last = item.number == AnyInstance ? image.last : item.number;
+      for (int number = first; number <= last; ++number) {
+        const PageId listed = PageOfInstance(item.row, number);
+        QVERIFY2(listed == control.page,
+                 qPrintable(QStringLiteral("%1 %2 is bound on %3, listed under %4")
+                                .arg(QString::fromLatin1(image.code.data(), image.code.size()))
+                                .arg(number)
+                                .arg(QString::fromLatin1(PageCatalogue[control.page].name))
+                                .arg(listed == PageCount ? QStringLiteral("none")
+                                                         : QString::fromLatin1(PageCatalogue[listed].name))));
       }
-      QVERIFY2(listed != nullptr, qPrintable(code + ": bound on a page, listed under none"));
-      // A row whose instances are shared out between pages stands under one of them.
-      if (binding.size() == 1)
-        QVERIFY2(*binding.begin() == listed->id,
-                 qPrintable(code + " is bound on " + QString::fromLatin1(PageCatalogue[*binding.begin()].name) +
-                            ", listed under " + QString::fromLatin1(listed->name)));
-      else
-        QVERIFY2(binding.count(listed->id) == 1, qPrintable(code + ": listed under a page that does not bind it"));
     }
+    for (const PageEntry& entry : PageCatalogue)
+      for (const Row row : entry.rows)
+        QVERIFY2(boundRows.count({entry.id, row}) == 1,
+                 qPrintable(QString::fromLatin1(CommandTable[row].code.data(), CommandTable[row].code.size()) +
+                            ": listed under " + QString::fromLatin1(entry.name) + ", which neither edits nor shows it"));
   }
 
  private:
