@@ -27,8 +27,8 @@ FileEditLock::FileEditLock(const std::string& path) {
     struct stat locked {};
     if (fd_ < 0 || ::fstat(fd_, &locked) != 0 || !S_ISREG(locked.st_mode)) break;
     int taken;
-    while ((taken = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
-    }
+    do taken = ::flock(fd_, LOCK_EX);
+    while (taken != 0 && errno == EINTR);  // a signal's interruption waits again
     if (taken != 0) {
       status_ = FileEditLockStatus::Unlockable;
       error_ = errno;
