@@ -239,9 +239,11 @@ void TForm2::FormShow() {
   QString fileName = ParseCommandLine(arguments_).fileName;
   if (fileName.isEmpty()) {
     const QString ini = QStringLiteral("./config.ini");
-    fileName = platform::FileExists(ini) ? ini : QStringLiteral("./config.cry");
+    fileName = platform::NameExists(ini) ? ini : QStringLiteral("./config.cry");
   }
-  if (platform::FileExists(fileName)) {
+  // Only a name that stands for nothing is a missing file; a folder or a FIFO
+  // is opened like any file, which says why it cannot be read.
+  if (platform::NameExists(fileName)) {
     if (!OpenConfigFile(fileName, StatusFile, {})) {
       LoadDefaults();
       SetTitle(QString());

@@ -16,6 +16,8 @@ OpenResult ConfigDocument::Open(const std::string& file, std::string key, KeyPro
   const bool enciphered = IsEncipheredFileName(file);
   std::string text;
   if (enciphered) {
+    // No key is asked for what cannot be read at all (missing, a folder, a FIFO).
+    if (ReadFileStart(file, 0).status != FileReadStatus::Read) return {OpenStatus::Unreadable, {}};
     if (!CryptoLoadFromFile(file, key, prompt, text)) return {OpenStatus::NotDeciphered, {}};
   } else {
     // A plain file brings no key of its own: an empty configuration key stays empty.

@@ -29,7 +29,7 @@ struct DocumentSource {
 enum class OpenStatus {
   Opened,
   TooLarge,       // a plain file over PlainFileSizeLimit bytes
-  Unreadable,     // a plain file missing, not a regular file, or not readable
+  Unreadable,     // missing, not a regular file, or not readable
   NotDeciphered,  // a container left unopened: the prompt has shown why, or the user cancelled
 };
 

@@ -18,6 +18,8 @@ QString ProgramFolder() { return QCoreApplication::applicationDirPath() + QLatin
 // QFileInfo::isFile answers for regular files only, links followed.
 bool FileExists(const QString& fileName) { return !fileName.isEmpty() && QFileInfo(fileName).isFile(); }
 
+bool NameExists(const QString& fileName) { return !fileName.isEmpty() && QFileInfo::exists(fileName); }
+
 QString FileDateText(const QString& fileName) {
   // The window speaks Russian whatever the machine's language: the short date
   // of a Russian system (16.12.2026), never the system's own.

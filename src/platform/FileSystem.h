@@ -14,6 +14,9 @@ QString ProgramFolder();
 // socket or device.
 bool FileExists(const QString& fileName);
 
+// Anything stands under that name (links followed): a file of any kind or a folder.
+bool NameExists(const QString& fileName);
+
 // The file's modification date, no time, in the Russian short form (16.12.2026)
 // whatever the system's locale.
 QString FileDateText(const QString& fileName);

@@ -181,6 +181,39 @@ class StartupTest : public QObject {
     QCOMPARE(StatusText(*window), DefaultsStatus);
   }
 
+  // A start-up name that stands for no regular file is no missing file: the
+  // window says it cannot open it, as for any unreadable file, without asking
+  // a key or waiting on a FIFO, and starts with the defaults and no file name.
+  void startup_name_of_no_regular_file_is_reported_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "dir.ini" << "folder";
+    QTest::newRow("FIFO") << "fifo.ini" << "fifo";
+    QTest::newRow("folder named as a container") << "dir.cry" << "folder";
+    QTest::newRow("FIFO named as a container") << "fifo.cry" << "fifo";
+  }
+
+  void startup_name_of_no_regular_file_is_reported() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    WorkFolder folder;
+    const QString path = folder.Path(name);
+    if (kind == "folder") QVERIFY(QDir().mkdir(path));
+    if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    WritePlainConfig(folder.Path("config.ini"), "beside", "1");
+    ScriptedRunner runner;
+    runner.Then(Press("B_Cancel"));
+    auto window = StartWindow({path}, &runner, folder.Path());
+
+    QCOMPARE(runner.Shown().size(), std::size_t{1});
+    QCOMPARE(runner.Shown()[0].texts,
+             QStringLiteral("Ошибка:|Ошибка открытия файла|Рекомендация:|Проверьте наличие файла"));
+    QCOMPARE(window->windowTitle(), TitlePrefix);
+    QCOMPARE(StatusText(*window), DefaultsStatus);
+    QCOMPARE(Alias(*window), QString());
+    QVERIFY(window->findChild<QWidget*>(QStringLiteral("PagesParam"))->isVisible());
+  }
+
   void lock_file_beside_startup_file_makes_read_only() {
     WorkFolder folder;
     WritePlainConfig(folder.Path("config.ini"), "locked", "1");
