@@ -125,7 +125,7 @@ void TForm2::CreatePages() {
   connect(PagesParam, &QTabWidget::currentChanged, this, [this](int index) {
     if (swappingSheets_) return;
     if (index < PageCount && pages_[index] == nullptr) EnsurePages();
-    if (auto* page = qobject_cast<TParamPage*>(PagesParam->widget(index))) page->RestoreFocus();
+    if (auto* page = qobject_cast<TParamPage*>(PagesParam->widget(index))) RestorePageFocus(*page);
   });
 
   // The history command stays out of the bottom row: a small button in the
@@ -327,7 +327,13 @@ void TForm2::SetPagesVisible(bool visible) {
   PagesParam->setVisible(visible);
   // Showing the page control shows its current page again, which restores that page's focus.
   if (showing)
-    if (auto* page = qobject_cast<TParamPage*>(PagesParam->currentWidget())) page->RestoreFocus();
+    if (auto* page = qobject_cast<TParamPage*>(PagesParam->currentWidget())) RestorePageFocus(*page);
+}
+
+void TForm2::RestorePageFocus(TParamPage& page) {
+  if (page.RestoreFocus()) return;
+  if (QWidget* focused = focusWidget(); focused != nullptr && !PagesParam->isAncestorOf(focused))
+    focused->clearFocus();
 }
 
 void TForm2::Redraw_All() {

@@ -143,6 +143,11 @@ class TForm2 final : public QWidget {
 
   void SetTitle(const QString& fileName);
   void SetPagesVisible(bool visible);
+  // The shown page's focus back (TParamPage::RestoreFocus). When the page
+  // focuses none of its controls, no other control outside the pages keeps
+  // the focus either: hiding the page before handed it on along the focus
+  // chain, to the bottom row, where a Space would run a button.
+  void RestorePageFocus(TParamPage& page);
   // Every page and the text page drawn from what the document has loaded.
   void DrawLoaded();
   std::string_view VersionText() const;

@@ -13,16 +13,17 @@ void TParamPage::showEvent(QShowEvent* event) {
   rememberedWhenShown_ = remembered_;
 }
 
-void TParamPage::RestoreFocus() {
+bool TParamPage::RestoreFocus() {
   QWidget* control = rememberedWhenShown_;
   if (control != nullptr && control->isEnabled() && control->isVisible()) {
     remembered_ = control;
     control->setFocus(Qt::OtherFocusReason);
-    return;
+    return true;
   }
   remembered_ = nullptr;
   if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && isAncestorOf(focused))
     focused->clearFocus();
+  return false;
 }
 
 }  // namespace zhelvin

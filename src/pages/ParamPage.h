@@ -50,8 +50,8 @@ class TParamPage : public QWidget {
   // The page's show handler (TabCommonShow, TabModeShow, …): the control the
   // page remembered when it was shown gets the focus back when it is still
   // enabled and visible; otherwise the memory is cleared and no control of
-  // the page keeps the focus.
-  void RestoreFocus();
+  // the page keeps the focus. Yes when the remembered control got it.
+  bool RestoreFocus();
 
   // Every control that mirrors, edits or shows a configuration item.
   std::vector<TBindings::Bound> BoundControls() const { return bindings_.BoundControls(); }

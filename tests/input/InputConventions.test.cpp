@@ -414,6 +414,37 @@ class InputConventionsTest : public QObject {
     QCOMPARE(visited->grab().toImage().pixelColor(inside), WindowColor());
   }
 
+  // A page shown without its remembered control (it remembers none, or that
+  // one was disabled meanwhile) leaves the focus with no button of the bottom
+  // row, which the focus leaving the other page would reach: a Space then runs nothing.
+  void a_page_shown_without_its_control_leaves_the_bottom_row_unfocused_data() {
+    QTest::addColumn<bool>("disabled");
+    QTest::newRow("page without memory") << false;
+    QTest::newRow("remembered control disabled") << true;
+  }
+
+  void a_page_shown_without_its_control_leaves_the_bottom_row_unfocused() {
+    QFETCH(bool, disabled);
+    WindowFixture fixture;
+    TForm2* window = &fixture.Start();
+    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PagesParam"));
+    auto* delay = window->findChild<QLineEdit*>(QStringLiteral("E_Mode_ExitDelay"));
+    auto* key = window->findChild<QLineEdit*>(QStringLiteral("E_Common_KEY"));
+    pages->setCurrentWidget(window->Page(PageMode));
+    delay->setFocus(Qt::TabFocusReason);
+    pages->setCurrentWidget(window->Page(PageCommon));
+    if (disabled) {
+      key->setFocus(Qt::TabFocusReason);
+      delay->setEnabled(false);
+      pages->setCurrentWidget(window->Page(PageMode));
+    }
+    QWidget* focused = QApplication::focusWidget();
+    for (const char* name : {"B_Open", "B_SaveToDevice", "B_Save", "B_Default", "B_Config"})
+      QVERIFY2(focused != window->findChild<QWidget*>(QString::fromLatin1(name)), name);
+    QTest::keyClick(focused != nullptr ? focused : window, Qt::Key_Space);
+    QCOMPARE(fixture.runner.Shown().size(), std::size_t{0});
+  }
+
   // A page that remembers no control gets none focused when it is shown, not its first one.
   void a_page_without_memory_focuses_nothing() {
     WindowFixture fixture;
