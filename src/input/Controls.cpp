@@ -240,9 +240,43 @@ void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled) {
   for (QWidget* control : controls) control->setEnabled(enabled);
 }
 
+namespace {
+
+// The radio buttons that exclude each other with this one: its choice
+// group's, or else the auto-exclusive radio buttons beside it.
+QList<QAbstractButton*> ExclusiveSet(QRadioButton* button) {
+  if (QButtonGroup* group = button->group()) return group->buttons();
+  QList<QAbstractButton*> set;
+  if (button->parentWidget() == nullptr) return {button};
+  for (QRadioButton* sibling : button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+    if (sibling->group() == nullptr && sibling->autoExclusive()) set << sibling;
+  return set;
+}
+
+// The Tab key stops at the checked button of the set, when that one can take
+// the focus, and at no other; with none such it stops at the first one it
+// meets. Qt leaves the Tab stop with the button that had the focus last,
+// whatever is checked since, so the stop is set again whenever the checked
+// button changes or the focus leaves a button.
+void PlaceTabStop(QRadioButton* button) {
+  const QList<QAbstractButton*> set = ExclusiveSet(button);
+  const auto checked = std::find_if(set.begin(), set.end(), [](const QAbstractButton* b) { return b->isChecked(); });
+  const bool checkedStops = checked != set.end() && (*checked)->isEnabled();
+  for (QAbstractButton* member : set) {
+    const bool stop = !checkedStops || member == *checked;
+    const int policy = stop ? member->focusPolicy() | Qt::TabFocus : member->focusPolicy() & ~Qt::TabFocus;
+    member->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
+  }
+}
+
+}  // namespace
+
 QRadioButton* MakeRadioButton(QWidget* parent, const char* objectName, std::string_view text, const QRect& geometry) {
   auto* button = new QRadioButton(FromWin1251(text), parent);
   Place(button, objectName, geometry);
+  QObject::connect(button, &QRadioButton::toggled, button, [button] { PlaceTabStop(button); });
+  for (const QEvent::Type type : {QEvent::FocusOut, QEvent::EnabledChange})
+    OnEvent(button, type, [button] { PlaceTabStop(button); });
   return button;
 }
 

@@ -1,9 +1,11 @@
 // What every page does alike, one table of pages per behaviour: a number box
 // with its up-down, the draw → take-back cycle of a read file, and the look
 // of a page filled with its longest texts at the window's fixed size.
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -62,6 +64,47 @@ const LookCase LookCases[] = {
     {"IP/UDP", PagePK4, Defaults, nullptr, 0},
     {"GPRS", PageGPRS, Defaults, nullptr, 0},
     {"Ethernet", PageLAN, Defaults, nullptr, 0},
+};
+
+// A configuration whose choices stand at a button other than the first of
+// their groups, for the Tab key's way through the pages.
+T_Command_DEVICE LaterChoices() {
+  T_Command_DEVICE config = Defaults();
+  config.SetValue(R_cm, 0, 1, 2);                   // SIM cards reserved
+  config.SetValue(R_rm, 1, 1, 4);                   // relay 1: the fifth mode
+  config.SetValue(R_sk, 0, 1, 1);                   // Cyrillic SMS
+  config.SetValue(R_sg, 0, 1, 0);                   // SMS in reserve
+  config.SetValue(R_sn, 1, 1, 3);                   // SMS phone 1: alarms and arming
+  config.SetValue(R_dn, 1, 1, 5);                   // dialling phone 1: arming
+  config.SetValue(R_ie, 0, 1, 1);                   // Ethernet on,
+  config.SetText(R_ip, 1, 1, "192,168,001,010");  // with a fixed address
+  return config;
+}
+
+// A choice group of a page, the record whose choice it shows (a list line
+// from 1; no list for a page-wide choice) and its button that stands checked.
+struct ChoiceCase {
+  const char* name;
+  PageId page;
+  const char* list;
+  int line;
+  std::vector<const char*> buttons;
+  const char* checked;
+};
+
+const ChoiceCase ChoiceCases[] = {
+    {"Modes: SIM mode", PageMode, nullptr, 0, {"RB_Mode_SIMSymmetr", "RB_Mode_SIMRezerv"}, "RB_Mode_SIMRezerv"},
+    {"Relays: mode", PageRele, "L_Rele_Reles", 1, {"RB_ReleSMS", "RB_RelePCNGuard", "RB_ReleTranspGuard", "RB_ReleLamp", "RB_ReleSirena1", "RB_ReleSirena2"},
+     "RB_ReleSirena1"},
+    {"SMS: encoding", PageSMS, nullptr, 0, {"RB_SMS_Translit", "RB_SMS_Cyrillic"}, "RB_SMS_Cyrillic"},
+    {"SMS: sending", PageSMS, nullptr, 0, {"RB_SMS_ModeDouble", "RB_SMS_ModeRezerv"}, "RB_SMS_ModeRezerv"},
+    {"SMS: message set", PageSMS, "ListSMSPhones", 1,
+     {"RadioButtonSMSAlarm", "RadioButtonSMSAlarmService", "RadioButtonSMSAlarmLock", "RadioButtonSMSAll"},
+     "RadioButtonSMSAlarmLock"},
+    {"GSM: dialling kind", PageGSM, "ListGSM_Dial", 1,
+     {"RadioButtonDialDuty", "RadioButtonDialLock", "RadioButtonDialUnLock", "RadioButtonConnect"},
+     "RadioButtonDialLock"},
+    {"Ethernet: address", PageLAN, nullptr, 0, {"RB_LAN_DHCP", "RB_LAN_StaticIP"}, "RB_LAN_StaticIP"},
 };
 
 }  // namespace
@@ -246,6 +289,42 @@ class PageBehavioursTest : public QObject {
     QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
     for (int row = 0; row < list->count(); ++row)
       QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(row))));
+  }
+
+  // Tab, as Shift+Tab, enters a group of radio buttons at its checked
+  // button and leaves it from there: it never stops at another button of the
+  // group, and never passes the checked one by.
+  void tab_reaches_the_checked_button_of_each_group_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("backwards");
+    for (std::size_t choice = 0; choice < std::size(ChoiceCases); ++choice)
+      for (const bool backwards : {false, true})
+        QTest::newRow(qPrintable(QString::fromLatin1(ChoiceCases[choice].name) +
+                                 (backwards ? QStringLiteral(", Shift+Tab") : QStringLiteral(", Tab"))))
+            << static_cast<int>(choice) << backwards;
+  }
+
+  void tab_reaches_the_checked_button_of_each_group() {
+    QFETCH(int, choice);
+    QFETCH(bool, backwards);
+    const ChoiceCase& group = ChoiceCases[choice];
+    page_->Draw(LaterChoices(), {group.page});
+    page_->Show(group.page);
+    if (group.list != nullptr) Select(group.list, group.line);
+    QWidget* checked = page_->Find<QWidget>(group.checked);
+    QVERIFY(checked->property("checked").toBool() && checked->isEnabled());
+
+    // From the tabs on, as the user goes, until the checked button has the focus.
+    page_->Window().findChild<QTabBar*>()->setFocus(Qt::OtherFocusReason);
+    for (int presses = 0; QApplication::focusWidget() != checked; ++presses) {
+      QVERIFY2(presses < 500, "the checked button is never reached");
+      QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+      const QWidget* focused = QApplication::focusWidget();
+      QVERIFY(focused != nullptr);
+      const bool ofGroup =
+          std::find(group.buttons.begin(), group.buttons.end(), focused->objectName()) != group.buttons.end();
+      QVERIFY2(!ofGroup || focused == checked, qPrintable(QStringLiteral("stops at ") + focused->objectName()));
+    }
   }
 
  private:
