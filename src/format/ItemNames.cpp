@@ -38,7 +38,7 @@ constexpr ItemInput List{ValueForm::List, KeyFilter::Digital, 0, {}, true};
 constexpr ItemInput Phone{ValueForm::Text, KeyFilter::PhoneNumber, 16, {}, true};
 constexpr ItemInput Name{ValueForm::Text, KeyFilter::Text, 10, {}, true};
 // An address in its edit's mask: four groups of three digits.
-constexpr ItemInput Address{ValueForm::Address, KeyFilter::Digital, 15, {}, true};
+constexpr ItemInput Address{ValueForm::Address, KeyFilter::Digital, 15, {}, true, {}, {4, 3, '.'}};
 // Logins and passwords of the GPRS access: a dot, a blank, ";" and "$" would end the token.
 constexpr ItemInput Login{ValueForm::Text, std::nullopt, 32, ". ;$", true};
 constexpr ItemInput ReadOnlyNumber{ValueForm::Number, KeyFilter::Digital, 0, {}, false};
@@ -81,8 +81,8 @@ constexpr RowWords Words[] = {
     {R_gs, "server", {"address", Address}, {"port", Digits(5)}},
     {R_gd, "duty_period", {"first", Digits(3)}, {"second", Digits(3)}},
     {R_gt, "answer", {"wait", Digits(2)}, {"misses", Digits(2)}},
-    {R_gi, "identifier", {"", {ValueForm::Identifier, KeyFilter::Hex, 14, {}, true}}},
-    {R_gk, "key", {"", {ValueForm::KeyPart, KeyFilter::Hex, 23, {}, true}}},
+    {R_gi, "identifier", {"", {ValueForm::Identifier, KeyFilter::Hex, 14, {}, true, {}, {3, 4, '-'}}}},
+    {R_gk, "key", {"", {ValueForm::KeyPart, KeyFilter::Hex, 23, {}, true, {}, {8, 2, '-'}}}},
     {R_ie, "enabled", {"", Number}},
     {R_ip, "address", {"", Address}},
     {R_cb, "balance", {"period", Digits(2)}, {"request", Phone}},

@@ -27,6 +27,15 @@ struct ItemAddress {
 // as asterisks, one for each of its characters.
 enum class ValueForm { Number, List, Text, Address, AccessPoint, Identifier, KeyPart, KeyName, Mac, Secret };
 
+// A text of groups that its edit's mask lays out (an address, the
+// identifier, a key part): `count` groups of up to `size` characters, each
+// but the first after the separator.
+struct ItemGroups {
+  int count = 0;  // 0: no groups
+  int size = 0;
+  char separator = 0;
+};
+
 // What the item's edit on its page lets in; the pages make their edits from
 // it and the tool checks the values it sets against it. A text with a filter
 // takes that filter's characters; one without takes any character but a
@@ -41,6 +50,7 @@ struct ItemInput {
   // page apart from the edit: a marked name keeps the edit one character
   // shorter, so the stored name never exceeds `length`.
   std::string_view marks = {};
+  ItemGroups groups = {};
 };
 
 // Whether the item's edit takes the character of this Windows-1251 code

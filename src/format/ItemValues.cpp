@@ -57,12 +57,14 @@ bool HasGroups(std::string_view text, std::string_view allowed, std::string_view
   return groups == count;
 }
 
-// Hexadecimal digits, `digits` of them, bare or in dash-separated groups of `group`.
-bool IsHexGroups(std::string_view text, int digits, int group) {
+// Hexadecimal digits filling the groups, bare or in the groups with their separators.
+bool IsHexGroups(std::string_view text, const ItemGroups& groups) {
   constexpr std::string_view hex = "0123456789ABCDEFabcdef";
+  const int digits = groups.count * groups.size;
   const auto size = static_cast<std::size_t>(digits);
   return (text.size() == size && HasGroups(text, hex, "", 1, digits)) ||
-         (text.size() == size + size / group - 1 && HasGroups(text, hex, "-", digits / group, group));
+         (text.size() == size + groups.count - 1 &&
+          HasGroups(text, hex, std::string_view(&groups.separator, 1), groups.count, groups.size));
 }
 
 ValueCheck SetNumber(T_Command_DEVICE& config, const ItemAddress& item, std::string_view value) {
@@ -108,15 +110,16 @@ ValueCheck SetText(T_Command_DEVICE& config, const ItemAddress& item, std::strin
   std::string stored(value);
   switch (input.form) {
     case ValueForm::Address:
-      if (!HasGroups(value, "0123456789", ".,", 4, 3)) return wrongForm();
+      // Separated as shown or as stored.
+      if (!HasGroups(value, "0123456789", ".,", input.groups.count, input.groups.size)) return wrongForm();
       stored = StoredAddress(value);
       break;
     case ValueForm::Identifier:
-      if (!IsHexGroups(value, 12, 4)) return wrongForm();
+      if (!IsHexGroups(value, input.groups)) return wrongForm();
       stored = UpperCaseLatin(StoredIdentifier(value));
       break;
     case ValueForm::KeyPart:
-      if (!IsHexGroups(value, 16, 2)) return wrongForm();
+      if (!IsHexGroups(value, input.groups)) return wrongForm();
       stored = UpperCaseLatin(StoredKeyPart(value));
       break;
     case ValueForm::KeyName:

@@ -130,6 +130,15 @@ void ShowAsterisks(QLineEdit* edit) {
   edit->setStyle(asterisks);
 }
 
+QString GroupsMask(const ItemGroups& groups, char position) {
+  QString mask;
+  for (int group = 0; group < groups.count; ++group) {
+    if (group > 0) mask += QLatin1Char(groups.separator);
+    mask += QString(groups.size, QLatin1Char(position));
+  }
+  return mask + QStringLiteral(";_");
+}
+
 QLineEdit* MakeMaskedEdit(QWidget* parent, const char* objectName, const QString& mask, const QRect& geometry) {
   auto* edit = new QLineEdit(parent);
   Place(edit, objectName, geometry);

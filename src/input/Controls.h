@@ -66,6 +66,10 @@ QLineEdit* MakeItemEdit(QWidget* parent, const char* objectName, const ItemInput
 // The edit shows every character as an asterisk, whatever the style's own mark.
 void ShowAsterisks(QLineEdit* edit);
 
+// The input mask of an item's groups: each position the mask character, the
+// blanks shown as "_".
+QString GroupsMask(const ItemGroups& groups, char position);
+
 // An edit with an input mask (QLineEdit::setInputMask); key filters may be attached to it.
 QLineEdit* MakeMaskedEdit(QWidget* parent, const char* objectName, const QString& mask, const QRect& geometry);
 

@@ -10,7 +10,8 @@ namespace zhelvin {
 
 namespace {
 
-const QString AddressMask = QStringLiteral("000.000.000.000;_");
+// A digit or a blank at every position.
+const QString AddressMask = GroupsMask(InputOf(R_ip, 1).groups, '0');
 constexpr int AddressWidth = 120;
 
 // The edit's text ends with the separator when its last group is blank: that

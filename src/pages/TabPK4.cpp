@@ -23,16 +23,19 @@ constexpr int KeyStep = 27;
 constexpr int ColonLeft = 336;
 constexpr int NumberLeft = 350;
 
-// The identifier: three groups of four hexadecimal digits.
-constexpr int IdentifierDigits = 12;
-constexpr int IdentifierGroup = 4;
-// A key part: eight pairs of hexadecimal digits.
-constexpr int KeyPartDigits = 16;
-constexpr int KeyPartGroup = 2;
+// The identifier (three groups of four hexadecimal digits) and a key part
+// (eight pairs), as the item table has them.
+const ItemGroups IdentifierGroups = InputOf(R_gi, 1).groups;
+const ItemGroups KeyPartGroups = InputOf(R_gk, 1).groups;
+const int IdentifierDigits = IdentifierGroups.count * IdentifierGroups.size;
+const int IdentifierGroup = IdentifierGroups.size;
+const int KeyPartDigits = KeyPartGroups.count * KeyPartGroups.size;
+const int KeyPartGroup = KeyPartGroups.size;
 
 constexpr char MaskBlank = '_';
-const QString IdentifierMask = QStringLiteral(">hhhh-hhhh-hhhh;_");
-const QString KeyPartMask = QStringLiteral(">hh-hh-hh-hh-hh-hh-hh-hh;_");
+// Hexadecimal digits, shown in upper case.
+const QString IdentifierMask = QLatin1Char('>') + GroupsMask(IdentifierGroups, 'h');
+const QString KeyPartMask = QLatin1Char('>') + GroupsMask(KeyPartGroups, 'h');
 
 // The value "Очистка ключа" puts into every key part.
 constexpr std::string_view ClearedKeyPart = "7C-3A-E5-9D-48-B6-F2-5E";
