@@ -108,6 +108,16 @@ void TForm2::B_SaveToDeviceClick() {
     case DeviceWrite::Status::ConfigNotWritten:
       ShowWriteError(written.replacing);
       return;
+    case DeviceWrite::Status::Unconfirmed: {
+      std::string recommendation(
+          "Проверьте диск и файл config.ini на нем, прежде чем передавать конфигурацию прибору; "
+          "файл часов clock.txt не записан"_w);
+      if (written.entry)
+        recommendation += std::string(". Прежняя конфигурация прибора сохранена в истории записей:\n"_w) +
+                          platform::ToWin1251(FolderName(*written.entry));
+      ShowUnconfirmedWrite("Конфигурация записана в устройство, но диск не подтвердил запись"_w, recommendation);
+      return;
+    }
   }
   // The panel sets its clock from the clock file's time: without it the
   // panel keeps a wrong clock, which the installer must know.

@@ -91,7 +91,8 @@ class TForm2 final : public QWidget {
   RulesUi& Rules();
 
   // "Сохранить": every page taken back, the rules checked, the text written
-  // to the file chosen in the save dialog. Yes when it was written.
+  // to the file chosen in the save dialog. Yes when it was written and its
+  // disk confirmed it.
   bool B_SaveClick();
   // "В устройство...": as saving, onto the disk chosen in the device-disk
   // dialog as config.ini, then the clock file beside it. A disk of an armed
@@ -164,6 +165,9 @@ class TForm2 final : public QWidget {
   bool ConfirmLosingEdits();
   // Why a configuration was not written; replacing: a file stood in its place.
   void ShowWriteError(bool replacing);
+  // A configuration written whose arrival the disk did not confirm: the old
+  // file is gone, the new one may not be whole.
+  void ShowUnconfirmedWrite(std::string_view message, std::string_view recommendation);
   void ShowNotice(std::string_view message, std::string_view secondLine);
 
   // The question before writing onto the disk of an armed panel; yes to go on.

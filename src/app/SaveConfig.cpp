@@ -106,12 +106,23 @@ bool TForm2::B_SaveClick() {
   if (fileName.isEmpty()) return false;
   // What the rules leave is saved, a default taken in their dialog too.
   const SaveResult saved = document_.Save(platform::NativePath(fileName));
-  if (!saved.written) {
-    ShowWriteError(saved.replacing);
-    return false;
+  switch (saved.status) {
+    case FileWriteStatus::Written:
+      ShowNotice("Операция выполнена"_w, "Конфигурация сохранена"_w);
+      return true;
+    case FileWriteStatus::Unconfirmed:
+      // The file holds the edits and the old text is gone; what asked for
+      // the save (closing, opening) stops here, so that the installer can
+      // look at the disk first.
+      ShowUnconfirmedWrite("Конфигурация записана в файл, но диск не подтвердил запись"_w,
+                           "Проверьте диск и сохраненный файл, прежде чем переносить конфигурацию в прибор"_w);
+      return false;
+    case FileWriteStatus::NotRegularFile:
+    case FileWriteStatus::Unwritable:
+      break;
   }
-  ShowNotice("Операция выполнена"_w, "Конфигурация сохранена"_w);
-  return true;
+  ShowWriteError(saved.replacing);
+  return false;
 }
 
 void TForm2::ShowWriteError(bool replacing) {
@@ -120,6 +131,11 @@ void TForm2::ShowWriteError(bool replacing) {
   FormErrorMessage->SetMessages(replacing ? "Ошибка записи в файл - файл не может быть записан"_w
                                           : "Ошибка записи в файл - файл не может быть создан"_w,
                                 "Проверьте отсутствие запрета записи и наличие свободного места"_w, false, true);
+  runner_->ShowModal(*FormErrorMessage);
+}
+
+void TForm2::ShowUnconfirmedWrite(std::string_view message, std::string_view recommendation) {
+  FormErrorMessage->SetMessages(message, recommendation, false, true);
   runner_->ShowModal(*FormErrorMessage);
 }
 

@@ -16,6 +16,7 @@ enum ExitCode {
   ExitSize = 5,
   ExitKey = 6,
   ExitUnwritable = 7,  // the output (standard output or -o OUT) could not be written whole
+  ExitUnconfirmed = 8,  // OUT holds the output, but its disk did not confirm the write
 };
 
 // What the tool talks to besides its arguments.

@@ -78,10 +78,11 @@ constexpr std::string_view UsageTail = TrLater(
     "wrong key, or damaged; 7 the output cannot be written: standard output (a\n"
     "full disk, a closed pipe) or OUT (not a regular file, write-protected, a\n"
     "full disk, a file-size limit), OUT then left as it\n"
-    "was. A key file that is not a regular file or has a longer first line than\n"
-    "4096 bytes exits 3. Over several files the exit code is the highest of the\n"
-    "files' codes: 0 when every file is fine, 1 when a file breaks a rule (or is\n"
-    "not as saved) and every file was read, 3 to 6 when a file was not read.\n"
+    "was; 8 OUT holds the output, but its disk did not confirm the write (check\n"
+    "the disk). A key file that is not a regular file or has a longer first line\n"
+    "than 4096 bytes exits 3. Over several files the exit code is the highest of\n"
+    "the files' codes: 0 when every file is fine, 1 when a file breaks a rule (or\n"
+    "is not as saved) and every file was read, 3 to 6 when a file was not read.\n"
     "Errors are written to standard error in UTF-8.\n");
 
 }  // namespace

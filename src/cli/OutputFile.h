@@ -11,8 +11,10 @@ namespace zhelvin::cli {
 // ExitUnwritable after saying why on err. Nothing is written.
 int CheckOutputFile(const std::string& output, std::ostream& err);
 
-// Replaces OUT with the bytes through a temporary file beside it. ExitOk,
-// or ExitUnwritable after saying why on err, OUT then as it was.
+// Replaces OUT with the bytes through a temporary file beside it. ExitOk;
+// ExitUnwritable after saying why on err, OUT then as it was; or
+// ExitUnconfirmed after saying so on err, OUT holding the bytes but their
+// arrival on the disk not confirmed.
 int WriteOutputFile(const std::string& output, std::string_view bytes, std::ostream& err);
 
 }  // namespace zhelvin::cli

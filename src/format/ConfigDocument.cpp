@@ -62,8 +62,8 @@ SaveResult ConfigDocument::Save(const std::string& file) {
   std::error_code ignored;
   SaveResult result;
   result.replacing = std::filesystem::exists(PathOfText(file), ignored);
-  result.written = WriteFileSafely(file, text).status == FileWriteStatus::Written;
-  if (result.written) savedText_ = text;
+  result.status = WriteFileSafely(file, text).status;
+  if (HoldsNewBytes(result.status)) savedText_ = text;
   return result;
 }
 

@@ -16,6 +16,7 @@
 #include "format/CryptoContainer.h"
 #include "format/Lexems.h"
 #include "format/DeviceWrite.h"
+#include "format/FileWrite.h"
 #include "model/CommandDevice.h"
 
 namespace zhelvin {
@@ -40,7 +41,8 @@ struct OpenResult {
 };
 
 struct SaveResult {
-  bool written = false;
+  // Written or Unconfirmed: the file holds the text; else it is as it was.
+  FileWriteStatus status = FileWriteStatus::Unwritable;
   bool replacing = false;  // a file of that name stood there before the write
 };
 
@@ -74,14 +76,16 @@ class ConfigDocument {
   // with the edits that a window holds and has not yet stored in it.
   bool HasUnsavedEdits(const T_Command_DEVICE& edited) const;
   // TextToSave() written to the file safely (an old file stays as it was when
-  // the write fails); once written, it is what was saved last.
+  // the write fails); once the file holds it, confirmed by the disk or not,
+  // it is what was saved last.
   SaveResult Save(const std::string& file);
 
   // TextToSave() written onto a panel's disk (its root folder with the
   // trailing separator) as config.ini, then the clock file beside it. What
   // stood there (`before`, read by ReadPanelDisk) is first kept in the
   // history under historyRoot, unless config.ini already holds the same
-  // bytes; nothing on the disk changes when it cannot be kept. What was saved
+  // bytes; nothing on the disk changes when it cannot be kept, and the entry
+  // stays whenever config.ini no longer holds what it kept. What was saved
   // last stays as it is.
   DeviceWrite WriteToDevice(const std::string& disk, const PanelDisk& before,
                             const std::filesystem::path& historyRoot, std::time_t now) const;

@@ -60,7 +60,13 @@ DeviceWrite ConfigDocument::WriteToDevice(const std::string& disk, const PanelDi
   const std::string config = disk + std::string(HistoryOldConfig);
   std::error_code ignored;
   result.replacing = std::filesystem::exists(PathOfText(config), ignored);
-  if (!Written(config, text)) {
+  const FileWriteStatus configWrite = WriteFileSafely(config, text).status;
+  if (configWrite == FileWriteStatus::Unconfirmed) {
+    // What config.ini held is gone from the disk: the entry is now its only copy.
+    result.status = DeviceWrite::Status::Unconfirmed;
+    return result;
+  }
+  if (configWrite != FileWriteStatus::Written) {
     // The disk holds what it held: the entry would tell of a write that never was.
     if (result.entry) std::filesystem::remove_all(*result.entry, ignored);
     result.entry.reset();

@@ -31,6 +31,9 @@ inline constexpr std::string_view PanelClockText = "PPKOP 4ZV clock file";
 struct DeviceWrite {
   enum class Status {
     Written,           // config.ini is on the disk
+    // config.ini holds the new configuration, but the disk did not confirm
+    // it; the entry keeps what it replaced, and no clock file follows.
+    Unconfirmed,
     HistoryNotKept,    // nothing on the disk changed
     ConfigNotWritten,  // the disk holds what it held, and the history too
   };

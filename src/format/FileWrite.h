@@ -9,9 +9,19 @@ namespace zhelvin {
 
 enum class FileWriteStatus {
   Written,         // the file holds the bytes, on the disk
+  // The file holds the bytes, the old content is gone, but the disk did not
+  // confirm that the change arrived (the folder's sync failed after the
+  // renaming: a failing or pulled disk).
+  Unconfirmed,
+  // Nothing changed, an old file is as it was:
   NotRegularFile,  // the name is a folder, FIFO, socket, device or dangling link
   Unwritable,      // not permitted, a write-protected file, a full disk, a size limit, an I/O error
 };
+
+// The file holds the new bytes, confirmed on the disk or not.
+inline bool HoldsNewBytes(FileWriteStatus status) {
+  return status == FileWriteStatus::Written || status == FileWriteStatus::Unconfirmed;
+}
 
 struct FileWrite {
   FileWriteStatus status = FileWriteStatus::Unwritable;
@@ -33,8 +43,7 @@ FileWrite CheckWritableFile(const std::string& path);
 // file gets the permissions the process's umask gives. A process under a
 // file-size limit should ignore SIGXFSZ, so that the write over the limit
 // fails instead of ending it. Should the folder fail to reach the disk after
-// the renaming, the new content is in place but the write is still reported
-// as failed.
+// the renaming, the answer is Unconfirmed: the new content is in place.
 FileWrite WriteFileSafely(const std::string& path, std::string_view bytes);
 
 }  // namespace zhelvin

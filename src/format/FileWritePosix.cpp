@@ -158,8 +158,9 @@ FileWrite WriteFileSafely(const std::string& path, std::string_view bytes) {
     ::unlink(temporary.c_str());
     return Failed(error);
   }
-  // The content is in place; not knowing it on the disk is still a failure.
-  if (!SyncFolder(FolderOf(target.path))) return Failed(errno);
+  // The content is in place and the old one gone: not knowing it on the disk
+  // is no failure to write, but an outcome of its own.
+  if (!SyncFolder(FolderOf(target.path))) return {FileWriteStatus::Unconfirmed, errno};
   return {FileWriteStatus::Written, 0};
 }
 

@@ -21,6 +21,7 @@
 #include "platform/FileSystem.h"
 #include "model/Cp1251.h"
 #include "platform/Win1251.h"
+#include "support/FileCallFaults.h"
 #include "support/SmallConfigFile.h"
 #include "support/TestSupport.h"
 #include "support/WriteFaults.h"
@@ -59,6 +60,17 @@ struct FailingWrite {
 void WriteFaultRows() {
   QTest::addColumn<int>("fault");
   for (const WriteFaultCase& c : WriteFaults) QTest::newRow(c.name) << int(c.fault);
+}
+
+// One row for each step of the safe write made to fail (FileSteps).
+void FileStepRows() {
+  QTest::addColumn<int>("step");
+  for (std::size_t row = 0; row < std::size(FileSteps); ++row) QTest::newRow(FileSteps[row].name) << int(row);
+}
+
+// The files of the folder, hidden ones too: a temporary file left over shows.
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 bool AnyShownContains(const ScriptedRunner& runner, const QString& text) {
@@ -103,6 +115,7 @@ class SavingTest : public QObject {
   void cleanup() {
     qunsetenv("ZHELVINCFG_DISKS");
     FinishWindow(fixture_);
+    QDir(platform::WriteHistoryFolder()).removeRecursively();
   }
 
   // The mask of the default settings builds the name from alias and identifier.
@@ -258,6 +271,90 @@ class SavingTest : public QObject {
     fixture_->runner.Then(Press("B_KeepEdits"));
     QVERIFY(!fixture_->window->close());
     QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("MessageSaveEdits"));
+  }
+
+  // A failure at each step of the safe write: until the renaming the old
+  // file is as it was and the edits still unsaved; after it the file holds
+  // them (closing asks nothing), and the message says the disk did not
+  // confirm it. A mode the disk cannot hold stops nothing.
+  void each_failing_step_of_a_save_is_told_data() { FileStepRows(); }
+
+  void each_failing_step_of_a_save_is_told() {
+    QFETCH(int, step);
+    const FileStepCase& c = FileSteps[step];
+    fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("12345"));
+    const QString disk = fixture_->work.Path("disk");
+    QVERIFY(QDir().mkdir(disk));
+    WriteBytes(disk + "/saved.ini", "old");
+    fixture_->runner.Then(SaveAs(disk + "/saved.ini"));
+    fixture_->runner.Then(Press(c.outcome == StepOutcome::Written ? "BitBtnContinue" : "B_Cancel"));
+    {
+      const FileCallFaults faults(disk.toStdString(), c);
+      QCOMPARE(fixture_->window->B_SaveClick(), c.outcome == StepOutcome::Written);
+      QVERIFY(faults.Reached());
+    }
+    const QString expected[] = {
+        "Ошибка записи в файл - файл не может быть записан|Рекомендация:|"
+        "Проверьте отсутствие запрета записи и наличие свободного места",
+        "Операция выполнена|Конфигурация сохранена",
+        "Конфигурация записана в файл, но диск не подтвердил запись|Рекомендация:|"
+        "Проверьте диск и сохраненный файл, прежде чем переносить конфигурацию в прибор",
+    };
+    QVERIFY2(fixture_->runner.Shown().back().texts.contains(expected[int(c.outcome)]),
+             qPrintable(fixture_->runner.Shown().back().texts));
+    T_Command_DEVICE edited = opened_;
+    edited.SetText(R_Password, 0, 1, "12345");
+    QCOMPARE(Bytes(disk + "/saved.ini"),
+             c.outcome == StepOutcome::Unchanged ? QByteArray("old") : Bytes(WriteConfigText(edited)));
+    QCOMPARE(FilesIn(disk), QStringList{"saved.ini"});
+    const std::size_t shown = fixture_->runner.Shown().size();
+    if (c.outcome == StepOutcome::Unchanged) fixture_->runner.Then(Press("B_KeepEdits"));
+    QCOMPARE(fixture_->window->close(), c.outcome != StepOutcome::Unchanged);
+    QCOMPARE(fixture_->runner.Shown().size(), shown + (c.outcome == StepOutcome::Unchanged ? 1 : 0));
+  }
+
+  // The same on the panel's disk: until the renaming its config.ini and
+  // clock.txt are as they were and the history keeps nothing; after it the
+  // history keeps what config.ini held, and the message names the entry.
+  void each_failing_step_of_a_device_write_is_told_data() { FileStepRows(); }
+
+  void each_failing_step_of_a_device_write_is_told() {
+    QFETCH(int, step);
+    const FileStepCase& c = FileSteps[step];
+    const QString disk = fixture_->work.Path("disk");
+    QVERIFY(QDir().mkdir(disk));
+    WriteBytes(disk + "/config.ini", "oa-Old\r\n");
+    WriteBytes(disk + "/clock.txt", "old clock\r\n");
+    qputenv("ZHELVINCFG_DISKS", QFile::encodeName(disk));
+    fixture_->runner.Then(Press("BtnOK"));
+    fixture_->runner.Then(Press("B_Write"));
+    fixture_->runner.Then(Press(c.outcome == StepOutcome::Written ? "BitBtnContinue" : "B_Cancel"));
+    {
+      const FileCallFaults faults(disk.toStdString(), c);
+      fixture_->window->B_SaveToDeviceClick();
+      QVERIFY(faults.Reached());
+    }
+    const std::vector<HistoryEntry> history = ListHistory(platform::NativePath(platform::WriteHistoryFolder()));
+    QCOMPARE(history.size(), std::size_t{c.outcome == StepOutcome::Unchanged ? 0u : 1u});
+    if (!history.empty())
+      QCOMPARE(Bytes(QString::fromStdString((history[0].folder / "config.ini").string())), QByteArray("oa-Old\r\n"));
+    const QString shown = fixture_->runner.Shown().back().texts;
+    const QString expected[] = {
+        "Ошибка записи в файл - файл не может быть записан|",
+        "Операция выполнена|Файлы успешно записаны в устройство|",
+        "Конфигурация записана в устройство, но диск не подтвердил запись|Рекомендация:|"
+        "Проверьте диск и файл config.ini на нем, прежде чем передавать конфигурацию прибору; "
+        "файл часов clock.txt не записан. Прежняя конфигурация прибора сохранена в истории записей:",
+    };
+    QVERIFY2(shown.contains(expected[int(c.outcome)]), qPrintable(shown));
+    if (c.outcome == StepOutcome::Unconfirmed)
+      QVERIFY2(shown.contains(QDir::toNativeSeparators(QString::fromStdString(history[0].folder.string()))),
+               qPrintable(shown));
+    QCOMPARE(Bytes(disk + "/config.ini"),
+             c.outcome == StepOutcome::Unchanged ? QByteArray("oa-Old\r\n") : Bytes(WriteConfigText(opened_)));
+    QCOMPARE(Bytes(disk + "/clock.txt"),
+             c.outcome == StepOutcome::Written ? QByteArray("PPKOP 4ZV clock file") : QByteArray("old clock\r\n"));
+    QCOMPARE(FilesIn(disk), QStringList({"clock.txt", "config.ini"}));
   }
 
   // A device write whose config.ini fails keeps both old files: no clock

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "cli/Utf8.h"
 #include "support/CryptoFixtures.h"
+#include "support/FileCallFaults.h"
 #include "RunTool.h"
 #include "support/TempDir.h"
 #include "support/TestSupport.h"
@@ -148,6 +151,42 @@ TEST_F(CliFiles, ExitCodesAndMessages) {
       EXPECT_EQ(r.err, c.err);
     for (const std::string& key : {std::string("Ключ"), *Utf8ToCp1251("Ключ")})
       EXPECT_EQ(r.err.find(key), std::string::npos) << "the key must not appear in a message";
+  }
+}
+
+// -o OUT with a failure at each step of its write: before the renaming OUT
+// is as it was (exit 7); after it OUT holds the output, and exit 8 says the
+// disk did not confirm it.
+TEST_F(CliFiles, EachFailingStepOfWritingOutIsTold) {
+  const std::string input = File("plain.ini", Text);
+  const std::string normalized = RunTool({"normalize", input}).out;
+  ASSERT_GT(normalized.size(), test::FileCallFaults::WritePiece);
+  for (const test::FileStepCase& c : test::FileSteps) {
+    SCOPED_TRACE(c.name);
+    const test::TempDir disk;
+    const std::string out = disk.Write("out.ini", "old");
+    Result r{};
+    {
+      const test::FileCallFaults faults(disk.Path(), c);
+      r = RunTool({"normalize", input, "-o", out});
+      EXPECT_TRUE(faults.Reached());
+    }
+    const std::string reason = std::strerror(c.error);
+    const Result expected[] = {
+        {ExitUnwritable, "", "zhelvincfg-cli: cannot write file '" + out + "': " + reason + "\n"},
+        {ExitOk, "", ""},
+        {ExitUnconfirmed, "",
+         "zhelvincfg-cli: file '" + out + "' was written, but the disk did not confirm it (" + reason +
+             "): check the disk and the file before using it\n"},
+    };
+    EXPECT_EQ(r.code, expected[static_cast<int>(c.outcome)].code);
+    EXPECT_EQ(r.err, expected[static_cast<int>(c.outcome)].err);
+    std::ifstream in(out, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              c.outcome == test::StepOutcome::Unchanged ? "old" : normalized);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.Path()), std::filesystem::directory_iterator()),
+              1)
+        << "a temporary file left";
   }
 }
 

@@ -185,7 +185,7 @@ TEST(ConfigDocument, UnsavedEditsAreToldByWhatSavingWroteLast) {
   EXPECT_FALSE(document.HasUnsavedEdits()) << "an edit given up again is no edit";
 
   document.Config().SetText(R_oa, 0, 1, "Store");
-  ASSERT_TRUE(document.Save((dir.Path() / "saved.ini").string()).written);
+  ASSERT_EQ(document.Save((dir.Path() / "saved.ini").string()).status, FileWriteStatus::Written);
   EXPECT_FALSE(document.HasUnsavedEdits());
 
   // The factory defaults over the configuration alone leave the file's text and what was saved.
@@ -209,7 +209,7 @@ TEST(ConfigDocument, SavingIsByteStableAndWritesTheSavedForm) {
             OpenStatus::Opened);
   const fs::path first = dir.Path() / "first.ini";
   const SaveResult saved = document.Save(first.string());
-  EXPECT_TRUE(saved.written);
+  EXPECT_EQ(saved.status, FileWriteStatus::Written);
   EXPECT_FALSE(saved.replacing);
   EXPECT_TRUE(HasLine(first, std::string("oa-Склад"_w)));
   EXPECT_TRUE(HasLine(first, "gi-00000000001F"));
@@ -221,7 +221,7 @@ TEST(ConfigDocument, SavingIsByteStableAndWritesTheSavedForm) {
   ASSERT_EQ(document.Open(first.string(), {}, prompt).status, OpenStatus::Opened);
   EXPECT_TRUE(document.Save(second.string()).replacing);
   ASSERT_EQ(document.Open(second.string(), {}, prompt).status, OpenStatus::Opened);
-  ASSERT_TRUE(document.Save(second.string()).written);
+  ASSERT_EQ(document.Save(second.string()).status, FileWriteStatus::Written);
   EXPECT_EQ(ReadFile(second), ReadFile(first));
   EXPECT_EQ(document.Source().file, second.string());
 }
@@ -245,7 +245,7 @@ TEST(ConfigDocument, AFailedSaveLeavesTheOldFileAndTheEditsUnsaved) {
     if (c.fault == WriteFault::SizeLimit) limit.emplace();
     const SaveResult saved = document.Save(folder.Target());
     limit.reset();
-    EXPECT_FALSE(saved.written);
+    EXPECT_FALSE(HoldsNewBytes(saved.status));
     EXPECT_TRUE(saved.replacing);
     EXPECT_EQ(folder.Changes(), "");
     EXPECT_TRUE(document.HasUnsavedEdits());

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "support/FatDisk.h"
+#include "support/FileCallFaults.h"
 #include "support/TempDir.h"
 #include "support/WriteFaults.h"
 
@@ -133,6 +134,40 @@ TEST(SafeWrite, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(*status, c.fault == WriteFault::TargetIsFolder ? FileWriteStatus::NotRegularFile
                                                               : FileWriteStatus::Unwritable);
     EXPECT_EQ(folder.Changes(), "");
+  }
+}
+
+// A failure at any one step: before the renaming the old file is as it was;
+// a mode the file system refuses costs nothing; after the renaming the new
+// file is in place, and that the disk did not confirm it is told apart.
+TEST(SafeWrite, EachStepThatFailsIsToldByWhatTheFileHolds) {
+  for (const test::FileStepCase& c : test::FileSteps) {
+    SCOPED_TRACE(c.name);
+    const test::TempDir dir;
+    const std::string old = dir.Write("config.ini", OldText);
+    dir.Write("other.ini", "other");
+    const test::FileCallFaults faults(dir.Path(), c);
+    const FileWrite write = WriteFileSafely(old, NewText);
+    EXPECT_TRUE(faults.Reached());
+    const FileWriteStatus expected[] = {FileWriteStatus::Unwritable, FileWriteStatus::Written,
+                                        FileWriteStatus::Unconfirmed};
+    EXPECT_EQ(write.status, expected[static_cast<int>(c.outcome)]);
+    EXPECT_EQ(write.error, c.outcome == test::StepOutcome::Written ? 0 : c.error);
+    EXPECT_EQ(ReadFile(old), c.outcome == test::StepOutcome::Unchanged ? OldText : NewText);
+    EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"config.ini", "other.ini"}));
+  }
+}
+
+// The renaming reaches the disk only with its folder: synced once for each
+// write, a new file or a replaced one.
+TEST(SafeWrite, TheFolderIsSyncedOncePerWrite) {
+  const test::TempDir dir;
+  const std::string config = (dir.Path() / "config.ini").string();
+  for (const char* write : {"creating", "replacing"}) {
+    SCOPED_TRACE(write);
+    const test::FileCallFaults faults(dir.Path(), std::nullopt);
+    EXPECT_EQ(WriteFileSafely(config, NewText).status, FileWriteStatus::Written);
+    EXPECT_EQ(faults.FolderSyncs(), 1);
   }
 }
 
