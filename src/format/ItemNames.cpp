@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "model/CommandDevice.h"
 #include "model/CommandTable.h"
 #include "model/PageCatalogue.h"
 
@@ -69,7 +70,7 @@ constexpr RowWords Words[] = {
     {R_su, "phone", {"keys", List}, {"number", Phone}},
     {R_dn, "phone", {"mode", Number}, {"number", Phone}},
     // The key's name carries its type mark; its learned code is never shown.
-    {R_ua, "key", {"name", {ValueForm::KeyName, KeyFilter::Text, 10, {}, true, "!*"}},
+    {R_ua, "key", {"name", {ValueForm::KeyName, KeyFilter::Text, KeyNameLength, {}, true, KeyTypeMarks}},
      {"code", {ValueForm::Secret, std::nullopt, 0, {}, false}}},
     {R_ph, "phone", {"", Phone}},
     {R_sm, "send_mode", {"", Number}},

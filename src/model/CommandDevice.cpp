@@ -157,16 +157,14 @@ std::string T_Command_DEVICE::GetReleImage(int relay) const {
 
 KeyType T_Command_DEVICE::GetKeyType(int key) const {
   const std::string& name = Text(R_ua, key, 1);
-  if (name.empty()) return KeyArming;
-  if (name[0] == '!') return KeyDuress;
-  if (name[0] == '*') return KeyPatrol;
-  return KeyArming;
+  const std::size_t mark = name.empty() ? std::string::npos : KeyTypeMarks.find(name[0]);
+  return mark == std::string::npos ? KeyArming : static_cast<KeyType>(mark + 1);
 }
 
 std::string T_Command_DEVICE::GetKeyAlias(int key) const {
   const std::string& name = Text(R_ua, key, 1);
   if (GetKeyType(key) == KeyArming) return name;
-  return name.substr(1, std::min<std::size_t>(name.size(), 10) - 1);
+  return name.substr(1, std::min<std::size_t>(name.size(), KeyNameLength) - 1);
 }
 
 }  // namespace zhelvin

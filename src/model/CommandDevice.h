@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Command.h"
@@ -13,6 +14,12 @@
 namespace zhelvin {
 
 enum KeyType { KeyArming = 0, KeyDuress = 1, KeyPatrol = 2 };
+
+// The first character of a key's name that gives its type: the marks of the
+// duress and the patrol key, in the order of their types.
+inline constexpr std::string_view KeyTypeMarks = "!*";
+// The longest name of a key, its type mark included.
+inline constexpr int KeyNameLength = 10;
 
 class T_Command_DEVICE {
  public:

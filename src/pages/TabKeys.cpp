@@ -56,11 +56,7 @@ int ZoneLeftOf(int partition) { return ZoneLeft + ZoneStep * (partition - 1); }
 std::string Numbered(const char* prefix, int key) { return prefix + std::to_string(key); }
 
 // The mark a type puts in front of the alias.
-std::string TypeMark(int type) {
-  if (type == KeyDuress) return "!";
-  if (type == KeyPatrol) return "*";
-  return {};
-}
+std::string TypeMark(int type) { return type == KeyArming ? std::string() : std::string(1, KeyTypeMarks[type - 1]); }
 
 // The name a key of the type with the alias is stored under.
 std::string MarkedName(int type, const std::string& alias) {
