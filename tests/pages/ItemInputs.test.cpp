@@ -19,13 +19,13 @@ using namespace zhelvin::test;
 
 namespace {
 
-struct PageControl {
+struct BoundOnPage {
   PageId page;
   TBindings::Bound bound;
 };
 
-std::vector<PageControl> EveryBoundControl(TForm2& window) {
-  std::vector<PageControl> all;
+std::vector<BoundOnPage> EveryBoundControl(TForm2& window) {
+  std::vector<BoundOnPage> all;
   for (const PageEntry& entry : PageCatalogue)
     for (const TBindings::Bound& bound : window.Page(entry.id)->BoundControls()) all.push_back({entry.id, bound});
   return all;
@@ -36,7 +36,7 @@ bool BindsItem(const ConfigItem& bound, const ItemAddress& item) {
          (bound.number == AnyInstance || bound.number == item.number);
 }
 
-QString Typed(int code) {
+QString CharacterOfCode(int code) {
   const char32_t character = cp1251::ToCodePoint(static_cast<unsigned char>(code));
   return QString::fromUcs4(&character, 1);
 }
@@ -46,7 +46,7 @@ bool TakesTyped(QLineEdit* edit, int code) {
   edit->setText({});
   edit->setCursorPosition(0);
   const QString before = edit->displayText();
-  TypeText(edit, Typed(code));
+  TypeText(edit, CharacterOfCode(code));
   return edit->displayText() != before;
 }
 
@@ -70,18 +70,18 @@ class ItemInputsTest : public QObject {
   void cleanup() { window_.reset(); }
 
   void every_item_is_edited_as_its_input_says() {
-    const std::vector<PageControl> bound = EveryBoundControl(window_->Window());
+    const std::vector<BoundOnPage> bound = EveryBoundControl(window_->Window());
     std::set<QObject*> checked;
     for (const ItemAddress& item : AllItems()) {
       const ItemInput input = InputOf(item);
       const QString name = ItemText(item);
-      std::vector<PageControl> editing;
-      for (const PageControl& control : bound)
+      std::vector<BoundOnPage> editing;
+      for (const BoundOnPage& control : bound)
         if (control.bound.edits && BindsItem(control.bound.item, item)) editing.push_back(control);
       QVERIFY2(editing.empty() != input.editable,
                qPrintable(name + (input.editable ? ": no page edits it" : ": read only, yet a page edits it")));
       bool typed = false;
-      for (const PageControl& control : editing) {
+      for (const BoundOnPage& control : editing) {
         auto* edit = qobject_cast<QLineEdit*>(control.bound.control);
         if (edit == nullptr) continue;
         typed = true;
@@ -93,7 +93,7 @@ class ItemInputsTest : public QObject {
 
   void every_row_stands_under_the_page_that_binds_it() {
     std::set<std::pair<PageId, int>> boundRows;
-    for (const PageControl& control : EveryBoundControl(window_->Window())) {
+    for (const BoundOnPage& control : EveryBoundControl(window_->Window())) {
       const ConfigItem& item = control.bound.item;
       boundRows.insert({control.page, item.row});
       const TParamImage& image = CommandTable[item.row];
@@ -128,7 +128,7 @@ class ItemInputsTest : public QObject {
                         QString::number(input.length)));
     for (int code = ' '; code < 256; ++code)
       QVERIFY2(TakesTyped(edit, code) == InputAccepts(input, code),
-               qPrintable(name + QStringLiteral(": \"%1\" (code %2) ").arg(Typed(code)).arg(code) +
+               qPrintable(name + QStringLiteral(": \"%1\" (code %2) ").arg(CharacterOfCode(code)).arg(code) +
                           (InputAccepts(input, code) ? "refused" : "taken")));
     if (input.marks.empty()) return;
     // Behind a type mark the edit keeps one character less.
