@@ -27,6 +27,8 @@ class T_Command_DEVICE {
   static constexpr int Relays = 4;
   static constexpr int Keys = 15;
   static constexpr int Partitions = 16;
+  // The keys an SMS-K phone ("su") counts: those of its list slots 1..PhoneKeys.
+  static constexpr int PhoneKeys = 5;
 
   T_Command_DEVICE();
 

@@ -39,8 +39,8 @@ std::vector<int> CountedKeys(const T_Command& phone) {
   return keys;
 }
 
-// A phone whose list holds anything in any slot is used: the rules then want its number.
-bool IsUsed(const T_Command& phone) {
+// A phone whose list holds a key in any slot, counted or not, shows its number.
+bool HoldsKeys(const T_Command& phone) {
   for (int slot = 1; slot <= T_Command::ListSize; ++slot)
     if (phone.GetListItem(slot) != 0) return true;
   return false;
@@ -140,8 +140,8 @@ void TTabSMSK::SMSK_RedrawRem(int phone) {
 
 void TTabSMSK::ShowNumber(int phone) {
   const auto updating = ListSMSK_Phones->Quiet();
-  // The number belongs to a phone that is used; a phone without keys shows none.
-  if (phone > 0 && IsUsed(Context().MainConfig.At(R_su, phone)))
+  // The number belongs to a phone with keys; a phone without keys shows none.
+  if (phone > 0 && HoldsKeys(Context().MainConfig.At(R_su, phone)))
     ShowText(EditSMSK_PhoneNumber, InputOf(R_su, 2).length, Context().MainConfig.Text(R_su, phone, 2));
   else
     EditSMSK_PhoneNumber->clear();
@@ -167,8 +167,9 @@ void TTabSMSK::SMSK_EnableElements() {
   // With five keys no sixth can be added: only the boxes of the five stay enabled.
   for (int key = 1; key <= Keys; ++key)
     SMSKKeyBoxes[key]->setEnabled(count < MostKeys || std::find(keys.begin(), keys.end(), key) != keys.end());
-  // The number of a used phone is editable, so that the rules can lead the user to it.
-  SetEnabled({EditSMSK_PhoneNumber, LabelSMSK_PhoneNumber}, IsUsed(list));
+  // Only a phone with counted keys has its number edited; keys beyond slot 5
+  // alone show the number greyed, until a tick puts them into slots 1-5.
+  SetEnabled({EditSMSK_PhoneNumber, LabelSMSK_PhoneNumber}, count > 0);
   ShowNumber(phone);
 }
 

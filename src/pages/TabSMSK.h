@@ -22,7 +22,7 @@ class TTabSMSK final : public TParamPage {
   static constexpr int Phones = 9;
   static constexpr int Keys = T_Command_DEVICE::Keys;
   // The most keys the page lets a phone have: list slots 1-5.
-  static constexpr int MostKeys = 5;
+  static constexpr int MostKeys = T_Command_DEVICE::PhoneKeys;
 
   explicit TTabSMSK(PageContext& context);
 

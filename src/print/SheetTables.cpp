@@ -87,9 +87,9 @@ std::vector<SheetText> KeyRow(const T_Command_DEVICE& config, int key) {
 // "(1,4,,,)": the keys of list slots 1..5, a comma after each of slots 1..4.
 std::string SmsKeysText(const T_Command& phone) {
   std::string text = "(";
-  for (int slot = 1; slot <= 5; ++slot) {
+  for (int slot = 1; slot <= T_Command_DEVICE::PhoneKeys; ++slot) {
     if (const int key = phone.GetListItem(slot); key != 0) text += std::to_string(key);
-    if (slot < 5) text += ',';
+    if (slot < T_Command_DEVICE::PhoneKeys) text += ',';
   }
   return text + ")";
 }

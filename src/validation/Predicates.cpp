@@ -75,7 +75,9 @@ bool Check_SMS_Phone(const T_Command_DEVICE& config, int phone) {
 bool Check_SMSK_Phone(const T_Command_DEVICE& config, int phone) {
   const T_Command& c = config.At(R_su, phone);
   if (!c.GetText(2).empty()) return true;
-  for (int entry = 1; entry <= T_Command::ListSize; ++entry)
+  // Only the keys the phone counts make it used, as its page counts them: the
+  // page has no number to edit for keys beyond them.
+  for (int entry = 1; entry <= T_Command_DEVICE::PhoneKeys; ++entry)
     if (c.GetListItem(entry) != 0) return false;
   return true;
 }

@@ -207,8 +207,8 @@ class RuleTargetsTest : public QObject {
     QTest::newRow("SMS phone 9") << int{G_SMS} << "sn9-4." << "TabSMS" << "ListSMSPhones" << 8 << "EditSMSPhoneNumber";
     QTest::newRow("SMS-K phone 3") << int{G_SMSK} << "su3-2,7." << "TabSMSK" << "ListSMSK_Phones" << 2
                                    << "EditSMSK_PhoneNumber";
-    QTest::newRow("SMS-K phone 1, a key beyond slot 5 only") << int{G_SMSK} << "su1-,,,,,,,9." << "TabSMSK"
-                                                             << "ListSMSK_Phones" << 0 << "EditSMSK_PhoneNumber";
+    QTest::newRow("SMS-K phone 1, a key in slot 5 only") << int{G_SMSK} << "su1-,,,,9." << "TabSMSK"
+                                                         << "ListSMSK_Phones" << 0 << "EditSMSK_PhoneNumber";
   }
 
   void fix_leads_to_the_phone_number() {

@@ -180,17 +180,24 @@ class SmsKPageTest : public QObject {
     QCOMPARE(ListOf(page_->Config().At(R_su, 7)), (std::vector<int>{1, 2, 3, 5, 9, 14, 2}));
   }
 
-  // The rules want the number of a phone whose list holds anything: it stays editable.
-  void keys_beyond_slot_5_keep_the_number_editable() {
-    page_->Draw(ReadText("su8-,,,,,,4.\r\n"_w), {PageSMSK});
+  // Keys beyond slot 5 alone count none: the number shows greyed, and a
+  // tick that puts the keys into slots 1-5 makes it editable.
+  void keys_beyond_slot_5_alone_grey_the_number() {
+    page_->Draw(ReadText("su8-,,,,,,4.112\r\n"_w), {PageSMSK});
     Select(8);
     QVERIFY(Box(4)->isChecked());
     QCOMPARE(page_->Find<QLabel>("LabelSMS_KNumKeys")->text(), QStringLiteral("Выбрано 0 ключей"));
     auto* edit = page_->Find<QLineEdit>("EditSMSK_PhoneNumber");
+    QCOMPARE(edit->text(), QStringLiteral("112"));
+    QVERIFY(!edit->isEnabled());
+    QVERIFY(!page_->Find<QLabel>("LabelSMSK_PhoneNumber")->isEnabled());
+    QTest::mouseClick(Box(9), Qt::LeftButton, {}, QPoint(6, 10));
+    QCOMPARE(ListOf(page_->Config().At(R_su, 8)), (std::vector<int>{4, 9, 0, 0, 0, 0, 4}));
     QVERIFY(edit->isEnabled());
+    QCOMPARE(edit->text(), QStringLiteral("112"));
     edit->setFocus();
-    TypeText(edit, QStringLiteral("112"));
-    QCOMPARE(FromWin1251(page_->Config().Text(R_su, 8, 2)), QStringLiteral("112"));
+    TypeText(edit, QStringLiteral("3"));
+    QCOMPARE(FromWin1251(page_->Config().Text(R_su, 8, 2)), QStringLiteral("1123"));
   }
 
   void no_phone_selected_disables_everything() {
