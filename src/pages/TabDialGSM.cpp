@@ -363,12 +363,7 @@ int TTabDialGSM::GSM_CalckListTempPhone(int phone) {
   return row;
 }
 
-void TTabDialGSM::GSM_EnableNumber(bool on) {
-  SetEnabled({EditGSM_PhoneNumber, LabelGSM_PhoneNumber}, on);
-  if (on) return;
-  const QScopedValueRollback suppress(Context().SuppressChangeEvents, true);
-  EditGSM_PhoneNumber->clear();
-}
+void TTabDialGSM::GSM_EnableNumber(bool on) { SetEnabled({EditGSM_PhoneNumber, LabelGSM_PhoneNumber}, on); }
 
 void TTabDialGSM::GSM_EnableMode(bool base, bool full, bool service) {
   GroupGSM_PhoneMode->setEnabled(base || full || service);
@@ -383,16 +378,15 @@ void TTabDialGSM::GSM_EnableMode(bool base, bool full, bool service) {
 }
 
 void TTabDialGSM::GSM_Redraw_Number(int phone) {
-  // The number belongs to a called phone; a free phone's kept number stays unseen.
-  if (phone == 0 || ListOfKind(Kind(phone)) == ListFree) {
-    GSM_EnableNumber(false);
-    return;
-  }
   {
     const QScopedValueRollback suppress(Context().SuppressChangeEvents, true);
-    ShowText(EditGSM_PhoneNumber, InputOf(R_dn, 2).length, Context().MainConfig.Text(R_dn, phone, 2));
+    if (phone == 0)
+      EditGSM_PhoneNumber->clear();
+    else
+      ShowText(EditGSM_PhoneNumber, InputOf(R_dn, 2).length, Context().MainConfig.Text(R_dn, phone, 2));
   }
-  GSM_EnableNumber(true);
+  // Only a called phone's number is edited; a free phone's kept number shows greyed.
+  GSM_EnableNumber(phone != 0 && ListOfKind(Kind(phone)) != ListFree);
 }
 
 void TTabDialGSM::GSM_Redraw_Mode(int phone) {

@@ -202,7 +202,8 @@ class DialGsmPageTest : public QObject {
   }
 
   // A phone without connection that is unticked forgets its number; a
-  // connected one keeps it, and shows it again when it is ticked anew.
+  // connected one keeps it, shows it greyed while it is free, and shows it
+  // again when it is ticked anew.
   void unticking_keeps_or_forgets_the_number_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("list");
@@ -220,6 +221,9 @@ class DialGsmPageTest : public QObject {
     QCOMPARE(Kinds().front(), 0);
     QCOMPARE(QString::fromStdString(page_->Config().Text(R_dn, 1, 2)), kept);
     QCOMPARE(List(Free)->item(0)->text(), QStringLiteral("Телефон (поз.1): (не используется)"));
+    ClickRow(Free, 0);
+    QCOMPARE(Number()->text(), kept);
+    QVERIFY(!Number()->isEnabled());
     Tick(Free, 0, TickClick);
     QCOMPARE(Rows(Dial), QStringList{QStringLiteral("Телефон 1 (поз.1): %1(Дозвон: Дежурные режимы)")
                                          .arg(kept.isEmpty() ? QString() : kept + " ")});
