@@ -17,7 +17,6 @@
 #include "dialogs/FormOk.h"
 #include "dialogs/ModalRunner.h"
 #include "format/ConfigDiff.h"
-#include "format/TextBuffer.h"
 #include "model/Cp1251.h"
 #include "platform/FileSystem.h"
 #include "platform/Win1251.h"
@@ -80,7 +79,7 @@ void TForm2::B_SaveToDeviceClick() {
   }
   bool unchanged = false;
   if (const std::string* oldConfig = old.Config()) {
-    const std::vector<ConfigDifference> differences = CompareAsSaved(ReadConfigText(*oldConfig), MainConfig());
+    const std::vector<ConfigDifference> differences = CompareWithText(*oldConfig, MainConfig());
     unchanged = differences.empty();
     if (!unchanged) {
       const std::string heading =

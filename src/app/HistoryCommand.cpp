@@ -8,7 +8,6 @@
 #include "dialogs/FormHistory.h"
 #include "dialogs/ModalRunner.h"
 #include "format/ConfigDiff.h"
-#include "format/TextBuffer.h"
 #include "format/PlainFile.h"
 #include "format/WriteHistory.h"
 #include "model/Cp1251.h"
@@ -58,7 +57,7 @@ void TForm2::CompareWithHistoryEntry(const QString& entry) {
                                                           : "Проверьте наличие файла"_w);
     return;
   }
-  const std::vector<ConfigDifference> differences = CompareAsSaved(ReadConfigText(read.bytes), TakenBack());
+  const std::vector<ConfigDifference> differences = CompareWithText(read.bytes, TakenBack());
   const std::string heading =
       differences.empty() ? std::string("Прежняя конфигурация прибора и открытая в окне не различаются"_w)
                           : std::string("Различия прежней конфигурации прибора и открытой в окне (всего: "_w) +

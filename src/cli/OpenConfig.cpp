@@ -33,7 +33,8 @@ void ReportCryptoFailure(const std::string& file, CryLoadResult result, std::ost
 // Reads the text of a file or container as the window does, through the text buffer.
 void Load(std::string_view text, const std::string& key, OpenedConfig& opened) {
   TLexPipe lexer;
-  const std::optional<std::size_t> endingNul = LoadConfigText(lexer, ToTextBuffer(text), opened.config, key);
+  const std::optional<std::size_t> endingNul =
+      LoadConfigText(lexer, ToTextBuffer(text), opened.config, key, &opened.notes);
   if (endingNul) opened.endingNul = OffsetInBytes(text, *endingNul);
 }
 

@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/Translate.h"
 #include "model/CommandDevice.h"
 #include "format/FileRead.h"
+#include "format/ReadNotes.h"
 
 namespace zhelvin::cli {
 
@@ -20,6 +22,8 @@ struct OpenedConfig {
   std::optional<std::size_t> endingNul;
   // The configuration text read: the file's bytes, or a container's deciphered text.
   std::string text;
+  // The lines of that text the configuration does not hold as written.
+  std::vector<ReadNote> notes;
 };
 
 // Reads a plain file as configuration text, or deciphers a ".cry" file with

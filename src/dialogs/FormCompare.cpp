@@ -39,6 +39,20 @@ QTableWidgetItem* Cell(const QString& text) {
   return cell;
 }
 
+// The item column: the item, or for a line not taken as written its number and why.
+QString ItemText(const ConfigDifference& difference) {
+  if (difference.text == 0) return QString::fromStdString(difference.item);
+  return FromWin1251("строка "_w) + QString::number(difference.line) + QStringLiteral(": ") +
+         FromWin1251(ReadNoteReason(difference.kind));
+}
+
+// A value column; a line not taken as written that sets no item has nothing
+// on the other side: a write removes it.
+QString LineText(const std::string& line, bool missing, bool ask) {
+  if (!missing) return FromWin1251(line);
+  return FromWin1251(ask ? "строка будет удалена"_w : "строки нет"_w);
+}
+
 }  // namespace
 
 TFormCompare::TFormCompare(QWidget* parent)
@@ -89,9 +103,10 @@ void TFormCompare::SetDifferences(const std::vector<ConfigDifference>& differenc
   for (int row = 0; row < TableDifferences->rowCount(); ++row) {
     const ConfigDifference& difference = differences[static_cast<std::size_t>(row)];
     TableDifferences->setItem(row, ColumnPage, Cell(FromWin1251(difference.page)));
-    TableDifferences->setItem(row, ColumnItem, Cell(QString::fromStdString(difference.item)));
-    TableDifferences->setItem(row, ColumnFirst, Cell(FromWin1251(difference.before)));
-    TableDifferences->setItem(row, ColumnSecond, Cell(FromWin1251(difference.after)));
+    const bool noInstance = difference.text != 0 && difference.item.empty();
+    TableDifferences->setItem(row, ColumnItem, Cell(ItemText(difference)));
+    TableDifferences->setItem(row, ColumnFirst, Cell(LineText(difference.before, noInstance && difference.text == 2, ask)));
+    TableDifferences->setItem(row, ColumnSecond, Cell(LineText(difference.after, noInstance && difference.text == 1, ask)));
   }
   TableDifferences->scrollToTop();
   B_Write->setVisible(ask);

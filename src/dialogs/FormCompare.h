@@ -1,7 +1,9 @@
 #pragma once
 // The comparison dialog "Сравнение конфигураций": the items in which two
 // configurations differ as saving writes them, one row each (page, item, the
-// line of the first, the line of the second). As the question before a device
+// line of the first, the line of the second), after the lines of the first
+// text that its configuration does not carry as written (their number and
+// why in the item's column, the line as it stands, what replaces it). As the question before a device
 // write it offers "Записать" (1) and "Отказаться" (2, also Esc, Enter and the
 // close box); as a view only "Закрыть" (2).
 #include <string_view>

@@ -2,20 +2,18 @@
 
 #include "format/ConfigWriter.h"
 #include "format/RowPages.h"
+#include "format/ShownForms.h"
 #include "format/TakeBackForms.h"
+#include "format/TextBuffer.h"
 
 namespace zhelvin {
 
 namespace {
 
-// The written line as a comparison shows it: a file key hidden.
-std::string ShownLine(const T_Command_DEVICE& config, int row, int position) {
+// The written line as a comparison shows it.
+std::string ShownLine(const T_Command_DEVICE& config, int row, int position, Secrets secrets) {
   std::string line = InstanceLine(config, row, position);
-  if (row == R_ks) {
-    const std::size_t value = line.find('-') + 1;
-    if (value < line.size()) line.replace(value, std::string::npos, 8, '*');
-  }
-  return line;
+  return secrets == Secrets::Masked && IsMaskedRow(row) ? MaskedLine(std::move(line)) : line;
 }
 
 bool ListsDiffer(const T_Command& a, const T_Command& b) {
@@ -35,22 +33,27 @@ std::vector<std::string_view> DifferingSlots(const T_Command& a, const T_Command
   return slots;
 }
 
+// The command and instance as the rules name them: "lm 4", "xo".
+std::string InstanceItem(int row, int number) {
+  std::string item(CommandTable[row].code);
+  if (CommandTable[row].HasInstanceNumbers()) (item += ' ') += std::to_string(number);
+  return item;
+}
+
 }  // namespace
 
-std::vector<ConfigDifference> CompareAsSaved(T_Command_DEVICE before, T_Command_DEVICE after) {
+std::vector<ConfigDifference> CompareAsSaved(T_Command_DEVICE before, T_Command_DEVICE after, Secrets secrets) {
   NormaliseAsSaved(before);
   NormaliseAsSaved(after);
   std::vector<ConfigDifference> differences;
   for (int row = 0; row < CommandCount; ++row) {
-    const TParamImage& image = CommandTable[row];
     for (std::size_t position = 0; position < before.Instances(row).size(); ++position) {
       const int at = static_cast<int>(position);
       if (InstanceLine(before, row, at) == InstanceLine(after, row, at)) continue;
       const T_Command& instance = before.Instances(row)[position];
-      std::string item(image.code);
-      if (image.HasInstanceNumbers()) (item += ' ') += std::to_string(instance.GetNumber());
-      ConfigDifference difference{PageCaptionOf(row, instance.GetNumber()), item, ShownLine(before, row, at),
-                                  ShownLine(after, row, at)};
+      const std::string item = InstanceItem(row, instance.GetNumber());
+      ConfigDifference difference{PageCaptionOf(row, instance.GetNumber()), item, ShownLine(before, row, at, secrets),
+                                  ShownLine(after, row, at, secrets)};
       const std::vector<std::string_view> slots = DifferingSlots(instance, after.Instances(row)[position]);
       if (slots.empty()) differences.push_back(difference);
       for (const std::string_view slot : slots) {
@@ -59,6 +62,37 @@ std::vector<ConfigDifference> CompareAsSaved(T_Command_DEVICE before, T_Command_
       }
     }
   }
+  return differences;
+}
+
+std::vector<ConfigDifference> LinesNotTaken(const std::vector<ReadNote>& notes, int text, T_Command_DEVICE other,
+                                            Secrets secrets) {
+  NormaliseAsSaved(other);
+  std::vector<ConfigDifference> lines;
+  for (const ReadNote& note : notes) {
+    ConfigDifference line;
+    line.text = text;
+    line.line = note.line;
+    line.kind = note.kind;
+    const std::string own = secrets == Secrets::Masked && note.secret ? MaskedLine(note.text) : note.text;
+    line.page = PageCaptionOf(note.row, note.number);
+    std::string instead;
+    if (note.row != 0) {
+      line.item = InstanceItem(note.row, note.number);
+      instead = ShownLine(other, note.row, note.number - CommandTable[note.row].first, secrets);
+    }
+    line.before = text == 1 ? own : instead;
+    line.after = text == 1 ? std::move(instead) : own;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::vector<ConfigDifference> CompareWithText(std::string_view old, const T_Command_DEVICE& next) {
+  std::vector<ReadNote> notes;
+  const T_Command_DEVICE oldConfig = ReadConfigText(old, &notes);
+  std::vector<ConfigDifference> differences = LinesNotTaken(notes, 1, next);
+  for (ConfigDifference& difference : CompareAsSaved(oldConfig, next)) differences.push_back(std::move(difference));
   return differences;
 }
 

@@ -17,18 +17,20 @@ OpenResult ConfigDocument::Open(const std::string& file, std::string key, KeyPro
   std::string text;
   if (enciphered) {
     // No key is asked for what cannot be read at all (missing, a folder, a FIFO).
-    if (ReadFileStart(file, 0).status != FileReadStatus::Read) return {OpenStatus::Unreadable, {}};
-    if (!CryptoLoadFromFile(file, key, prompt, text)) return {OpenStatus::NotDeciphered, {}};
+    if (ReadFileStart(file, 0).status != FileReadStatus::Read) return {OpenStatus::Unreadable, {}, {}};
+    if (!CryptoLoadFromFile(file, key, prompt, text)) return {OpenStatus::NotDeciphered, {}, {}};
   } else {
     // A plain file brings no key of its own: an empty configuration key stays empty.
     key.clear();
     FileRead read = ReadPlainFile(file);
-    if (read.status == FileReadStatus::TooLarge) return {OpenStatus::TooLarge, {}};
-    if (read.status != FileReadStatus::Read) return {OpenStatus::Unreadable, {}};
+    if (read.status == FileReadStatus::TooLarge) return {OpenStatus::TooLarge, {}, {}};
+    if (read.status != FileReadStatus::Read) return {OpenStatus::Unreadable, {}, {}};
     text = std::move(read.bytes);
   }
   source_ = {file, enciphered};
-  return {OpenStatus::Opened, LoadFormFromFile(ToTextBuffer(text), key)};
+  OpenResult result{OpenStatus::Opened, {}, {}};
+  result.endingNul = LoadFormFromFile(ToTextBuffer(text), key, &result.notes);
+  return result;
 }
 
 void ConfigDocument::LoadDefaults() {
@@ -41,9 +43,10 @@ void ConfigDocument::ResetToDefaults() {
   config_.SetDefaults();
 }
 
-std::optional<std::size_t> ConfigDocument::LoadFormFromFile(std::string text, const std::string& key) {
+std::optional<std::size_t> ConfigDocument::LoadFormFromFile(std::string text, const std::string& key,
+                                                            std::vector<ReadNote>* notes) {
   textBuffer_ = std::move(text);
-  const std::optional<std::size_t> endingNul = LoadConfigText(lexer_, textBuffer_, config_, key);
+  const std::optional<std::size_t> endingNul = LoadConfigText(lexer_, textBuffer_, config_, key, notes);
   // The configuration stays as read, for the pages to draw; they take back
   // exactly the saved form of what they draw, so its text is what later
   // edits are told by.

@@ -12,11 +12,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "format/CryptoContainer.h"
 #include "format/Lexems.h"
 #include "format/DeviceWrite.h"
 #include "format/FileWrite.h"
+#include "format/ReadNotes.h"
 #include "model/CommandDevice.h"
 
 namespace zhelvin {
@@ -38,6 +40,8 @@ struct OpenResult {
   OpenStatus status = OpenStatus::Unreadable;
   // Where in the text buffer a NUL byte ended the text, if one did.
   std::optional<std::size_t> endingNul;
+  // The lines of the text that the configuration does not hold as written.
+  std::vector<ReadNote> notes;
 };
 
 struct SaveResult {
@@ -94,8 +98,10 @@ class ConfigDocument {
   // The load operation: the text into the text buffer, read into the
   // configuration over the factory defaults (`key`, when not empty, filling an
   // empty configuration key); what saving it would write is then what was
-  // saved last. Answers where a NUL byte ended the text, if one did.
-  std::optional<std::size_t> LoadFormFromFile(std::string text, const std::string& key);
+  // saved last. Answers where a NUL byte ended the text, if one did, and
+  // gives the reader's notes to `notes` when there is a list.
+  std::optional<std::size_t> LoadFormFromFile(std::string text, const std::string& key,
+                                              std::vector<ReadNote>* notes = nullptr);
 
   TLexPipe lexer_;
   T_Command_DEVICE config_;

@@ -1,9 +1,14 @@
 #include "format/ConfigReader.h"
 
 #include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <cstdint>
 #include <string_view>
 
+#include "format/ReadNotes.h"
+#include "format/ShownForms.h"
 #include "format/TextHelpers.h"
 
 namespace zhelvin {
@@ -45,7 +50,12 @@ class CommandReader {
  public:
   CommandReader(TLexPipe& lexer, T_Command& scratch) : lexer_(lexer), scratch_(scratch) {}
 
+  // The last list read had all 16 positions, a comma after the last: the
+  // main loop skips whatever follows on the line.
+  bool ListFull() const { return listFull_; }
+
   bool ReadParameters() {
+    listFull_ = false;
     const TParamImage& row = CommandTable[scratch_.GetIndex()];
     bool ok = false;
     switch (row.param1.kind) {
@@ -151,6 +161,7 @@ class CommandReader {
       lexer_.PushBack();
       return Is(LK_Dot);
     }
+    listFull_ = true;
     return true;  // 16 positions read; the rest of the line is skipped by the main loop
   }
 
@@ -185,6 +196,7 @@ class CommandReader {
   TLexPipe& lexer_;
   T_Command& scratch_;
   TLexema lexeme_;
+  bool listFull_ = false;
 };
 
 // Collects the free text in front of the first command.
@@ -221,6 +233,43 @@ class HeaderCollector {
   int previousKind_ = LK_EndOfText;
 };
 
+bool OutOfRange(const TParamInfo& info, std::int32_t value) {
+  return info.kind == PK_Number && info.min >= 0 && (value < info.min || value > info.max);
+}
+
+// A number of the read command that StoreCommand replaces by another, its
+// default (some defaults lie below their minimum: those stay).
+bool TakesDefault(const T_Command& scratch) {
+  const TParamImage& image = CommandTable[scratch.GetIndex()];
+  for (int p = 1; p <= 2; ++p) {
+    const TParamInfo& info = image.Param(p);
+    if (OutOfRange(info, scratch.GetValue(p)) && scratch.GetValue(p) != info.def) return true;
+  }
+  return false;
+}
+
+// A command with no parameters ("fe") carries nothing: its reading always
+// fails, and it is taken all the same.
+bool HasParameters(int row) { return CommandTable[row].param1.kind != PK_None || CommandTable[row].param2.kind != PK_None; }
+
+// The line each instance was last stored from in one reading, to tell of
+// a line that a later one overrides.
+class StoredLines {
+ public:
+  // The line that stored the instance before, if one did.
+  std::optional<std::size_t> Replace(int row, int number, std::size_t line) {
+    const std::size_t at = static_cast<std::size_t>(row) * MaxInstances + static_cast<std::size_t>(number);
+    if (lines_.empty()) lines_.assign(static_cast<std::size_t>(CommandCount) * MaxInstances, None);
+    const std::size_t before = std::exchange(lines_[at], line);
+    return before == None ? std::nullopt : std::optional<std::size_t>(before);
+  }
+
+ private:
+  static constexpr std::size_t MaxInstances = 32;  // instance numbers run up to 16
+  static constexpr std::size_t None = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> lines_;
+};
+
 }  // namespace
 
 int FindCommand(const TLexema& lexeme) {
@@ -254,9 +303,7 @@ void StoreCommand(T_Command& scratch, T_Command_DEVICE& target) {
   const TParamImage& image = CommandTable[row];
   for (int p = 1; p <= 2; ++p) {
     const TParamInfo& info = image.Param(p);
-    if (info.kind != PK_Number || info.min < 0) continue;
-    const std::int32_t v = scratch.GetValue(p);
-    if (v < info.min || v > info.max) scratch.SetValue(p, info.def);
+    if (OutOfRange(info, scratch.GetValue(p))) scratch.SetValue(p, info.def);
   }
   if (row == R_dn && scratch.GetValue(1) == 0) scratch.SetText(2, {});
   if (row == R_ua && !scratch.GetText(2).empty()) scratch.SetText(2, kKeyCodeMask);
@@ -269,32 +316,52 @@ void StoreCommand(T_Command& scratch, T_Command_DEVICE& target) {
   scratch.SetDefault();
 }
 
-void ReadConfig(TLexPipe& lexer, T_Command_DEVICE& target) {
+void ReadConfig(TLexPipe& lexer, T_Command_DEVICE& target, std::vector<ReadNote>* notes) {
   target.SetText(R_Zhelvin, 0, 1, {});
   HeaderCollector header;
   TLexema lexeme;
   T_Command scratch;
   CommandReader reader(lexer, scratch);
+  ReadNoteTaker taker(notes, lexer.Text());
+  StoredLines stored;
   for (;;) {
     lexer.NextLexeme(false, lexeme);
-    if (!header.Done()) header.Take(lexeme);
+    const bool inHeader = !header.Done();
+    if (inHeader) header.Take(lexeme);
     if (lexeme.kind == LK_EndOfText) break;
-    if (lexeme.kind != LK_Word) continue;
-    const int row = FindCommand(lexeme);
-    if (row == 0) continue;
-    const int number = GetInstanceNumber(lexeme, row);
-    if (number < 0) continue;
+    if (lexeme.kind == LK_EndOfLine) continue;
+    const std::size_t line = taker.Line(lexer.LexemeStart());
+    const int row = lexeme.kind == LK_Word ? FindCommand(lexeme) : 0;
+    if (IsMaskedRow(row)) taker.Secret(line);
+    const int number = row == 0 ? -1 : GetInstanceNumber(lexeme, row);
+    if (number < 0) {
+      taker.Skipped(line, inHeader && row == 0);
+      continue;
+    }
     // The scratch command reset in place for the row.
     scratch.SetIndex(row);
     scratch.SetNumber(number);
     scratch.SetListCount(0);
     scratch.SetDefault();
-    if (reader.ReadParameters()) StoreCommand(scratch, target);
+    if (!reader.ReadParameters()) {
+      if (HasParameters(row)) taker.Dropped(line, row, number);
+      else taker.Stored(line, row, number, ReadNoteKind::Cut);
+      continue;
+    }
+    if (notes != nullptr) {
+      if (TakesDefault(scratch)) taker.Note(line, ReadNoteKind::Default, row, number);
+      if (const auto earlier = stored.Replace(row, number, line))
+        taker.Note(*earlier, ReadNoteKind::Repeated, row, number);
+    }
+    taker.Stored(line, row, number, reader.ListFull() ? ReadNoteKind::LongList : ReadNoteKind::Cut);
+    StoreCommand(scratch, target);
   }
   // Trimmed as the version line is, so that the version written from it reads back the same.
   std::string headerText(TrimBlanks(header.Text()));
   if (headerText.empty()) headerText = kNoHeader;
-  if (target.Text(R_Zhelvin, 0, 1).empty()) target.SetText(R_Zhelvin, 0, 1, std::move(headerText));
+  const bool headerTaken = target.Text(R_Zhelvin, 0, 1).empty();
+  if (headerTaken) target.SetText(R_Zhelvin, 0, 1, std::move(headerText));
+  taker.Finish(headerTaken);
 }
 
 }  // namespace zhelvin

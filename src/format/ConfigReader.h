@@ -2,7 +2,10 @@
 // The tolerant reader of the configuration text: it never fails; words that
 // are no command are skipped, commands that do not fit are dropped, numbers
 // out of range fall back to the row's default.
+#include <vector>
+
 #include "format/Lexems.h"
+#include "format/ReadNotes.h"
 #include "model/CommandDevice.h"
 
 namespace zhelvin {
@@ -10,7 +13,9 @@ namespace zhelvin {
 // Reads the text the lexer was given into target, which the caller has set to
 // factory defaults. The header text (the free text before the first command,
 // or "??????") becomes the version text when the file has no version line.
-void ReadConfig(TLexPipe& lexer, T_Command_DEVICE& target);
+// Given a list, it also tells there of every line it did not take as written;
+// what it stores is the same either way.
+void ReadConfig(TLexPipe& lexer, T_Command_DEVICE& target, std::vector<ReadNote>* notes = nullptr);
 
 // Row index 1..51 of the command the word starts with, in any case of its
 // Latin letters, or 0.

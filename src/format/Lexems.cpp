@@ -44,8 +44,10 @@ void TLexPipe::NextLexeme(bool textMode, TLexema& out) {
   std::string_view text;
   std::int32_t value = 0;
   bool inComment = false;
+  std::size_t start = pipe_.Offset();
   for (bool more = true; more;) {
     const std::size_t offset = pipe_.Offset();
+    start = offset;
     const char c = pipe_.NextChar();
     if (c == 0) {
       if (offset < pipe_.Size() && !endingNul_) endingNul_ = offset;
@@ -99,6 +101,7 @@ void TLexPipe::NextLexeme(bool textMode, TLexema& out) {
         break;
     }
   }
+  start_ = start;
   current_.kind = kind;
   current_.text = text;
   current_.value = value;

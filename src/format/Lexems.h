@@ -49,6 +49,7 @@ class TLitPipe {
   // Where NextChar reads next, counted from 0 (the text's size at its end).
   std::size_t Offset() const { return position_ == 0 ? 0 : position_ - 1; }
   std::size_t Size() const { return text_.size(); }
+  std::string_view Text() const { return text_; }
   // The characters from `start` up to where NextChar reads next.
   std::string_view ReadSince(std::size_t start) const {
     return std::string_view(text_).substr(start, Offset() - start);
@@ -91,6 +92,10 @@ class TLexPipe {
   void NextLexeme(bool textMode, TLexema& out);
   // The next NextLexeme, in whatever mode, delivers the current lexeme again.
   void PushBack() { pushBack_ = true; }
+  // The text given, and the offset in it at which the current lexeme starts
+  // (for the end of the text, where the text or a NUL byte ended it).
+  std::string_view Text() const { return pipe_.Text(); }
+  std::size_t LexemeStart() const { return start_; }
   // A NUL byte where a lexeme would begin, or inside a comment, ends the text
   // as its real end does (one right after a word or a number only ends that,
   // like a blank): the offset in the text of the NUL byte that ended it, or
@@ -108,6 +113,7 @@ class TLexPipe {
   TLexema current_;
   bool pushBack_ = false;
   bool textMode_ = false;
+  std::size_t start_ = 0;
   std::optional<std::size_t> endingNul_;
 };
 

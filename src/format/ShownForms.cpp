@@ -1,6 +1,7 @@
 #include "format/ShownForms.h"
 
 #include "format/TextHelpers.h"
+#include "model/CommandTable.h"
 
 namespace zhelvin {
 
@@ -52,6 +53,14 @@ std::string StoredKeyPart(std::string_view shown) {
 
 std::string ShownMac(std::string_view stored) {
   return Formatted(stored, HexDigits, '-', IdentifierWidth, IdentifierGroup, true);
+}
+
+bool IsMaskedRow(int row) { return row == R_ks || row == R_Password || row == R_gp; }
+
+std::string MaskedLine(std::string line) {
+  const std::size_t dash = line.find('-');
+  if (dash != std::string::npos && dash + 1 < line.size()) line.replace(dash + 1, std::string::npos, 8, '*');
+  return line;
 }
 
 std::string CompleteGroups(std::string_view text, char separator, char blank, int width, int group) {

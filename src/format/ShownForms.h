@@ -31,6 +31,15 @@ std::string StoredKeyPart(std::string_view shown);
 // The panel's MAC address ("ma"), shown only: three groups of four digits.
 std::string ShownMac(std::string_view stored);
 
+// The rows whose values the pages show masked: the file keys ("ks"), the
+// remote-control password ("!!") and the GPRS passwords ("gp"). Whatever
+// shows a configuration's lines masks them too.
+bool IsMaskedRow(int row);
+// A line of the configuration text with everything after the dash that
+// follows its command shown as eight asterisks ("gp1-********"); a line with
+// nothing there stays as it is, so an empty secret shows as empty.
+std::string MaskedLine(std::string line);
+
 // A grouped text completed as its edit does when it is left: the separators
 // dropped, every position up to `width` that is missing or holds `blank`
 // made "0", and the separator put back after every `group` positions.

@@ -56,10 +56,10 @@ std::size_t OffsetInBytes(std::string_view bytes, std::size_t textOffset) {
 }
 
 std::optional<std::size_t> LoadConfigText(TLexPipe& lexer, std::string_view text, T_Command_DEVICE& target,
-                                          const std::string& key) {
+                                          const std::string& key, std::vector<ReadNote>* notes) {
   target.SetDefaults();
   lexer.SetSource(text);
-  ReadConfig(lexer, target);
+  ReadConfig(lexer, target, notes);
   if (!key.empty() && target.Text(R_ks, 1, 1).empty()) {
     target.SetText(R_ks, 1, 1, key);
     target.SetText(R_ks, 2, 1, key);
@@ -67,10 +67,10 @@ std::optional<std::size_t> LoadConfigText(TLexPipe& lexer, std::string_view text
   return lexer.EndingNul();
 }
 
-T_Command_DEVICE ReadConfigText(std::string_view bytes) {
+T_Command_DEVICE ReadConfigText(std::string_view bytes, std::vector<ReadNote>* notes) {
   T_Command_DEVICE config;
   TLexPipe lexer;
-  LoadConfigText(lexer, ToTextBuffer(bytes), config, {});
+  LoadConfigText(lexer, ToTextBuffer(bytes), config, {}, notes);
   return config;
 }
 

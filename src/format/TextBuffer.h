@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "format/Lexems.h"
+#include "format/ReadNotes.h"
 #include "model/CommandDevice.h"
 
 namespace zhelvin {
@@ -25,12 +27,13 @@ std::size_t OffsetInBytes(std::string_view bytes, std::size_t textOffset);
 // The reader stops at a NUL byte, as the panel does (TLexPipe::EndingNul):
 // the result is that byte's offset in text, or nothing when the whole text
 // has been read.
+// Given a list, the reader's notes of the lines it did not take as written go there.
 std::optional<std::size_t> LoadConfigText(TLexPipe& lexer, std::string_view text, T_Command_DEVICE& target,
-                                          const std::string& key);
+                                          const std::string& key, std::vector<ReadNote>* notes = nullptr);
 
 // The configuration a file's bytes load as: factory defaults, then the reader
 // over the bytes as a text buffer (no key).
-T_Command_DEVICE ReadConfigText(std::string_view bytes);
+T_Command_DEVICE ReadConfigText(std::string_view bytes, std::vector<ReadNote>* notes = nullptr);
 
 // The text of a configuration as the writer produces it, ready for a file.
 std::string WriteConfigText(const T_Command_DEVICE& config);

@@ -16,6 +16,7 @@
 #include "format/WriteHistory.h"
 #include "model/Cp1251.h"
 #include "platform/FileSystem.h"
+#include "platform/Win1251.h"
 #include "support/TestSupport.h"
 #include "support/WriteFaults.h"
 
@@ -184,6 +185,72 @@ class DeviceWriteTest : public QObject {
     QCOMPARE(Bytes(Disk("config.ini")), Bytes(old));
     QCOMPARE(QDir(Disk()).entryList(QDir::Files), QStringList{"config.ini"});
     QVERIFY(ListHistory(HistoryRoot()).empty());
+  }
+
+  // A panel line the program cannot carry as it stands is shown before the
+  // write replaces it, so the write is never "nothing would change": the
+  // line as it stands, what replaces it or that it goes.
+  void lines_not_carried_are_shown_data() {
+    QTest::addColumn<QString>("find");     // the start of a line of the window's own text
+    QTest::addColumn<QString>("replace");  // what stands there on the panel's disk
+    QTest::addColumn<QString>("row");      // the comparison's row, "@" for the window's own line
+    QTest::newRow("above the range") << "lm3-" << "lm3-2.999" << "Шлейфы|строка 35: число вне допустимого диапазона, "
+                                                                 "прочитано значение по умолчанию|lm3-2.999|@";
+    QTest::newRow("below the range") << "lm3-" << "lm3-2.0" << "Шлейфы|строка 35: число вне допустимого диапазона, "
+                                                               "прочитано значение по умолчанию|lm3-2.0|@";
+    QTest::newRow("unknown command") << "ct2-" << "@\r\nqq7-1.5"
+                                     << "Текст|строка 175: строка не известна программе и не прочитана|qq7-1.5|"
+                                        "строка будет удалена";
+    QTest::newRow("over-long text") << "oa-" << "oa-Склад на углу"
+                                    << "SMS|строка 6: конец строки после значения не прочитан|oa-Склад на углу|@";
+    QTest::newRow("doubled instance") << "xo-" << "xo-45\r\n@"
+                                      << "Режимы|строка 49: ниже та же команда задана ещё раз, прочитана последняя|"
+                                         "xo-45|@";
+    QTest::newRow("list of 17 numbers") << "zn1-" << "zn1-1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,1"
+                                        << "Шлейфы|строка 134: в списке больше 16 чисел, прочитаны первые 16|"
+                                           "zn1-1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,1|@";
+  }
+
+  void lines_not_carried_are_shown() {
+    QFETCH(QString, find);
+    QFETCH(QString, replace);
+    QFETCH(QString, row);
+    QStringList lines = platform::FromWin1251(written_).split(QStringLiteral("\r\n"));
+    const auto own = std::find_if(lines.begin(), lines.end(), [&](const QString& line) { return line.startsWith(find); });
+    QVERIFY(own != lines.end());
+    const QString ownLine = own->trimmed();
+    *own = QString(replace).replace(QStringLiteral("@"), ownLine);
+    WriteBytes(Disk("config.ini"), platform::ToWin1251(lines.join(QStringLiteral("\r\n"))));
+    QStringList rows;
+    fixture_->runner.Then(Press("BtnOK"));
+    fixture_->runner.Then(ReadComparison(rows, "B_Write"));
+    fixture_->runner.Then(Press("BitBtnContinue"));
+    fixture_->window->B_SaveToDeviceClick();
+    QCOMPARE(rows, QStringList{QString(row).replace(QStringLiteral("@"), ownLine)});
+    const QString told = fixture_->runner.Shown().back().texts;
+    QVERIFY2(!told.contains(QStringLiteral("не изменились")), qPrintable(told));
+    QCOMPARE(Bytes(Disk("config.ini")), Bytes(written_));
+  }
+
+  // The values the pages mask are masked in the comparison too: a changed
+  // password shows as changed, never as it was nor as it will be.
+  void the_comparison_masks_what_the_pages_mask() {
+    std::string old = written_;
+    for (const std::string_view line : {"!!-1234", "gp1-oldpass", "gp2-my pass"}) {
+      const std::size_t code = line.find('-') + 1;
+      old.replace(old.find(line.substr(0, code)), code, line);
+    }
+    WriteBytes(Disk("config.ini"), old);
+    fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_Common_Password"))->setText(QStringLiteral("4321"));
+    fixture_->window->findChild<QLineEdit*>(QStringLiteral("E_GPRS_Password1"))->setText(QStringLiteral("newpass"));
+    QStringList rows;
+    fixture_->runner.Then(Press("BtnOK"));
+    fixture_->runner.Then(ReadComparison(rows, "B_Refuse"));
+    fixture_->window->B_SaveToDeviceClick();
+    QCOMPARE(rows, QStringList({"GPRS|строка 105: конец строки после значения не прочитан|gp2-********|gp2-",
+                                "Общие|!! text 1|!!-********|!!-********",
+                                "GPRS|gp 1 text 1|gp1-********|gp1-********",
+                                "GPRS|gp 2 text 1|gp2-********|gp2-"}));
   }
 
   // lock.txt on the chosen disk: the armed panel's warning is asked first,
