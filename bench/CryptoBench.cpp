@@ -1,9 +1,11 @@
 // Speed of reading an enciphered container of the largest size the program
-// reads (64000 bytes): deciphering in memory, and the whole file load.
+// reads (64000 bytes): deciphering in memory, and opening the file as the
+// program does (read, deciphered and loaded into the configuration).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "format/ConfigDocument.h"
 #include "format/CryptoContainer.h"
 #include "support/CryptoFixtures.h"
 #include "support/TempDir.h"
@@ -39,19 +41,26 @@ void BM_DecipherContainer(benchmark::State& state) {
 }
 BENCHMARK(BM_DecipherContainer);
 
-void BM_LoadCryptoFile(benchmark::State& state) {
+// The tool's prompt: the key given, and no other.
+class GivenKeyOnly final : public KeyPrompt {
+ public:
+  std::optional<std::string> AskKey(bool) override { return std::nullopt; }
+  void ShowError(std::string_view, std::string_view) override {}
+};
+
+void BM_OpenEncipheredFile(benchmark::State& state) {
   const std::string container = LargestContainer();
   const test::TempDir dir;
   const std::string file = dir.Write("config.cry", container);
-  const std::string key = MakeCipherKey(KeyText);
-  std::string text;
+  GivenKeyOnly prompt;
+  ConfigDocument document;
   for (auto _ : state) {
-    if (LoadCryptoFile(file, key, text) != CryLoaded) state.SkipWithError("file not loaded");
-    benchmark::DoNotOptimize(text.data());
+    if (document.Open(file, KeyText, prompt).status != OpenStatus::Opened) state.SkipWithError("file not opened");
+    benchmark::DoNotOptimize(document.TextBuffer().data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * container.size()));
 }
-BENCHMARK(BM_LoadCryptoFile);
+BENCHMARK(BM_OpenEncipheredFile);
 
 }  // namespace
 }  // namespace zhelvin

@@ -44,6 +44,7 @@ bool TForm2::OpenConfigFile(const QString& fileName, StatusMode mode, std::strin
       ShowOpenError(PlainFileTooLargeRecommendation());
       return false;
     case OpenStatus::Unreadable:
+    case OpenStatus::NotRegularFile:
       ShowOpenError("Проверьте наличие файла"_w);
       return false;
     case OpenStatus::NotDeciphered:

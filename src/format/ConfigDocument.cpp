@@ -12,24 +12,44 @@
 
 namespace zhelvin {
 
+namespace {
+
+OpenStatus StatusOfFailedRead(FileReadStatus status) {
+  switch (status) {
+    case FileReadStatus::TooLarge: return OpenStatus::TooLarge;
+    case FileReadStatus::NotRegularFile: return OpenStatus::NotRegularFile;
+    default: return OpenStatus::Unreadable;
+  }
+}
+
+}  // namespace
+
 OpenResult ConfigDocument::Open(const std::string& file, std::string key, KeyPrompt& prompt) {
+  FileRead read = IsEncipheredFileName(file) ? ReadFileStart(file, CryptoReadLimit) : ReadPlainFile(file);
+  return OpenRead(file, std::move(read), std::move(key), prompt);
+}
+
+OpenResult ConfigDocument::OpenRead(const std::string& file, FileRead read, std::string key, KeyPrompt& prompt) {
+  OpenResult result;
+  if (read.status != FileReadStatus::Read) {
+    result.status = StatusOfFailedRead(read.status);
+    return result;
+  }
   const bool enciphered = IsEncipheredFileName(file);
-  std::string text;
   if (enciphered) {
-    // No key is asked for what cannot be read at all (missing, a folder, a FIFO).
-    if (ReadFileStart(file, 0).status != FileReadStatus::Read) return {OpenStatus::Unreadable, {}, {}};
-    if (!CryptoLoadFromFile(file, key, prompt, text)) return {OpenStatus::NotDeciphered, {}, {}};
+    result.decipherment = OpenContainer(read.bytes, key, prompt, result.text);
+    if (result.decipherment != CryLoaded) {
+      result.status = OpenStatus::NotDeciphered;
+      return result;
+    }
   } else {
     // A plain file brings no key of its own: an empty configuration key stays empty.
     key.clear();
-    FileRead read = ReadPlainFile(file);
-    if (read.status == FileReadStatus::TooLarge) return {OpenStatus::TooLarge, {}, {}};
-    if (read.status != FileReadStatus::Read) return {OpenStatus::Unreadable, {}, {}};
-    text = std::move(read.bytes);
+    result.text = std::move(read.bytes);
   }
   source_ = {file, enciphered};
-  OpenResult result{OpenStatus::Opened, {}, {}};
-  result.endingNul = LoadFormFromFile(ToTextBuffer(text), key, &result.notes);
+  result.status = OpenStatus::Opened;
+  result.endingNul = LoadFormFromFile(ToTextBuffer(result.text), key, &result.notes);
   return result;
 }
 
@@ -57,6 +77,12 @@ std::optional<std::size_t> ConfigDocument::LoadFormFromFile(std::string text, co
 std::string ConfigDocument::TextToSave() const { return SavedText(config_); }
 
 bool ConfigDocument::HasUnsavedEdits() const { return HasUnsavedEdits(config_); }
+
+T_Command_DEVICE ConfigDocument::SavedForm() const {
+  T_Command_DEVICE saved = config_;
+  NormaliseAsSaved(saved);
+  return saved;
+}
 
 bool ConfigDocument::HasUnsavedEdits(const T_Command_DEVICE& edited) const { return SavedText(edited) != savedText_; }
 

@@ -17,6 +17,7 @@
 #include "format/CryptoContainer.h"
 #include "format/Lexems.h"
 #include "format/DeviceWrite.h"
+#include "format/FileRead.h"
 #include "format/FileWrite.h"
 #include "format/ReadNotes.h"
 #include "model/CommandDevice.h"
@@ -31,9 +32,10 @@ struct DocumentSource {
 
 enum class OpenStatus {
   Opened,
-  TooLarge,       // a plain file over PlainFileSizeLimit bytes
-  Unreadable,     // missing, not a regular file, or not readable
-  NotDeciphered,  // a container left unopened: the prompt has shown why, or the user cancelled
+  TooLarge,        // a plain file over PlainFileSizeLimit bytes
+  Unreadable,      // missing, or not readable
+  NotRegularFile,  // a folder, FIFO, socket or device, refused unread
+  NotDeciphered,   // a container left unopened: the prompt has shown why, or the user cancelled
 };
 
 struct OpenResult {
@@ -42,6 +44,13 @@ struct OpenResult {
   std::optional<std::size_t> endingNul;
   // The lines of the text that the configuration does not hold as written.
   std::vector<ReadNote> notes;
+  // Why a container was left unopened (OpenContainer's result): the error the
+  // prompt has shown, or that it gave no key (CryKeyTooShort) or no other
+  // after wrong ones (CryCheckSum).
+  CryLoadResult decipherment = CryLoaded;
+  // The configuration text as read, before its lines were made to end in
+  // CR LF: a plain file's bytes, a container's deciphered text.
+  std::string text;
 };
 
 struct SaveResult {
@@ -59,19 +68,25 @@ class ConfigDocument {
   const std::string& TextBuffer() const { return textBuffer_; }
   const DocumentSource& Source() const { return source_; }
 
-  // Opens the file: a container (IsEncipheredFileName) is deciphered with
-  // `key` first, then with the keys the prompt gives; a plain file is read
-  // whole and brings no key. The text is read into the configuration over the
+  // Opens the file: a container (IsEncipheredFileName), its first
+  // CryptoReadLimit bytes read, is opened by OpenContainer with `key` first,
+  // then with the keys the prompt gives; a plain file is read whole and
+  // brings no key. The text is read into the configuration over the
   // factory defaults, the key that opened a container filling an empty
   // configuration key; what saving it would write is then what was saved
   // last. When not opened, nothing changes.
   OpenResult Open(const std::string& file, std::string key, KeyPrompt& prompt);
+  // The same for what the caller has read as that file (standard input, say),
+  // under the same limits.
+  OpenResult OpenRead(const std::string& file, FileRead read, std::string key, KeyPrompt& prompt);
   // The factory defaults with an empty text buffer, as when no file is loaded.
   void LoadDefaults();
   // The factory defaults over the configuration alone: the text buffer and
   // what was saved last stay, so leaving still asks about the edits.
   void ResetToDefaults();
 
+  // The configuration as saving writes it, the live one left as it is.
+  T_Command_DEVICE SavedForm() const;
   // The text saving writes for the configuration as it stands.
   std::string TextToSave() const;
   // Saving would now write another text than right after the last load or save.

@@ -8,7 +8,6 @@
 #include "format/Gost28147.h"
 #include "format/TextHelpers.h"
 #include "model/Cp1251.h"
-#include "format/FileRead.h"
 
 namespace zhelvin {
 
@@ -103,25 +102,34 @@ std::string MakeCipherKey(std::string_view keyText) {
   return key;
 }
 
-CryLoadResult DecipherContainer(std::string_view bytes, std::string_view key, std::string& text) {
-  text.clear();
-  if (key.size() < GostKeySize) return CryKeyTooShort;
-  bytes = bytes.substr(0, CryptoReadLimit);
+// Where the cipher text starts, or the form's error.
+CryLoadResult CipherTextStart(std::string_view bytes, std::size_t& start) {
   const auto clearStart = ClearFieldsStart(bytes);
   if (!clearStart) return CrySignature;
   // A clear part cut short leaves no room for whole blocks either.
   if (bytes.size() - *clearStart < ClearFieldsSize) return CrySize;
-  std::string buffer(bytes.substr(*clearStart + ClearFieldsSize));
-  if (buffer.size() % GostBlockSize != 0) return CrySize;
+  start = *clearStart + ClearFieldsSize;
+  if ((bytes.size() - start) % GostBlockSize != 0) return CrySize;
+  return CryLoaded;
+}
+
+CryLoadResult ContainerFormOf(std::string_view bytes) {
+  std::size_t start = 0;
+  return CipherTextStart(bytes.substr(0, CryptoReadLimit), start);
+}
+
+CryLoadResult DecipherContainer(std::string_view bytes, std::string_view key, std::string& text) {
+  text.clear();
+  if (key.size() < GostKeySize) return CryKeyTooShort;
+  bytes = bytes.substr(0, CryptoReadLimit);
+  std::size_t start = 0;
+  if (const CryLoadResult form = CipherTextStart(bytes, start); form != CryLoaded) return form;
+  std::string buffer(bytes.substr(start));
 
   const GostDecipher cipher(ContainerSubstitution, key);
   cipher.DecipherBlocks(reinterpret_cast<unsigned char*>(buffer.data()), buffer.size());
   UndoByteChaining(buffer);
   return TakeText(buffer, text);
-}
-
-CryLoadResult LoadCryptoFile(const std::string& fileName, std::string_view key, std::string& text) {
-  return DecipherContainer(ReadFileBytes(fileName, CryptoReadLimit).value_or(std::string{}), key, text);
 }
 
 CryptoHeader ReadCryptoHeader(std::string_view firstBytes) {
@@ -152,27 +160,28 @@ std::optional<CryptoError> CryptoErrorOf(CryLoadResult result) {
 
 std::string_view CryptoWrongKeyNote() { return "(текущий ключ не верный)"_w; }
 
-bool CryptoLoadFromFile(const std::string& fileName, std::string& key, KeyPrompt& prompt, std::string& text) {
+CryLoadResult OpenContainer(std::string_view bytes, std::string& key, KeyPrompt& prompt, std::string& text) {
   text.clear();
-  bool wrongKeyNote = false;
+  if (const CryLoadResult form = ContainerFormOf(bytes); form != CryLoaded) {
+    const CryptoError error = *CryptoErrorOf(form);
+    prompt.ShowError(error.error, error.recommendation);
+    return form;
+  }
+  // With the form right and a key that is not blank, only a wrong key fails.
+  CryLoadResult result = CryKeyTooShort;
   std::string candidate(TrimBlanks(key));
   while (true) {
     if (candidate.empty()) {
-      const auto answer = prompt.AskKey(wrongKeyNote);
-      if (!answer) return false;
+      const auto answer = prompt.AskKey(result == CryCheckSum);
+      if (!answer) return result;
       candidate = TrimBlanks(*answer);
       continue;
     }
-    const CryLoadResult result = LoadCryptoFile(fileName, MakeCipherKey(candidate), text);
+    result = DecipherContainer(bytes, MakeCipherKey(candidate), text);
     if (result == CryLoaded) {
       key = std::move(candidate);
-      return true;
+      return CryLoaded;
     }
-    if (const auto error = CryptoErrorOf(result)) {
-      prompt.ShowError(error->error, error->recommendation);
-      return false;
-    }
-    wrongKeyNote = wrongKeyNote || result == CryCheckSum;
     candidate.clear();
   }
 }

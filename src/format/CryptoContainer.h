@@ -11,7 +11,7 @@ namespace zhelvin {
 
 enum CryLoadResult {
   CryLoaded = 0,
-  CrySignature = 1,    // not a container (also: the file cannot be read)
+  CrySignature = 1,    // not a container
   CrySize = 2,         // the cipher text is not whole 8-byte blocks
   CryKeyTooShort = 3,  // the key has fewer than 32 bytes
   CryCheckSum = 4,     // wrong key or damaged file
@@ -31,15 +31,17 @@ inline constexpr std::size_t CryptoHeaderReadLimit = 100;
 // text gives an empty key.
 std::string MakeCipherKey(std::string_view keyText);
 
+// Whether the bytes (their first CryptoReadLimit) have a container's form:
+// CrySignature when the first line is not the signature, CrySize when the
+// cipher text is not whole 8-byte blocks (or the clear part is cut short),
+// else CryLoaded. No key is needed to tell.
+CryLoadResult ContainerFormOf(std::string_view bytes);
+
 // Checks and deciphers the container's bytes (their first CryptoReadLimit)
 // with a key of at least 32 bytes. text receives the configuration text as
 // the container holds it, or becomes empty on any failure; the caller puts it
 // into the text buffer like the bytes of a plain file (ToTextBuffer).
 CryLoadResult DecipherContainer(std::string_view bytes, std::string_view key, std::string& text);
-
-// The same for a file (its first CryptoReadLimit bytes); a file that cannot
-// be read gives CrySignature.
-CryLoadResult LoadCryptoFile(const std::string& fileName, std::string_view key, std::string& text);
 
 // The clear part of a container, as the file list shows it.
 struct CryptoHeader {
@@ -73,12 +75,15 @@ class KeyPrompt {
   virtual void ShowError(std::string_view error, std::string_view recommendation) = 0;
 };
 
-// Opens a container, trying the given key first (when not blank) and asking
-// for keys until one opens the file or the user cancels; signature and size
-// errors are shown and end the opening. On success key holds the key that
-// opened the file (without surrounding blanks) and text the configuration
-// text (as DecipherContainer gives it); otherwise key is unchanged and text
-// is empty.
-bool CryptoLoadFromFile(const std::string& fileName, std::string& key, KeyPrompt& prompt, std::string& text);
+// Opens a container's bytes. Their form is judged first, so that no key is
+// asked for bytes that no key opens: a signature or size error is shown and
+// ends the opening. Then the given key is tried (when not blank), and keys
+// are asked for until one opens the container or the prompt gives none. On
+// success key holds the key that opened it (without surrounding blanks) and
+// text the configuration text (as DecipherContainer gives it); otherwise key
+// is unchanged and text is empty. The result is CryLoaded, the form's error,
+// or why the prompt was left: CryKeyTooShort when no key was tried,
+// CryCheckSum when the keys tried were wrong.
+CryLoadResult OpenContainer(std::string_view bytes, std::string& key, KeyPrompt& prompt, std::string& text);
 
 }  // namespace zhelvin

@@ -171,12 +171,12 @@ class StartupTest : public QObject {
     WorkFolder folder;
     WriteBytes(folder.Path("config.cry"), "not a container\r\n");
     ScriptedRunner runner;
-    runner.Then(EnterKey(QStringLiteral("key1")));
     runner.Then(Press("B_Cancel"));
     auto window = StartWindow({}, &runner, folder.Path());
-    QCOMPARE(runner.Shown().size(), std::size_t{2});
-    QCOMPARE(runner.Shown()[1].name, QStringLiteral("FormErrorMessage"));
-    QVERIFY(runner.Shown()[1].texts.contains(QStringLiteral("Проверьте источник файла")));
+    // No key is asked for a file that no key opens.
+    QCOMPARE(runner.Shown().size(), std::size_t{1});
+    QCOMPARE(runner.Shown()[0].name, QStringLiteral("FormErrorMessage"));
+    QVERIFY(runner.Shown()[0].texts.contains(QStringLiteral("Проверьте источник файла")));
     QCOMPARE(window->windowTitle(), TitlePrefix);
     QCOMPARE(StatusText(*window), DefaultsStatus);
   }

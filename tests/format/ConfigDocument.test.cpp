@@ -106,6 +106,9 @@ TEST(ConfigDocument, OpensPlainAndEncipheredFilesOrChangesNothing) {
   const std::string previous = dir.Write("previous.ini", "oa-Previous\r\n");
   const std::optional<std::string> cancel;
   fs::create_directory(dir.Path() / "folder.ini");
+  fs::create_directory(dir.Path() / "folder.cry");
+  const std::string signatureError =
+      "error " + std::string("Ошибка контрольной сигнатуры файла конфигурации - файл не относится к \"Желвин\" ППКОП 8 GSM/IP"_w);
 
   const struct {
     const char* name;
@@ -118,6 +121,7 @@ TEST(ConfigDocument, OpensPlainAndEncipheredFilesOrChangesNothing) {
     std::string configKey;
     std::optional<std::size_t> endingNul;
     std::vector<std::string> calls;
+    CryLoadResult decipherment = CryLoaded;
   } cases[] = {
       // A plain file brings no key: the one given is not put into the configuration.
       {"plain, lines ending in LF", dir.Write("plain.ini", plain), Right, {}, OpenStatus::Opened,
@@ -129,9 +133,20 @@ TEST(ConfigDocument, OpensPlainAndEncipheredFilesOrChangesNothing) {
       {"enciphered, opened by the key typed", dir.Write("typed.cry", test::MakeContainer(parts)), Wrong, {Right},
        OpenStatus::Opened, parts.text, "Crypted", Right, std::nullopt, {"ask, key wrong"}},
       {"enciphered, cancelled", dir.Write("cancelled.cry", test::MakeContainer(parts)), Wrong, {cancel},
-       OpenStatus::NotDeciphered, "", "", "", std::nullopt, {"ask, key wrong"}},
+       OpenStatus::NotDeciphered, "", "", "", std::nullopt, {"ask, key wrong"}, CryCheckSum},
+      {"enciphered, no key given, cancelled", dir.Write("none.cry", test::MakeContainer(parts)), "", {cancel},
+       OpenStatus::NotDeciphered, "", "", "", std::nullopt, {"ask"}, CryKeyTooShort},
+      // A text named .cry is told at once: no key opens it, so none is asked.
+      {"a text named as a container", dir.Write("text.cry", "oa-Text\r\n"), "", {Right}, OpenStatus::NotDeciphered,
+       "", "", "", std::nullopt, {signatureError}, CrySignature},
       {"missing", (dir.Path() / "missing.ini").string(), "", {}, OpenStatus::Unreadable, "", "", "", std::nullopt, {}},
-      {"a folder", (dir.Path() / "folder.ini").string(), "", {}, OpenStatus::Unreadable, "", "", "", std::nullopt, {}},
+      {"a folder", (dir.Path() / "folder.ini").string(), "", {}, OpenStatus::NotRegularFile, "", "", "", std::nullopt,
+       {}},
+      // A container that cannot be read is told as unreadable, not as a stranger's file.
+      {"missing container", (dir.Path() / "missing.cry").string(), Right, {}, OpenStatus::Unreadable, "", "", "",
+       std::nullopt, {}},
+      {"a folder named as a container", (dir.Path() / "folder.cry").string(), Right, {}, OpenStatus::NotRegularFile,
+       "", "", "", std::nullopt, {}},
       {"too large", dir.Write("large.ini", std::string(PlainFileSizeLimit + 1, ' ')), "", {}, OpenStatus::TooLarge,
        "", "", "", std::nullopt, {}},
   };
@@ -146,12 +161,14 @@ TEST(ConfigDocument, OpensPlainAndEncipheredFilesOrChangesNothing) {
 
     const OpenResult opened = document.Open(c.file, c.key, prompt);
     EXPECT_EQ(opened.status, c.status);
+    EXPECT_EQ(opened.decipherment, c.decipherment);
     EXPECT_EQ(prompt.calls, c.calls);
     if (c.status != OpenStatus::Opened) {
       EXPECT_EQ(StateOf(document), before);
       continue;
     }
     EXPECT_EQ(opened.endingNul, c.endingNul);
+    EXPECT_EQ(opened.text, document.Source().enciphered ? parts.text : ReadFile(c.file));
     EXPECT_EQ(document.TextBuffer(), c.textBuffer);
     EXPECT_EQ(document.Source().file, c.file);
     EXPECT_EQ(document.Source().enciphered, c.file.ends_with(".cry") || c.file.ends_with(".CRY"));

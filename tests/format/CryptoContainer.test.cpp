@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "support/CryptoFixtures.h"
-#include "support/TempDir.h"
 #include "support/TestSupport.h"
 
 namespace zhelvin {
@@ -134,27 +133,15 @@ std::vector<DecipherCase> DecipherCases() {
 }
 
 TEST(DecipherContainer, ResultCodesAndTexts) {
-  const test::TempDir dir;
   for (const DecipherCase& c : DecipherCases()) {
     SCOPED_TRACE(c.name);
     std::string text = "stale";
     EXPECT_EQ(DecipherContainer(c.bytes, c.key, text), c.result);
     EXPECT_EQ(text, c.text);
-
-    text = "stale";
-    EXPECT_EQ(LoadCryptoFile(dir.Write("case.cry", c.bytes), c.key, text), c.result) << "from a file";
-    EXPECT_EQ(text, c.text) << "from a file";
+    // The form needs no key: a container of the right form, whatever its key, has no form error.
+    const bool formError = c.result == CrySignature || c.result == CrySize;
+    EXPECT_EQ(ContainerFormOf(c.bytes), formError ? c.result : CryLoaded);
   }
-}
-
-TEST(LoadCryptoFile, UnreadableFileIsNoContainer) {
-  const test::TempDir dir;
-  const std::string key = MakeCipherKey(KeyText);
-  std::string text = "stale";
-  EXPECT_EQ(LoadCryptoFile((dir.Path() / "missing.cry").string(), key, text), CrySignature);
-  EXPECT_EQ(text, "");
-  EXPECT_EQ(LoadCryptoFile(dir.Path().string(), key, text), CrySignature);  // a folder
-  EXPECT_EQ(LoadCryptoFile((dir.Path() / "missing.cry").string(), "short", text), CryKeyTooShort);
 }
 
 // Saving refuses every name that opening would take for a container.

@@ -5,7 +5,6 @@
 
 #include "format/CryptoContainer.h"
 #include "support/CryptoFixtures.h"
-#include "support/TempDir.h"
 #include "support/TestSupport.h"
 
 namespace zhelvin {
@@ -47,7 +46,7 @@ const std::string SignatureError =
 const std::string SizeError = "error " + std::string("Ошибка размера файла конфигурации - файл не верный "_w) + " | " +
                               std::string("Проверьте источник файла"_w);
 
-TEST(CryptoLoadFromFile, AsksUntilAKeyOpensTheFileOrTheUserGivesUp) {
+TEST(OpenContainer, AsksUntilAKeyOpensTheFileOrTheUserGivesUp) {
   test::ContainerParts parts;
   parts.text = Text;
   parts.keyText = Right;
@@ -61,47 +60,39 @@ TEST(CryptoLoadFromFile, AsksUntilAKeyOpensTheFileOrTheUserGivesUp) {
     std::string bytes;
     std::string key;
     std::vector<std::optional<std::string>> answers;
-    bool loaded;
+    CryLoadResult result;
     std::vector<std::string> calls;
     std::string keyAfter;
   } cases[] = {
-      {"right key given", container, Right, {}, true, {}, Right},
-      {"right key given with blanks around", container, "  " + Right + " ", {}, true, {}, Right},
-      {"no key given", container, "", {Right}, true, {"ask"}, Right},
-      {"blank key given, answer with blanks", container, "   ", {" " + Right + "\t"}, true, {"ask"}, Right},
-      {"blank answer asks again", container, "", {"  ", Right}, true, {"ask", "ask"}, Right},
-      {"wrong key, then the right one", container, Wrong, {Right}, true, {"ask, key wrong"}, Right},
-      {"two wrong keys", container, Wrong, {Wrong, Right}, true, {"ask, key wrong", "ask, key wrong"}, Right},
-      {"wrong key, cancel", container, Wrong, {cancel}, false, {"ask, key wrong"}, Wrong},
-      {"wrong key, blank answer, cancel", container, Wrong, {"", cancel}, false,
+      {"right key given", container, Right, {}, CryLoaded, {}, Right},
+      {"right key given with blanks around", container, "  " + Right + " ", {}, CryLoaded, {}, Right},
+      {"no key given", container, "", {Right}, CryLoaded, {"ask"}, Right},
+      {"blank key given, answer with blanks", container, "   ", {" " + Right + "\t"}, CryLoaded, {"ask"}, Right},
+      {"blank answer asks again", container, "", {"  ", Right}, CryLoaded, {"ask", "ask"}, Right},
+      {"wrong key, then the right one", container, Wrong, {Right}, CryLoaded, {"ask, key wrong"}, Right},
+      {"two wrong keys", container, Wrong, {Wrong, Right}, CryLoaded, {"ask, key wrong", "ask, key wrong"}, Right},
+      {"wrong key, cancel", container, Wrong, {cancel}, CryCheckSum, {"ask, key wrong"}, Wrong},
+      {"wrong key, blank answer, cancel", container, Wrong, {"", cancel}, CryCheckSum,
        {"ask, key wrong", "ask, key wrong"}, Wrong},
-      {"no key, cancel", container, "", {cancel}, false, {"ask"}, ""},
-      {"not a container", notAContainer, Right, {}, false, {SignatureError}, Right},
-      {"not a container, no key yet", notAContainer, "", {Right}, false, {"ask", SignatureError}, ""},
-      {"size error", cutShort, Right, {}, false, {SizeError}, Right},
-      {"wrong key, then a size error is still found", cutShort, Wrong, {}, false, {SizeError}, Wrong},
+      {"no key, cancel", container, "", {cancel}, CryKeyTooShort, {"ask"}, ""},
+      {"blank answer, cancel", container, "", {" ", cancel}, CryKeyTooShort, {"ask", "ask"}, ""},
+      {"not a container", notAContainer, Right, {}, CrySignature, {SignatureError}, Right},
+      // No key is asked for bytes that no key opens.
+      {"not a container, no key yet", notAContainer, "", {}, CrySignature, {SignatureError}, ""},
+      {"size error", cutShort, Right, {}, CrySize, {SizeError}, Right},
+      {"size error, no key yet", cutShort, "", {}, CrySize, {SizeError}, ""},
+      {"nothing read", "", "", {}, CrySignature, {SignatureError}, ""},
   };
-  const test::TempDir dir;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string file = dir.Write("case.cry", c.bytes);
     ScriptedPrompt prompt(c.answers);
     std::string key = c.key;
     std::string text = "stale";
-    EXPECT_EQ(CryptoLoadFromFile(file, key, prompt, text), c.loaded);
+    EXPECT_EQ(OpenContainer(c.bytes, key, prompt, text), c.result);
     EXPECT_EQ(prompt.calls, c.calls);
     EXPECT_EQ(key, c.keyAfter);
-    EXPECT_EQ(text, c.loaded ? Text : "");
+    EXPECT_EQ(text, c.result == CryLoaded ? Text : "");
   }
-}
-
-TEST(CryptoLoadFromFile, MissingFileShowsTheSignatureError) {
-  const test::TempDir dir;
-  ScriptedPrompt prompt({});
-  std::string key = Right;
-  std::string text;
-  EXPECT_FALSE(CryptoLoadFromFile((dir.Path() / "missing.cry").string(), key, prompt, text));
-  EXPECT_EQ(prompt.calls, std::vector<std::string>{SignatureError});
 }
 
 }  // namespace
