@@ -12,8 +12,6 @@
 #include "cli/Utf8.h"
 #include "format/CryptoContainer.h"
 #include "format/FileRead.h"
-#include "format/TakeBackForms.h"
-#include "format/TextBuffer.h"
 #include "format/TextHelpers.h"
 #include "validation/BrokenRules.h"
 
@@ -23,23 +21,26 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The device name and the identifier: from an enciphered file's clear header
-// (no key needed), else from the configuration read.
+// The device name and the identifier, as the window's file list shows them:
+// from an enciphered file's clear header (no key needed), once the file has
+// a container's form, else from the configuration as read.
 FileFindings ExamineInfo(const std::string& file, const Invocation&, const Console& console) {
   FileFindings findings;
   std::string name;
   std::string identifier;
   if (IsEncipheredFileName(file)) {
-    const FileRead read = ReadFileStart(file, CryptoHeaderReadLimit);
+    const FileRead read = ReadFileStart(file, CryptoReadLimit);
     if ((findings.code = ExitOfRead(file, read.status, console.err)) != ExitOk) return findings;
+    if ((findings.code = ExitOfContainerForm(file, read.bytes, console.err)) != ExitOk) return findings;
     CryptoHeader header = ReadCryptoHeader(read.bytes);
     name = std::move(header.deviceName);
     identifier = std::move(header.identifier);
   } else {
     OpenedConfig opened;
     if ((findings.code = OpenConfigFile(file, {}, console.in, opened, console.err)) != ExitOk) return findings;
-    name = opened.config.Text(R_oa, 0, 1);
-    identifier = FormatIdentifier(opened.config.Text(R_gi, 0, 1));
+    // The list shows the configuration as read, not in its saved form.
+    name = opened.document.Config().Text(R_oa, 0, 1);
+    identifier = FormatIdentifier(opened.document.Config().Text(R_gi, 0, 1));
   }
   // The header pads the name with blanks to its full width; the list shows it without them.
   name = Cp1251ToUtf8(TrimBlanks(name));
@@ -60,7 +61,7 @@ FileFindings ExamineRules(const std::string& file, const Invocation& invocation,
   if (const auto offset = opened.endingNul)
     findings.text += std::string("Текст\t") + Fill(Tr("offset %1"), {std::to_string(*offset)}) + '\t' +
                      EndingNulText(*offset) + '\t' + Tr(EndingNulAdvice) + '\n';
-  const std::vector<BrokenRule> broken = ListBrokenRules(opened.config);
+  const std::vector<BrokenRule> broken = ListBrokenRules(opened.document.SavedForm());
   for (const BrokenRule& rule : broken) {
     const std::string page = Cp1251ToUtf8(rule.page);
     const std::string error = Cp1251ToUtf8(rule.error);
@@ -82,8 +83,7 @@ FileFindings ExamineSavedForm(const std::string& file, const Invocation& invocat
   if ((findings.code = OpenConfigFile(file, invocation.key, console.in, opened, console.err)) != ExitOk)
     return findings;
   ReportEndingNul(file, opened, console.err);
-  NormaliseAsSaved(opened.config);
-  findings.code = WriteConfigText(opened.config) == opened.text ? ExitOk : ExitRulesBroken;
+  findings.code = opened.document.TextToSave() == opened.text ? ExitOk : ExitRulesBroken;
   return findings;
 }
 
@@ -109,8 +109,7 @@ int RunNormalize(const Invocation& invocation, const Console& console, std::ostr
       code != ExitOk)
     return code;
   ReportEndingNul(invocation.files[0], opened, console.err);
-  NormaliseAsSaved(opened.config);
-  out << WriteConfigText(opened.config);
+  out << opened.document.TextToSave();
   return ExitOk;
 }
 

@@ -85,7 +85,7 @@ int RunDiff(const Invocation& invocation, const Console& console, std::ostream& 
   int code = OpenBoth(invocation, console, opened);
   std::vector<ConfigDifference> differences;
   if (code == ExitOk) {
-    differences = CompareAsSaved(opened[0].config, opened[1].config);
+    differences = CompareAsSaved(opened[0].document.Config(), opened[1].document.Config());
     code = differences.empty() ? ExitOk : ExitRulesBroken;
   }
   if (invocation.format == OutputFormat::Json)

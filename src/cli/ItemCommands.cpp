@@ -40,7 +40,9 @@ int RunGet(const Invocation& invocation, const Console& console, std::ostream& o
   if (const int code = OpenConfigFile(file, invocation.key, console.in, opened, console.err); code != ExitOk)
     return code;
   ReportEndingNul(file, opened, console.err);
-  for (const NamedItem& item : items) out << Cp1251ToUtf8(ItemValue(opened.config, item.item)) << '\n';
+  // As saving would store them, so that a value set reads back as given.
+  const T_Command_DEVICE saved = opened.document.SavedForm();
+  for (const NamedItem& item : items) out << Cp1251ToUtf8(ItemValue(saved, item.item)) << '\n';
   return ExitOk;
 }
 
@@ -65,10 +67,10 @@ int RunSet(const Invocation& invocation, const Console& console, std::ostream& o
   ReportEndingNul(file, opened, console.err);
   std::vector<ChangedItem> changed;
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (const std::string error = ApplyValue(opened.config, items[i], values[i], changed); !error.empty())
+    if (const std::string error = ApplyValue(opened.document.Config(), items[i], values[i], changed); !error.empty())
       return UsageError(error, console.err);
   std::string text;
-  if (const int code = SavedText(opened.config, changed, invocation.noCheck, std::string(Program) + file + ": ", text,
+  if (const int code = SavedText(opened.document, changed, invocation.noCheck, std::string(Program) + file + ": ", text,
                                  console.err);
       code != ExitOk)
     return code;

@@ -8,7 +8,6 @@
 #include "cli/Translate.h"
 #include "cli/Utf8.h"
 #include "format/ItemValues.h"
-#include "format/TakeBackForms.h"
 #include "format/TextBuffer.h"
 #include "validation/BrokenRules.h"
 
@@ -70,11 +69,10 @@ std::string ApplyValue(T_Command_DEVICE& config, const NamedItem& item, std::str
   return {};
 }
 
-int SavedText(T_Command_DEVICE& config, const std::vector<ChangedItem>& changed, bool noCheck,
+int SavedText(const ConfigDocument& document, const std::vector<ChangedItem>& changed, bool noCheck,
               const std::string& where, std::string& text, std::ostream& err) {
-  NormaliseAsSaved(config);
-  text = WriteConfigText(config);
-  const std::vector<BrokenRule> broken = noCheck ? std::vector<BrokenRule>{} : ListBrokenRules(config);
+  text = document.TextToSave();
+  const std::vector<BrokenRule> broken = noCheck ? std::vector<BrokenRule>{} : ListBrokenRules(document.SavedForm());
   if (!broken.empty()) {
     err << where << Tr("a rule of the panel is broken; nothing is written (--no-check writes it all the same):") << '\n';
     for (const BrokenRule& rule : broken)

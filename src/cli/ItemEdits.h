@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "format/ConfigDocument.h"
 #include "format/ItemNames.h"
 #include "model/CommandDevice.h"
 
@@ -35,12 +36,12 @@ struct ChangedItem {
 std::string ApplyValue(T_Command_DEVICE& config, const NamedItem& item, std::string_view utf8Value,
                        std::vector<ChangedItem>& changed);
 
-// The text saving writes of the changed configuration, when every changed
+// The text the document saves of its changed configuration, when every changed
 // item reads back from it as it was given (saving may store a value
 // otherwise: GPRS use as 1, a free dialling phone without its number) and,
 // unless noCheck, the panel's rules pass. Else the exit code, after the
 // reason on err, each line starting with `where`.
-int SavedText(T_Command_DEVICE& config, const std::vector<ChangedItem>& changed, bool noCheck,
+int SavedText(const ConfigDocument& document, const std::vector<ChangedItem>& changed, bool noCheck,
               const std::string& where, std::string& text, std::ostream& err);
 
 // The text of the message that the tool writes an enciphered file nowhere.

@@ -10,7 +10,6 @@
 #include "format/CryptoContainer.h"
 #include "format/PlainFile.h"
 #include "format/TextBuffer.h"
-#include "format/TextHelpers.h"
 
 namespace zhelvin::cli {
 
@@ -19,7 +18,7 @@ namespace {
 // Exit code of every result of the decipherment, by result code.
 constexpr std::array<ExitCode, 5> ExitOfResult = {ExitOk, ExitSignature, ExitSize, ExitKey, ExitKey};
 
-void ReportCryptoFailure(const std::string& file, CryLoadResult result, std::ostream& err) {
+int ReportCryptoFailure(const std::string& file, CryLoadResult result, std::ostream& err) {
   err << "zhelvincfg-cli: " << file << ": ";
   if (const auto error = CryptoErrorOf(result)) {
     err << Cp1251ToUtf8(error->error) << '\n' << Cp1251ToUtf8(error->recommendation) << '\n';
@@ -28,15 +27,16 @@ void ReportCryptoFailure(const std::string& file, CryLoadResult result, std::ost
   } else {
     err << Cp1251ToUtf8(CryptoWrongKeyNote()) << '\n' << Tr("wrong key or damaged file") << '\n';
   }
+  return ExitOfResult[result];
 }
 
-// Reads the text of a file or container as the window does, through the text buffer.
-void Load(std::string_view text, const std::string& key, OpenedConfig& opened) {
-  TLexPipe lexer;
-  const std::optional<std::size_t> endingNul =
-      LoadConfigText(lexer, ToTextBuffer(text), opened.config, key, &opened.notes);
-  if (endingNul) opened.endingNul = OffsetInBytes(text, *endingNul);
-}
+// The tool asks the user nothing: the key given is the only one tried, and
+// the tool tells every failure itself.
+class GivenKeyOnly final : public KeyPrompt {
+ public:
+  std::optional<std::string> AskKey(bool) override { return std::nullopt; }
+  void ShowError(std::string_view, std::string_view) override {}
+};
 
 // The plain text on standard input, refused as too large past the limit of a plain file.
 FileRead ReadStandardInput(std::istream& in) {
@@ -54,30 +54,35 @@ FileRead ReadStandardInput(std::istream& in) {
   return read;
 }
 
+// The read's status that the document's answer stands for.
+FileReadStatus ReadStatusOf(OpenStatus status) {
+  switch (status) {
+    case OpenStatus::TooLarge: return FileReadStatus::TooLarge;
+    case OpenStatus::NotRegularFile: return FileReadStatus::NotRegularFile;
+    case OpenStatus::Unreadable: return FileReadStatus::Unreadable;
+    default: return FileReadStatus::Read;
+  }
+}
+
 }  // namespace
 
 
 int OpenConfigFile(const std::string& file, const std::string& key, std::istream& in, OpenedConfig& opened,
                    std::ostream& err) {
-  const bool enciphered = IsEncipheredFileName(file);
-  FileRead read = file == StandardInput ? ReadStandardInput(in)
-                                  : enciphered          ? ReadFileStart(file, CryptoReadLimit)
-                                                        : ReadPlainFile(file);
-  if (const int code = ExitOfRead(file, read.status, err); code != ExitOk) return code;
-  if (!enciphered) {
-    Load(read.bytes, {}, opened);
-    opened.text = std::move(read.bytes);
-    return ExitOk;
-  }
-  std::string text;
-  const CryLoadResult result = DecipherContainer(read.bytes, MakeCipherKey(key), text);
-  if (result != CryLoaded) {
-    ReportCryptoFailure(file, result, err);
-    return ExitOfResult[result];
-  }
-  Load(text, std::string(TrimBlanks(key)), opened);
-  opened.text = std::move(text);
+  GivenKeyOnly prompt;
+  OpenResult result = file == StandardInput ? opened.document.OpenRead(file, ReadStandardInput(in), key, prompt)
+                                            : opened.document.Open(file, key, prompt);
+  if (result.status == OpenStatus::NotDeciphered) return ReportCryptoFailure(file, result.decipherment, err);
+  if (const int code = ExitOfRead(file, ReadStatusOf(result.status), err); code != ExitOk) return code;
+  if (result.endingNul) opened.endingNul = OffsetInBytes(result.text, *result.endingNul);
+  opened.text = std::move(result.text);
+  opened.notes = std::move(result.notes);
   return ExitOk;
+}
+
+int ExitOfContainerForm(const std::string& file, std::string_view bytes, std::ostream& err) {
+  const CryLoadResult form = ContainerFormOf(bytes);
+  return form == CryLoaded ? ExitOk : ReportCryptoFailure(file, form, err);
 }
 
 int ExitOfRead(const std::string& file, FileReadStatus status, std::ostream& err) {

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "cli/Translate.h"
-#include "model/CommandDevice.h"
+#include "format/ConfigDocument.h"
 #include "format/FileRead.h"
 #include "format/ReadNotes.h"
 
 namespace zhelvin::cli {
 
 struct OpenedConfig {
-  T_Command_DEVICE config;
+  // The file opened as the window opens it.
+  ConfigDocument document;
   // Where the text ended at a NUL byte (the rest unread): the byte's offset
   // in the file, or in the deciphered text of a container.
   std::optional<std::size_t> endingNul;
@@ -26,14 +27,18 @@ struct OpenedConfig {
   std::vector<ReadNote> notes;
 };
 
-// Reads a plain file as configuration text, or deciphers a ".cry" file with
-// key (Windows-1251, as typed; unused for plain files) and reads its text,
-// putting the key into the configuration when the text holds none. The tool
-// never asks for a key: a missing or wrong key ends the opening. Returns
-// ExitOk, or the exit code after writing the reason to err in UTF-8. The
-// file "-" is the plain text on `in`, under the same size limit.
+// Opens a file into the document as the window does, but the tool never
+// asks for a key: key (Windows-1251, as typed; unused for plain files) is the
+// only one tried. Returns ExitOk, or the exit code after writing the reason
+// to err in UTF-8. The file "-" is the plain text on `in`, under the same
+// size limit.
 int OpenConfigFile(const std::string& file, const std::string& key, std::istream& in, OpenedConfig& opened,
                    std::ostream& err);
+
+// ExitOk for bytes with a container's form (ContainerFormOf); otherwise the
+// exit code, after writing to err what is wrong with them, as every command
+// says it.
+int ExitOfContainerForm(const std::string& file, std::string_view bytes, std::ostream& err);
 
 // What the tool says of a text that ends at a NUL byte: the text, read only
 // up to the byte at the offset, and the recommendation (through Tr where it is shown).

@@ -51,7 +51,8 @@ int RunSheet(const Invocation& invocation, const Console& console, std::ostream&
   if (const int code = OpenConfigFile(invocation.files[0], invocation.key, console.in, opened, err); code != ExitOk)
     return code;
   ReportEndingNul(invocation.files[0], opened, err);
-  T_Command_DEVICE& config = opened.config;
+  // Drawn, as the window prints it, in the form saving writes.
+  T_Command_DEVICE config = opened.document.SavedForm();
   GroupIdentifierForPrint(config);
 
   // The PDF is drawn in memory and written whole, so that a failure leaves OUT as it was.

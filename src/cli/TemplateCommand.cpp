@@ -68,7 +68,7 @@ struct TakenName {
 
 class SiteWriter {
  public:
-  SiteWriter(const Invocation& invocation, const Console& console, std::ostream& out, const T_Command_DEVICE& base,
+  SiteWriter(const Invocation& invocation, const Console& console, std::ostream& out, const ConfigDocument& base,
              const FolderIdentity& folder)
       : invocation_(invocation), console_(console), out_(out), base_(base), folder_(folder) {}
 
@@ -83,18 +83,18 @@ class SiteWriter {
     if (record.fields.size() != expected)
       return Refuse(where, Fill(Tr("%1 fields, but the header has %2"),
                                 {std::to_string(record.fields.size()), std::to_string(expected)}));
-    T_Command_DEVICE config = base_;
+    ConfigDocument site = base_;
     std::vector<ChangedItem> changed;
     for (std::size_t i = 0; i < columns.items.size(); ++i) {
       const std::string& value = record.fields[columns.itemFields[i]];
       if (value.empty()) continue;  // the template's value stays
-      if (std::string error = ApplyValue(config, columns.items[i], value, changed); !error.empty())
+      if (std::string error = ApplyValue(site.Config(), columns.items[i], value, changed); !error.empty())
         return Refuse(where, error);
     }
     std::string text;
-    if (const int code = SavedText(config, changed, invocation_.noCheck, where, text, console_.err); code != ExitOk)
+    if (const int code = SavedText(site, changed, invocation_.noCheck, where, text, console_.err); code != ExitOk)
       return code;
-    const std::string name = FileName(record, columns, config);
+    const std::string name = FileName(record, columns, site.SavedForm());
     if (std::string error = FileNameError(name); !error.empty()) return Refuse(where, error);
     if (const auto taken = written_.find(WithoutLetterCase(name)); taken != written_.end()) {
       const std::string line = std::to_string(taken->second.line);
@@ -134,7 +134,7 @@ class SiteWriter {
   const Invocation& invocation_;
   const Console& console_;
   std::ostream& out_;
-  const T_Command_DEVICE& base_;
+  const ConfigDocument& base_;
   const FolderIdentity& folder_;
   bool folderLost_ = false;
   // By the name without letter case: Windows and FAT disks take names that
@@ -182,7 +182,7 @@ int RunTemplate(const Invocation& invocation, const Console& console, std::ostre
   if (const int code = OpenConfigFile(file, invocation.key, console.in, opened, console.err); code != ExitOk)
     return code;
   ReportEndingNul(file, opened, console.err);
-  SiteWriter writer(invocation, console, out, opened.config, folder);
+  SiteWriter writer(invocation, console, out, opened.document, folder);
   int worst = ExitOk;
   for (auto record = table.records.begin() + 1; record != table.records.end() && !writer.FolderLost(); ++record)
     worst = std::max(worst, writer.Write(*record, columns));

@@ -198,7 +198,6 @@ TEST_F(CliFiles, InfoShowsTheClearHeaderWithoutAKey) {
   } cases[] = {
       {"container, its name without the header's padding", Container("config.cry"), "Склад-1\t00A1-B2C3-D4E5\n"},
       {"upper-case extension", Container("CONFIG.Cry"), "Склад-1\t00A1-B2C3-D4E5\n"},
-      {"not a container", File("plain.cry", Text), "\t0000-0000-0000\n"},
       {"plain file", File("plain.ini", Text), "Склад-1\t00A1-B2C3-D4E5\n"},
   };
   for (const auto& c : cases) {
@@ -208,6 +207,40 @@ TEST_F(CliFiles, InfoShowsTheClearHeaderWithoutAKey) {
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, "");
   }
+}
+
+// A file named as a container is judged by its form before any key, by
+// every command alike: no key opens a text or a cut-off file.
+TEST_F(CliFiles, EveryCommandTellsAFileWithoutAContainersFormBeforeAskingForItsKey) {
+  const std::string sizeError = "Ошибка размера файла конфигурации - файл не верный \nПроверьте источник файла\n";
+  const std::string signatureLine = std::string(test::ContainerSignature()) + "\r\n";
+  const struct {
+    const char* name;
+    std::string file;
+    int code;
+    std::string error;
+  } files[] = {
+      {"a configuration text", File("plain.cry", Text), ExitSignature, SignatureError},
+      {"seven bytes", File("seven.cry", "oa-Shop"), ExitSignature, SignatureError},
+      {"an empty file", File("empty.cry", ""), ExitSignature, SignatureError},
+      {"the signature line alone", File("short.cry", signatureLine), ExitSize, sizeError},
+      {"a cipher text of 7 bytes", File("cut.cry", ContainerBytes().substr(0, ContainerBytes().size() - 1)), ExitSize,
+       sizeError},
+  };
+  const std::string pdf = (dir.Path() / "sheet.pdf").string();
+  const std::vector<std::vector<std::string>> commands = {
+      {"info", "FILE"},        {"check", "FILE"},         {"check", "--key", Key, "FILE"},
+      {"normalize", "FILE"},   {"normalize", "--check", "FILE"}, {"get", "FILE", "lm1.1"},
+      {"set", "FILE", "lm1.1=2"}, {"sheet", "FILE", "-o", pdf}, {"diff", "FILE", File("a.ini", Text)},
+  };
+  for (const auto& file : files)
+    for (std::vector<std::string> args : commands) {
+      SCOPED_TRACE(std::string(file.name) + ": " + args[0] + " " + args[1]);
+      std::replace(args.begin(), args.end(), std::string("FILE"), file.file);
+      const Result r = RunTool(args);
+      EXPECT_EQ(r.code, file.code);
+      EXPECT_EQ(r.err, "zhelvincfg-cli: " + file.file + ": " + file.error);
+    }
 }
 
 TEST(Cli, HelpDescribesCommandsKeyAndExitCodes) {

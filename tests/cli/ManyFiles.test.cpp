@@ -97,16 +97,16 @@ TEST_F(ManyFiles, EachFileHasItsLineAndTheWorstCodeIsTheExitCode) {
     std::vector<std::string> lines;  // each after the folder's path and "/"
     std::vector<std::string> failed;  // the files named on standard error
   } cases[] = {
-      {"info over a folder: the header needs no key, damaged.cry has an empty one",
+      {"info over a folder: the header needs no key, damaged.cry is no container",
        {"info", folder},
        ExitSize,
        {"/a.ini\tok\t" + name, "/b.GSM\tok\t\t0000-0000-0000", "/big.ini\tsize", "/c.cry\tok\t" + name,
-        "/damaged.cry\tok\t\t0000-0000-0000", "/mem.ini\tunreadable"},
-       {"big.ini", "mem.ini"}},
-      {"check over a folder without a key",
+        "/damaged.cry\tsignature", "/mem.ini\tunreadable"},
+       {"big.ini", "damaged.cry", "mem.ini"}},
+      {"check over a folder without a key: no key opens damaged.cry, so none is asked for it",
        {"check", folder},
        ExitKey,
-       {"/a.ini\tok\t0", "/b.GSM\tbroken\t4", "/big.ini\tsize", "/c.cry\tkey", "/damaged.cry\tkey",
+       {"/a.ini\tok\t0", "/b.GSM\tbroken\t4", "/big.ini\tsize", "/c.cry\tkey", "/damaged.cry\tsignature",
         "/mem.ini\tunreadable"},
        {"big.ini", "c.cry", "damaged.cry", "mem.ini"}},
       {"check -r with the key",
