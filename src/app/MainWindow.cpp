@@ -300,8 +300,7 @@ RulesUi& TForm2::Rules() {
 void TForm2::B_PrintClick() {
   UnLoad_All();
   // The sheet shows what saving would write; the configuration itself stays as the pages left it.
-  T_Command_DEVICE sheet = MainConfig();
-  NormaliseAsSaved(sheet);
+  T_Command_DEVICE sheet = document_.SavedForm();
   PrintConfigurationSheet(sheet, platform::FileNameMaskOf(paramWork_), *runner_, this);
 }
 
