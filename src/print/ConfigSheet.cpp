@@ -13,14 +13,22 @@ namespace {
 BlockSize SizeOf(const SheetSurface& sheet, const TableForm& table) { return TableSize(sheet, table); }
 BlockSize SizeOf(const SheetSurface& sheet, const LabelBlockForm& block) { return LabelBlockSize(sheet, block); }
 
-// A table keeps its texts in its cells; a block's values end before `right`.
-void Draw(SheetSurface& sheet, const T_Command_DEVICE& config, const TableForm& table, int x, int y, int) {
-  DrawTable(sheet, config, table, x, y);
+// A block of labels never grows.
+int NameGrowth(const SheetSurface&, const T_Command_DEVICE&, const LabelBlockForm&, int) { return 0; }
+
+// A table keeps its texts in its cells, its name column widened by `growth`;
+// a block's values end before `right`.
+void Draw(SheetSurface& sheet, const T_Command_DEVICE& config, const TableForm& table, int x, int y, int,
+          int growth) {
+  DrawTable(sheet, config, table, x, y, growth);
 }
-void Draw(SheetSurface& sheet, const T_Command_DEVICE& config, const LabelBlockForm& block, int x, int y,
-          int right) {
+void Draw(SheetSurface& sheet, const T_Command_DEVICE& config, const LabelBlockForm& block, int x, int y, int right,
+          int) {
   DrawLabelBlock(sheet, config, block, x, y, right);
 }
+
+// The room the page leaves right of a row of blocks `width` wide.
+int RoomRightOf(const SheetSurface& sheet, int width) { return sheet.PrintableRight() - sheet.Clearance() - width; }
 
 struct RowOfTwo {
   int bottom;  // of the taller block
@@ -30,31 +38,38 @@ struct RowOfTwo {
 };
 
 // Two blocks side by side at y, the second `gap` to the right of the first;
-// the first block's texts end a blank before the second.
+// the first block's texts end a blank before the second. The first block's
+// names take the room the page leaves right of the second.
 template <typename Left, typename Right>
 RowOfTwo DrawRow(SheetSurface& sheet, const T_Command_DEVICE& config, int y, const Left& left, const Right& right,
                  int gap) {
-  const BlockSize l = SizeOf(sheet, left);
+  BlockSize l = SizeOf(sheet, left);
   const BlockSize r = SizeOf(sheet, right);
+  const int growth = NameGrowth(sheet, config, left, RoomRightOf(sheet, l.width + gap + r.width));
+  l.width += growth;
   const int bottom = y + std::max(l.height, r.height);
   const int rightX = l.width + gap;
   sheet.KeepOnOnePage(y, bottom);
-  Draw(sheet, config, left, 0, y, rightX - sheet.W());
-  Draw(sheet, config, right, rightX, y, sheet.PageWidth());
+  Draw(sheet, config, left, 0, y, rightX - sheet.W(), growth);
+  Draw(sheet, config, right, rightX, y, sheet.PageWidth(), 0);
   return {bottom, l.height, r.width, r.height};
 }
 
 // The three key tables side by side, their headers on one line, parted by
-// thick lines; returns the bottom.
+// thick lines; all three widen their name columns alike, into the room the
+// page leaves; returns the bottom.
 int DrawKeysRow(SheetSurface& sheet, const T_Command_DEVICE& config, int y) {
   const int L = sheet.L();
-  const BlockSize size = TableSize(sheet, KeyTables[0]);
+  const int tables = static_cast<int>(KeyTables.size());
+  const int room = RoomRightOf(sheet, tables * TableSize(sheet, KeyTables[0]).width) / tables;
+  int growth = 0;
+  for (const TableForm& table : KeyTables) growth = std::max(growth, NameGrowth(sheet, config, table, room));
+  const BlockSize size = TableSize(sheet, KeyTables[0], growth);
   sheet.KeepOnOnePage(y, y + size.height);
-  for (std::size_t i = 0; i < KeyTables.size(); ++i) {
-    const int column = static_cast<int>(i);
-    DrawTable(sheet, config, KeyTables[i], column * size.width, column == 0 ? y : y + L);
-  }
-  for (int column = 1; column < static_cast<int>(KeyTables.size()); ++column)
+  for (int column = 0; column < tables; ++column)
+    DrawTable(sheet, config, KeyTables[static_cast<std::size_t>(column)], column * size.width,
+              column == 0 ? y : y + L, growth);
+  for (int column = 1; column < tables; ++column)
     sheet.Line(column * size.width, y + L + 2, column * size.width, y + size.height - 8, 4);
   return y + size.height;
 }

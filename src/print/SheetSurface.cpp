@@ -21,6 +21,11 @@ SheetSurface::SheetSurface(SheetCanvas& canvas, int pageCount)
       charWidth_(FromDeviceX(canvas.TextWidth("0", TextStyle::Normal))),
       pageCount_(pageCount) {}
 
+int SheetSurface::PrintableRight() const {
+  // Cut down, so that nothing placed there lies past the last printable pixel.
+  return static_cast<int>((canvas_.PageWidth() - originX_) * 10 / pixelsPerMmX_);
+}
+
 int SheetSurface::Width(std::string_view text, TextStyle style) const {
   return FromDeviceX(canvas_.TextWidth(text, style));
 }

@@ -31,6 +31,8 @@ class SheetSurface {
   int RightEnd() const { return pageWidth_ - 150; }
   // The room a text leaves before a line or a block at its right.
   int Clearance() const { return Columns(0.25); }
+  // Where the printable area ends on the right, from the sheet origin.
+  int PrintableRight() const;
 
   int Width(std::string_view text, TextStyle style) const;
   // The text as it fits in the width: whole, or cut short and ended with

@@ -25,6 +25,14 @@ struct TableFooter {
   std::string (*value)(const T_Command_DEVICE& config);
 };
 
+// A column of names that takes the room its row of blocks leaves on the
+// page, as far as its longest name needs: everything right of it moves
+// right by as much, the end of the header included.
+struct NameColumn {
+  double at = 0;                // character widths from the left edge; 0: the table has none
+  std::string_view headerRest;  // the end of the header that stands right of the column
+};
+
 struct TableForm {
   std::string_view title;   // bold over the table; empty: none, the table starts at the block's top
   std::string_view header;  // bold
@@ -37,9 +45,15 @@ struct TableForm {
   // The texts of the data row of one item; their bottom is the row's bottom.
   std::vector<SheetText> (*row)(const T_Command_DEVICE& config, int item);
   TableFooter footer;  // label empty: none
+  NameColumn names;
 };
 
-BlockSize TableSize(const SheetSurface& sheet, const TableForm& table);
-void DrawTable(SheetSurface& sheet, const T_Command_DEVICE& config, const TableForm& table, int x, int y);
+// The table's size with its name column widened by `growth` sheet units.
+BlockSize TableSize(const SheetSurface& sheet, const TableForm& table, int growth = 0);
+// How far the name column must widen for the longest name of the table to
+// fit, at most `room` sheet units (nothing for a table without one).
+int NameGrowth(const SheetSurface& sheet, const T_Command_DEVICE& config, const TableForm& table, int room);
+void DrawTable(SheetSurface& sheet, const T_Command_DEVICE& config, const TableForm& table, int x, int y,
+               int growth = 0);
 
 }  // namespace zhelvin

@@ -63,10 +63,12 @@ std::vector<SheetText> BalanceRow(const T_Command_DEVICE& config, int sim) {
 // The loops' numbers take two digits: the mode starts past the first column
 // line after them, the alias past the second, after the longest mode text
 // ("охранный с задержк.на вход(180сек.)" ends at 38 widths).
+constexpr double LoopNameAt = 39;
+
 std::vector<SheetText> LoopRow(const T_Command_DEVICE& config, int loop) {
   return {RowNumber(loop),
           {3, LoopModeText(config, loop), TextStyle::Bold},
-          {39, config.Text(R_la, loop, 1), TextStyle::Bold}};
+          {LoopNameAt, config.Text(R_la, loop, 1), TextStyle::Bold}};
 }
 
 std::vector<SheetText> RelayRow(const T_Command_DEVICE& config, int relay) {
@@ -77,9 +79,11 @@ std::vector<SheetText> RelayRow(const T_Command_DEVICE& config, int relay) {
   return row;
 }
 
+constexpr double KeyNameAt = 3;
+
 std::vector<SheetText> KeyRow(const T_Command_DEVICE& config, int key) {
   std::vector<SheetText> row = {{0.25, PadNumber(key, 2, '0'), TextStyle::Normal},
-                                {3, config.Text(R_ua, key, 1), TextStyle::Bold}};
+                                {KeyNameAt, config.Text(R_ua, key, 1), TextStyle::Bold}};
   if (const std::string& code = config.Text(R_ua, key, 2); !code.empty()) row.push_back({14, code, TextStyle::Bold});
   return row;
 }
@@ -148,13 +152,18 @@ std::string RelayOnPanic(const T_Command_DEVICE& config) {
 }
 
 constexpr TableFooter NoFooter{};
+constexpr NameColumn NoNames{};
 
 // A header's words start right of their column lines, and its trailing
 // blanks give the table the width its longest value needs to keep clear of
 // the right edge (a twelve-character key code, a five-digit port, "999 сек").
+// The names of loops and keys widen their columns beyond that, into the room
+// the page leaves them (NameColumn).
+constexpr std::string_view KeyHeader = "№ Псевдоним  Код ключа     "_w;
+
 TableForm KeyTable(int first, std::string_view title) {
-  return {title,   "№ Псевдоним  Код ключа     "_w, 0.75, first, 5, RowRules::AboveEachRow, {2.5, 13.5}, 8, KeyRow,
-          NoFooter};
+  return {title,  KeyHeader, 0.75, first, 5, RowRules::AboveEachRow, {2.5, 13.5}, 8, KeyRow, NoFooter,
+          {KeyNameAt, KeyHeader.substr(KeyHeader.find("Код"_w))}};
 }
 
 }  // namespace
@@ -163,7 +172,8 @@ const TableForm BalanceTable = {{},          "№ Номер             Кон�
                                 0.25,        1,
                                 2,           RowRules::AboveEachRow,
                                 {1.5, 19.5}, 2,
-                                BalanceRow,  NoFooter};
+                                BalanceRow,  NoFooter,
+                                NoNames};
 
 const TableForm LoopsTable = {"Шлейфы:"_w,
                               "№  Режим                               Псевдоним  "_w,
@@ -174,7 +184,8 @@ const TableForm LoopsTable = {"Шлейфы:"_w,
                               {2.5, 38.5},
                               1,
                               LoopRow,
-                              {"Число повторов тревог:"_w, 23, AlarmRepeats}};
+                              {"Число повторов тревог:"_w, 23, AlarmRepeats},
+                              {LoopNameAt, {}}};
 
 const TableForm RelaysTable = {"Реле:"_w,
                                "№ Режим              Время   "_w,
@@ -185,7 +196,8 @@ const TableForm RelaysTable = {"Реле:"_w,
                                {1.5, 20.5},
                                1,
                                RelayRow,
-                               {"Реле при нарушении КТС:"_w, 24, RelayOnPanic}};
+                               {"Реле при нарушении КТС:"_w, 24, RelayOnPanic},
+                               NoNames};
 
 const std::array<TableForm, 3> KeyTables = {KeyTable(1, "Ключи:"_w), KeyTable(6, {}), KeyTable(11, {})};
 
@@ -198,7 +210,8 @@ const TableForm SmsKeysTable = {"Передача SMS-сообщений по к
                                 {1.5, 19.5},
                                 1,
                                 SmsKeysRow,
-                                NoFooter};
+                                NoFooter,
+                                NoNames};
 
 const TableForm SmsTable = {"Передача SMS-сообщений:"_w,
                             "№ Телефон           Набор сообщений   "_w,
@@ -209,7 +222,8 @@ const TableForm SmsTable = {"Передача SMS-сообщений:"_w,
                             {1.5, 19.5},
                             1,
                             SmsRow,
-                            NoFooter};
+                            NoFooter,
+                            NoNames};
 
 const TableForm GprsSimTable = {{},
                                 "Параметр   SIM-карта №1:                    SIM-карта №2:                     "_w,
@@ -220,7 +234,8 @@ const TableForm GprsSimTable = {{},
                                 {10.5, 43.5},
                                 1,
                                 GprsSimRow,
-                                NoFooter};
+                                NoFooter,
+                                NoNames};
 
 const TableForm ServersTable = {"Серверы приема сообщений:"_w,
                                 "          IP-адрес        порт  "_w,
@@ -231,6 +246,7 @@ const TableForm ServersTable = {"Серверы приема сообщений:
                                 {9.5, 25.5},
                                 1,
                                 ServerRow,
-                                NoFooter};
+                                NoFooter,
+                                NoNames};
 
 }  // namespace zhelvin

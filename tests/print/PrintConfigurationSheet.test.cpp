@@ -86,10 +86,15 @@ class PrintCommandTest : public QObject {
       return int{ModalOk};
     });
     T_Command_DEVICE config = Configuration();
+    // Names the page leaves room for print whole.
+    config.SetText(R_la, 3, 1, std::string("Приёмная_зал"_w));
+    config.SetText(R_ua, 4, 1, std::string("Бухгалтерия"_w));
 
     QVERIFY(PrintConfigurationSheet(config, TFileNameMask(), runner, nullptr));
     QCOMPARE(runner.shown, 1);
     QVERIFY(offersFile);
+    for (const char* name : {"Приёмная_зал", "Бухгалтерия"})
+      QVERIFY2(test::PdfText(pdf.toStdString()).find(name) != std::string::npos, name);
     QCOMPARE(config.Text(R_gi, 0, 1), std::string("0000-0000-0000"));
     QCOMPARE(test::PdfInfo(pdf.toStdString(), "Title"), std::string("VAVOZ-8 IDI/DU(Склад-1 0000-0000-0000)"));
     QVERIFY(test::PdfText(pdf.toStdString()).find("Конфигурация устройства:(\"Склад-1\"/0000-0000-0000)") !=
