@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -36,6 +38,26 @@ TEST(FileEditLock, EditsOneAfterAnotherLoseNoChange) {
   for (std::thread& editor : editors) editor.join();
   EXPECT_EQ(ReadFileBytes(file), std::to_string(Editors * Edits));
 }
+
+#ifdef _WIN32
+// Windows replaces a file in steps, so that for a moment no file has the
+// name: an editor asking for the lock then waits for it, and takes it once
+// the file stands again, instead of finding nothing to lock.
+TEST(FileEditLock, AFileBeingReplacedIsWaitedFor) {
+  const test::TempDir dir;
+  const std::string file = dir.Write("config.ini", "old");
+  std::future<FileEditLockStatus> editor;
+  {
+    const FileEditLock holder(file);
+    ASSERT_EQ(holder.Status(), FileEditLockStatus::Locked);
+    std::filesystem::remove(file);
+    editor = std::async(std::launch::async, [&file] { return FileEditLock(file).Status(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the editor asks while the name is free
+    ASSERT_EQ(WriteFileSafely(file, "new").status, FileWriteStatus::Written);
+  }
+  EXPECT_EQ(editor.get(), FileEditLockStatus::Locked);
+}
+#endif
 
 // What is no regular file has no lock: the read that follows says why.
 TEST(FileEditLock, NothingToLock) {
