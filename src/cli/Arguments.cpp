@@ -216,6 +216,8 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   if (parsed.error.empty() && parsed.key && parsed.keyFile) parsed.error = Tr("give the key once: --key or --key-file");
   if (parsed.error.empty() && parsed.keyFile == "-" && std::count(parsed.files.begin(), parsed.files.end(), "-") > 0)
     parsed.error = Tr("standard input cannot hold both the key and the file");
+  if (parsed.error.empty() && parsed.csv == "-" && (parsed.keyFile == "-" || parsed.files.front() == "-"))
+    parsed.error = Tr("standard input can be read only once: give \"-\" for --csv or for one other file, not both");
   if (parsed.error.empty() && std::count(parsed.files.begin(), parsed.files.end(), "-") > 1)
     parsed.error = Tr("standard input can be read only once: give \"-\" as one FILE at most");
   return parsed;

@@ -24,6 +24,7 @@ struct Arguments {
   bool inPlace = false;                // -i: output is FILE itself
   bool noCheck = false;                // --no-check
   std::string csv;                     // --csv SITES.csv
+  bool force = false;                  // --force
   bool recursive = false;              // -r, --recursive
   OutputFormat format = OutputFormat::Text;  // --format text|json
   bool checkOnly = false;              // --check

@@ -17,6 +17,7 @@ enum ExitCode {
   ExitKey = 6,
   ExitUnwritable = 7,  // the output (standard output or -o OUT) could not be written whole
   ExitUnconfirmed = 8,  // OUT holds the output, but its disk did not confirm the write
+  ExitBadData = 10,     // template: a line of SITES.csv is wrong, not the command line
 };
 
 // What the tool talks to besides its arguments.

@@ -40,9 +40,12 @@ const struct {
      {"-i", {}, OptionValue::None, {}, TrLater("Write the result over FILE itself (not a .cry)."), {}, &Arguments::inPlace}},
     {[](const Command& c) { return c.takesNoCheck; },
      {"--no-check", {}, OptionValue::None, {}, TrLater("Write even when a rule of the panel is broken."), {}, &Arguments::noCheck}},
+    {[](const Command& c) { return c.takesForce; },
+     {"--force", {}, OptionValue::None, {}, TrLater("Replace the files of DIR that a site's file name names."), {},
+      &Arguments::force}},
     {[](const Command& c) { return c.takesCsv; },
      {"--csv", "SITES.csv", OptionValue::File, {},
-      TrLater("The sites: a header line of ITEMs, then one line per site."),
+      TrLater("The sites: a header line of ITEMs, then one line per site; \"-\": standard input."),
       TrLater("--csv needs a file name")}},
 };
 

@@ -60,6 +60,8 @@ constexpr std::string_view UsageTail = TrLater(
     "                   work. \"-o -\" writes to standard output.\n"
     "  -o DIR           The folder, already there, that template writes its files\n"
     "                   into, each as an OUT; a DIR that is no folder exits 7.\n"
+    "  --csv SITES.csv  The table of sites template reads (\"-\": standard input).\n"
+    "  --force          Let template replace the files already in DIR.\n"
     "  -r, --recursive  Walk the subfolders of every folder among the FILEs too.\n"
     "  --format FORMAT  text (the default) or json: one JSON object per file, one\n"
     "                   line each (JSON Lines), its fields described in\n"
@@ -70,19 +72,21 @@ constexpr std::string_view UsageTail = TrLater(
     "of diff and a --panel ID that is no identifier are usage errors.\n"
     "\n"
     "Exit codes: 0 success; 1 (check) a rule is broken or the text ends at a NUL\n"
-    "byte, (diff) the configurations differ; 2 usage error; 3 a file (or the key\n"
-    "file) cannot be read or is not a regular file (a folder, FIFO, socket or\n"
-    "device), or a folder of the history cannot be read; 4 an enciphered file\n"
-    "without the signature line; 5 an enciphered file of a wrong size, or a\n"
-    "plain file over 1048576 bytes; 6 an enciphered file without a key, with a\n"
-    "wrong key, or damaged; 7 the output cannot be written: standard output (a\n"
-    "full disk, a closed pipe) or OUT (not a regular file, write-protected, a\n"
-    "full disk, a file-size limit), OUT then left as it\n"
-    "was; 8 OUT holds the output, but its disk did not confirm the write (check\n"
-    "the disk). A key file that is not a regular file or has a longer first line\n"
-    "than 4096 bytes exits 3. Over several files the exit code is the highest of\n"
-    "the files' codes: 0 when every file is fine, 1 when a file breaks a rule (or\n"
-    "is not as saved) and every file was read, 3 to 6 when a file was not read.\n"
+    "byte, (set, template) a rule is broken after the change, (diff) the\n"
+    "configurations differ, (normalize --check) a file is not as saved; 2 usage\n"
+    "error; 3 a file (or the key file) cannot be read or is not a regular file (a\n"
+    "folder, FIFO, socket or device), or a folder of the history cannot be read;\n"
+    "4 an enciphered file without the signature line; 5 an enciphered file of a\n"
+    "wrong size, or a plain file over 1048576 bytes; 6 an enciphered file without\n"
+    "a key, with a wrong key, or damaged; 7 the output cannot be written:\n"
+    "standard output (a full disk) or OUT (not a regular file, write-protected, a\n"
+    "full disk, a file-size limit, a file template would replace without\n"
+    "--force), OUT then left as it was; 8 OUT holds the output, but its disk did\n"
+    "not confirm the write (check the disk); 10 (template) a line of SITES.csv is\n"
+    "wrong. A key file that is not a regular file or has a longer first line than\n"
+    "4096 bytes exits 3. Over several files the exit code is the highest of the\n"
+    "files' codes: 0 when every file is fine, 1 when a file breaks a rule (or is\n"
+    "not as saved) and every file was read, 3 to 6 when a file was not read.\n"
     "Errors are written to standard error in UTF-8.\n");
 
 }  // namespace
@@ -239,20 +243,26 @@ const std::vector<Command> Commands = {
     {.name = "template",
      .summary = TrLater("Writes one configuration per site of a CSV table, made from the configuration of TEMPLATE."),
      .usage = TrLater(
-         "  template [--key KEY] TEMPLATE --csv SITES.csv -o DIR [--no-check]\n"
-         "                   Read SITES.csv (UTF-8): a header line of ITEMs, then a line\n"
-         "                   per site. For every site, give the configuration of\n"
-         "                   TEMPLATE the site's values as set does (an empty field\n"
-         "                   keeps the template's), check the rules, and write it as\n"
-         "                   saved into the folder DIR, named by the site's field of\n"
-         "                   the column \"file\" or else as the configurator proposes\n"
-         "                   (DO16_name_identifier.ini); print each file written. A\n"
-         "                   field in double quotes may hold commas and doubled quotes.\n"
-         "                   A site that fails is reported with its line and written\n"
-         "                   nowhere; the others still are. Exits with the highest\n"
-         "                   code of the sites.\n"),
+         "  template [--key KEY] TEMPLATE --csv SITES.csv -o DIR [--no-check] [--force]\n"
+         "                   Read SITES.csv (\"-\": standard input), a table as\n"
+         "                   spreadsheets save it: a header line of ITEMs, then a line\n"
+         "                   per site, the fields separated by commas, semicolons or\n"
+         "                   TABs (whichever the header holds), in UTF-8 (with or\n"
+         "                   without a byte-order mark) or Windows-1251. For every\n"
+         "                   site, give the configuration of TEMPLATE the site's values\n"
+         "                   as set does (an empty field keeps the template's), check\n"
+         "                   the rules, and write it as saved into the folder DIR,\n"
+         "                   named by the site's field of the column \"file\" or else\n"
+         "                   as the configurator proposes (DO16_name_identifier.ini);\n"
+         "                   print each file written. A field in double quotes may hold\n"
+         "                   separators and doubled quotes. A file already in DIR is\n"
+         "                   replaced only with --force. A site that fails is reported\n"
+         "                   with its line and written nowhere; the others still are.\n"
+         "                   Exits with the highest code of the sites; 10 when a line\n"
+         "                   of SITES.csv is wrong (a value refused, a field too many\n"
+         "                   or too few, a file name refused or taken).\n"),
      .files = 1, .takesKey = true, .takesOutput = true, .needsOutput = true, .takesPanel = false,
-     .run = RunTemplate, .takesNoCheck = true, .takesCsv = true, .outputIsFolder = true},
+     .run = RunTemplate, .takesNoCheck = true, .takesCsv = true, .outputIsFolder = true, .takesForce = true},
 };
 
 const Command* FindCommand(std::string_view name) {

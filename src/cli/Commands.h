@@ -38,6 +38,7 @@ struct Command {
   bool takesNoCheck = false;    // --no-check: write even when a rule is broken
   bool takesCsv = false;        // --csv SITES.csv, required
   bool outputIsFolder = false;  // -o DIR names a folder the command writes into
+  bool takesForce = false;      // --force: replace the files already in -o DIR
 };
 
 // Every command the tool knows, in the order --help lists them.

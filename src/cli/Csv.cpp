@@ -1,18 +1,37 @@
 #include "cli/Csv.h"
 
+#include <algorithm>
+#include <array>
+
+#include "cli/Utf8.h"
+
 namespace zhelvin::cli {
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::array<char, 3> Separators = {',', ';', '\t'};
 
 bool IsBlank(const CsvRecord& record) { return record.fields.size() == 1 && record.fields.front().empty(); }
 
+// The separator the first line holds most often outside quotes.
+char SeparatorOf(std::string_view text) {
+  std::array<std::size_t, Separators.size()> counts{};
+  bool quoted = false;
+  for (const char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\n') break;
+    for (std::size_t i = 0; i < Separators.size(); ++i) counts[i] += c == Separators[i];
+  }
+  return Separators[static_cast<std::size_t>(std::ranges::max_element(counts) - counts.begin())];
+}
+
 }  // namespace
 
-CsvTable ParseCsv(std::string_view text) {
-  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+CsvTable ParseCsv(std::string_view bytes) {
+  const std::string text = TextInUtf8(bytes);
   CsvTable table;
+  table.separator = SeparatorOf(text);
   int line = 1;
   CsvRecord record{line, {{}}};
   bool quoted = false;      // inside a quoted field
@@ -31,7 +50,7 @@ CsvTable ParseCsv(std::string_view text) {
       else quoted = false;
     } else if (c == '"' && record.fields.back().empty()) {
       quoted = wasQuoted = true;
-    } else if (c == ',') {
+    } else if (c == table.separator) {
       record.fields.emplace_back();
     } else if (c == '\n') {
       endRecord();

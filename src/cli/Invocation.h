@@ -19,7 +19,8 @@ struct Invocation {
   bool checkOnly = false;            // normalize --check: report, write nothing
   std::vector<std::string> operands;  // get ITEM..., set ITEM=VALUE..., as typed (UTF-8)
   bool noCheck = false;               // --no-check
-  std::string csv;                    // template --csv SITES.csv
+  std::string csv;                    // template --csv SITES.csv; "-" for standard input
+  bool force = false;                 // template --force: replace files already there
 };
 
 // The OUT that stands for standard output: "-o -".

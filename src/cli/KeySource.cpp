@@ -38,17 +38,6 @@ FileRead FirstLineOf(std::istream& in) {
   return FirstLine(bytes);
 }
 
-// The key file's line in UTF-8. Its encoding is known from its bytes: after a
-// UTF-8 byte-order mark it is UTF-8; without one, it is UTF-8 when it is
-// well-formed UTF-8, else Windows-1251, as Windows editors save it (Cyrillic
-// in Windows-1251 is practically never well-formed UTF-8).
-std::string KeyFileText(std::string_view line) {
-  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-  if (line.starts_with(ByteOrderMark)) return std::string(line.substr(ByteOrderMark.size()));
-  if (IsUtf8(line)) return std::string(line);
-  return Cp1251ToUtf8(line);
-}
-
 // Read as every other file: a regular file only, never more than the limit.
 FileRead ReadKeyFile(const std::string& file, std::istream& in) {
   if (file == StandardInput) return FirstLineOf(in);
@@ -77,7 +66,7 @@ int ResolveKey(const Arguments& arguments, const Console& console, std::string& 
   if (!typed && arguments.keyFile) {
     const FileRead read = ReadKeyFile(*arguments.keyFile, console.in);
     if (read.status != FileReadStatus::Read) return ReportKeyFile(*arguments.keyFile, read.status, console.err);
-    typed = KeyFileText(read.bytes);
+    typed = TextInUtf8(read.bytes);  // in the encoding its bytes show
   }
   if (!typed) typed = console.environmentKey;
   if (!typed) return ExitOk;

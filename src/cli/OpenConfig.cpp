@@ -38,22 +38,6 @@ class GivenKeyOnly final : public KeyPrompt {
   void ShowError(std::string_view, std::string_view) override {}
 };
 
-// The plain text on standard input, refused as too large past the limit of a plain file.
-FileRead ReadStandardInput(std::istream& in) {
-  FileRead read;
-  std::string bytes(PlainFileSizeLimit + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return read;
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (bytes.size() > PlainFileSizeLimit) {
-    read.status = FileReadStatus::TooLarge;
-    return read;
-  }
-  read.status = FileReadStatus::Read;
-  read.bytes = std::move(bytes);
-  return read;
-}
-
 // The read's status that the document's answer stands for.
 FileReadStatus ReadStatusOf(OpenStatus status) {
   switch (status) {
@@ -83,6 +67,21 @@ int OpenConfigFile(const std::string& file, const std::string& key, std::istream
 int ExitOfContainerForm(const std::string& file, std::string_view bytes, std::ostream& err) {
   const CryLoadResult form = ContainerFormOf(bytes);
   return form == CryLoaded ? ExitOk : ReportCryptoFailure(file, form, err);
+}
+
+FileRead ReadStandardInput(std::istream& in) {
+  FileRead read;
+  std::string bytes(PlainFileSizeLimit + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return read;
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (bytes.size() > PlainFileSizeLimit) {
+    read.status = FileReadStatus::TooLarge;
+    return read;
+  }
+  read.status = FileReadStatus::Read;
+  read.bytes = std::move(bytes);
+  return read;
 }
 
 int ExitOfRead(const std::string& file, FileReadStatus status, std::ostream& err) {

@@ -54,6 +54,9 @@ void ReportEndingNul(const std::string& file, const OpenedConfig& opened, std::o
 // The name that stands for standard input.
 inline constexpr std::string_view StandardInput = "-";
 
+// The bytes on standard input, refused as too large past the limit of a plain file.
+FileRead ReadStandardInput(std::istream& in);
+
 // ExitOk for a file that was read; otherwise the exit code, after writing
 // to err why the file was not read.
 int ExitOfRead(const std::string& file, FileReadStatus status, std::ostream& err);

@@ -22,6 +22,7 @@
 #include "format/MaskFileName.h"
 #include "format/PathText.h"
 #include "format/PlainFile.h"
+#include "format/TextHelpers.h"
 
 namespace zhelvin::cli {
 
@@ -38,14 +39,20 @@ struct Columns {
   std::optional<std::size_t> fileField;
 };
 
-// The header's columns, or the message of the first that is no item.
+// The header's columns, their names without the blanks around them, or the
+// message of the first that is no item. A name that is none is most often
+// the whole header, or several names, split at the wrong separator.
 std::string ReadHeader(const CsvRecord& header, Columns& columns) {
   for (std::size_t field = 0; field < header.fields.size(); ++field) {
-    const std::string& name = header.fields[field];
+    const std::string name(TrimBlanks(header.fields[field]));
     if (name == FileColumn && !columns.fileField) {
       columns.fileField = field;
       continue;
     }
+    if (!FindItem(name))
+      return Fill(Tr("column %1 of the header, '%2', is no item: the header is a line of ITEMs (named as "
+                     "'zhelvincfg-cli get --help' tells) separated by commas, semicolons or TABs"),
+                  {std::to_string(field + 1), name});
     if (std::string error = LookUpItem(name, true, columns.items); !error.empty()) return error;
     columns.itemFields.push_back(field);
   }
@@ -58,6 +65,13 @@ std::string FileNameError(const std::string& name) {
     return Fill(Tr("the file name '%1' is no plain name in the folder"), {name});
   if (IsEncipheredFileName(name)) return NoEncipheredOutput(name);
   return {};
+}
+
+// Whether anything stands under the name, a dangling link too. One whose
+// state cannot be learned is left to the write, which tells why.
+bool IsThere(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found && !error;
 }
 
 // The file name an earlier record wrote, and that record's line.
@@ -92,8 +106,9 @@ class SiteWriter {
         return Refuse(where, error);
     }
     std::string text;
+    // A value that saving would store otherwise is the line's fault too.
     if (const int code = SavedText(site, changed, invocation_.noCheck, where, text, console_.err); code != ExitOk)
-      return code;
+      return code == ExitUsage ? ExitBadData : code;
     const std::string name = FileName(record, columns, site.SavedForm());
     if (std::string error = FileNameError(name); !error.empty()) return Refuse(where, error);
     if (const auto taken = written_.find(WithoutLetterCase(name)); taken != written_.end()) {
@@ -114,16 +129,20 @@ class SiteWriter {
                    << '\n';
       return ExitUnwritable;
     }
-    const std::string path = TextOfPath(PathOfText(invocation_.output) / PathOfText(name));
-    if (const int code = WriteOutputFile(path, text, console_.err); code != ExitOk) return code;
-    out_ << path << '\n';
+    const std::filesystem::path path = PathOfText(invocation_.output) / PathOfText(name);
+    if (!invocation_.force && IsThere(path)) {
+      console_.err << where << Fill(Tr("file '%1' is there already; --force replaces it"), {TextOfPath(path)}) << '\n';
+      return ExitUnwritable;
+    }
+    if (const int code = WriteOutputFile(TextOfPath(path), text, console_.err); code != ExitOk) return code;
+    out_ << TextOfPath(path) << '\n';
     return ExitOk;
   }
 
  private:
   int Refuse(const std::string& where, const std::string& message) {
     console_.err << where << message << '\n';
-    return ExitUsage;
+    return ExitBadData;
   }
 
   static std::string FileName(const CsvRecord& record, const Columns& columns, const T_Command_DEVICE& config) {
@@ -160,22 +179,23 @@ int RunTemplate(const Invocation& invocation, const Console& console, std::ostre
     console.err << Program << Fill(Tr("cannot write into '%1': not a folder"), {invocation.output}) << '\n';
     return ExitUnwritable;
   }
-  const FileRead read = ReadPlainFile(invocation.csv);
+  const FileRead read =
+      invocation.csv == StandardInput ? ReadStandardInput(console.in) : ReadPlainFile(invocation.csv);
   if (const int code = ExitOfRead(invocation.csv, read.status, console.err); code != ExitOk) return code;
   const CsvTable table = ParseCsv(read.bytes);
   if (table.unclosedQuote) {
     console.err << Program << invocation.csv << ": "
                 << Fill(Tr("line %1: a quoted field is not closed"), {std::to_string(*table.unclosedQuote)}) << '\n';
-    return ExitUsage;
+    return ExitBadData;
   }
   if (table.records.empty()) {
     console.err << Program << invocation.csv << ": " << Tr("no header line of ITEMs") << '\n';
-    return ExitUsage;
+    return ExitBadData;
   }
   Columns columns;
   if (const std::string message = ReadHeader(table.records.front(), columns); !message.empty()) {
     console.err << Program << invocation.csv << ": " << message << '\n';
-    return ExitUsage;
+    return ExitBadData;
   }
   OpenedConfig opened;
   const std::string& file = invocation.files[0];

@@ -99,6 +99,13 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
+std::string TextInUtf8(std::string_view bytes) {
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(ByteOrderMark)) return std::string(bytes.substr(ByteOrderMark.size()));
+  if (IsUtf8(bytes)) return std::string(bytes);
+  return Cp1251ToUtf8(bytes);
+}
+
 std::string WithoutLetterCase(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -248,9 +248,10 @@ TEST(Cli, HelpDescribesCommandsKeyAndExitCodes) {
   EXPECT_EQ(r.code, ExitOk);
   for (const char* part : {"normalize [--key KEY] FILE", "info [-r] [--format json] FILE...", ".cry", "--key KEY", "4 an enciphered",
                            "5 an enciphered", "6 an enciphered", "not a regular file", "plain file over 1048576",
-                           "the rest is not read", "sheet [--key KEY] FILE -o OUT.pdf", "OUT then left as it\nwas",
+                           "the rest is not read", "sheet [--key KEY] FILE -o OUT.pdf", "OUT then left as it was",
                            "refused with exit code 7", "history [--panel ID]", "a folder of the history cannot be read",
-                           "A FILE that is a folder stands for the config.ini"})
+                           "A FILE that is a folder stands for the config.ini",
+                           "(normalize --check) a file is not as saved", "10 (template) a line of SITES.csv is\nwrong"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 

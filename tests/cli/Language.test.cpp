@@ -118,6 +118,10 @@ TEST_F(CliLanguage, EverythingTheToolSaysIsInTheUsersLanguage) {
   dir.Write("sites/broken.ini", brokenText);
   dir.Write("sites/huge.ini", std::string(PlainFileSizeLimit + 1, ' '));
   dir.Write("sites/site.cry", test::MakeContainer(parts));
+  // Tables of sites: a header of one column that is none, a value refused, a file already there.
+  const std::string semicolons = dir.Write("semicolons.csv", "file;xo.1,lm1.2\na.ini;1,2\n");
+  const std::string wrongLine = dir.Write("wrong.csv", "file,xo.1\na.ini,99999\n");
+  const std::string taken = dir.Write("taken.csv", "file,xo.1\nbroken.ini,45\n");
 
   // The configuration's own texts the tool shows as they are.
   std::vector<std::string> data = {dir.Path().string(), "Текст", Cp1251ToUtf8(CryptoWrongKeyNote()),
@@ -147,6 +151,9 @@ TEST_F(CliLanguage, EverythingTheToolSaysIsInTheUsersLanguage) {
       {"a --panel that is no panel", {"history", "--panel", "1234"}, ExitUsage},
       {"a value out of its item's range", {"set", plain, "loops.loop[5].delay=99999"}, ExitUsage},
       {"an item that is none", {"get", plain, "sms.phone[10].number"}, ExitUsage},
+      {"a header split at the wrong separator", {"template", plain, "--csv", semicolons, "-o", sites}, ExitBadData},
+      {"a wrong line of the sites", {"template", plain, "--csv", wrongLine, "-o", sites}, ExitBadData},
+      {"a file already there", {"template", plain, "--csv", taken, "-o", sites, "--no-check"}, ExitUnwritable},
   };
   // Each command's own help: its summary, its options and CLI11's words.
   for (const Command& command : Commands)

@@ -13,6 +13,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Csv.h"
+#include "cli/Utf8.h"
 #include "format/TextBuffer.h"
 #include "RunTool.h"
 #include "support/PdfFiles.h"
@@ -40,6 +41,7 @@ TEST(CliCsv, FieldsAsSpreadsheetsWriteThem) {
     const char* name;
     std::string text;
     std::vector<CsvRecord> records;
+    char separator = ',';
   } cases[] = {
       {"plain, LF", "a,b\n1,2\n", {{1, {"a", "b"}}, {2, {"1", "2"}}}},
       {"CR LF, no last line end", "a,b\r\n1,2", {{1, {"a", "b"}}, {2, {"1", "2"}}}},
@@ -50,11 +52,19 @@ TEST(CliCsv, FieldsAsSpreadsheetsWriteThem) {
       {"blank lines left out", "a\n\n\r\nb\n", {{1, {"a"}}, {4, {"b"}}}},
       {"an empty quoted field is a record", "\"\"\n", {{1, {""}}}},
       {"a quote inside a field is kept", "a\"b,c\n", {{1, {"a\"b", "c"}}}},
+      {"semicolons: a comma is a character", "a;b\n1,5;\"x;y\"\n", {{1, {"a", "b"}}, {2, {"1,5", "x;y"}}}, ';'},
+      {"TABs", "a\tb\r\n1\t2,3\r\n", {{1, {"a", "b"}}, {2, {"1", "2,3"}}}, '\t'},
+      {"the header's most frequent", "a;b;c,d\n1;2;3,4\n", {{1, {"a", "b", "c,d"}}, {2, {"1", "2", "3,4"}}}, ';'},
+      {"a quoted separator does not count", "\"a;b;c\",d\n", {{1, {"a;b;c", "d"}}}},
+      {"one column: commas", "a\n1;2\n", {{1, {"a"}}, {2, {"1;2"}}}},
+      {"byte-order mark and semicolons", "\xEF\xBB\xBF" "a;b\n\xD0\xAF;\n", {{1, {"a", "b"}}, {2, {"Я", ""}}}, ';'},
+      {"Windows-1251", "a;b\n\xDF;\xD1\xEA\xEB\xE0\xE4\n", {{1, {"a", "b"}}, {2, {"Я", "Склад"}}}, ';'},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const CsvTable table = ParseCsv(c.text);
     EXPECT_FALSE(table.unclosedQuote);
+    EXPECT_EQ(table.separator, c.separator);
     ASSERT_EQ(table.records.size(), c.records.size());
     for (std::size_t i = 0; i < c.records.size(); ++i) {
       EXPECT_EQ(table.records[i].line, c.records[i].line) << i;
@@ -89,7 +99,7 @@ TEST_F(CliTemplate, EverySiteWrittenButThoseThatFail) {
                                     ",Дача,0000-0000-00a4,,,,\r\n"
                                     "site1.ini,Другой,0000-0000-0005,,,,\r\n");
   const Result r = RunTool({"template", templateFile, "--csv", csv, "-o", out.string()});
-  EXPECT_EQ(r.code, ExitUsage) << "the worst of the sites: a refused value";
+  EXPECT_EQ(r.code, ExitBadData) << "the worst of the sites: a refused value";
   const std::string site1 = (out / "site1.ini").string();
   const std::string site4 = (out / "DO16_Дача_0000000000A4.ini").string();
   EXPECT_EQ(r.out, site1 + "\n" + site4 + "\n");
@@ -110,7 +120,7 @@ TEST_F(CliTemplate, EverySiteWrittenButThoseThatFail) {
   std::filesystem::remove_all(out);
   std::filesystem::create_directory(out);
   const Result forced = RunTool({"template", templateFile, "--csv", csv, "-o", out.string(), "--no-check"});
-  EXPECT_EQ(forced.code, ExitUsage);
+  EXPECT_EQ(forced.code, ExitBadData);
   EXPECT_EQ(FilesIn(out), (std::vector<std::string>{"DO16_Дача_0000000000A4.ini", "site1.ini", "site2.ini"}));
 }
 
@@ -121,11 +131,16 @@ TEST_F(CliTemplate, WholeRunRefused) {
     std::string error;
     int code;
   } cases[] = {
-      {"unknown column", "file,lm1.2,nonesuch\nx.ini,1,2\n", "unknown item 'nonesuch'", ExitUsage},
-      {"column twice", "xo.1,mode.exit_delay\n1,2\n", "mode.exit_delay is given twice (as xo.1 too)", ExitUsage},
-      {"read-only column", "ma.1\n1\n", "ma.1 is read only", ExitUsage},
-      {"unclosed quote", "xo.1\n\"5\n", "line 2: a quoted field is not closed", ExitUsage},
-      {"no header", "\n", "no header line of ITEMs", ExitUsage},
+      {"unknown column", "file,lm1.2,nonesuch\nx.ini,1,2\n",
+       ": column 3 of the header, 'nonesuch', is no item: the header is a line of ITEMs (named as 'zhelvincfg-cli "
+       "get --help' tells) separated by commas, semicolons or TABs\n",
+       ExitBadData},
+      {"header of another separator", "file,sms.device_name;ipudp.identifier\nx.ini,a;b\n",
+       ": column 2 of the header, 'sms.device_name;ipudp.identifier', is no item", ExitBadData},
+      {"column twice", "xo.1,mode.exit_delay\n1,2\n", "mode.exit_delay is given twice (as xo.1 too)", ExitBadData},
+      {"read-only column", "ma.1\n1\n", "ma.1 is read only", ExitBadData},
+      {"unclosed quote", "xo.1\n\"5\n", "line 2: a quoted field is not closed", ExitBadData},
+      {"no header", "\n", "no header line of ITEMs", ExitBadData},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,11 +156,76 @@ TEST_F(CliTemplate, WholeRunRefused) {
   EXPECT_EQ(RunTool({"template", templateFile, "-o", out.string()}).code, ExitUsage);
   const Result badNames = RunTool({"template", templateFile, "--csv",
                                    dir.Write("names.csv", "file,xo.1\n../a.ini,45\nb.cry,45\n"), "-o", out.string()});
-  EXPECT_EQ(badNames.code, ExitUsage);
+  EXPECT_EQ(badNames.code, ExitBadData);
   EXPECT_NE(badNames.err.find("line 2: the file name '../a.ini' is no plain name in the folder"), std::string::npos);
   EXPECT_NE(badNames.err.find("line 3: cannot write 'b.cry'"), std::string::npos) << badNames.err;
   EXPECT_TRUE(FilesIn(out).empty());
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "a.ini"));
+}
+
+// A table as spreadsheets save it, whatever its separator and encoding, read
+// from a file or from standard input, makes the files a comma-separated
+// UTF-8 table makes, byte for byte.
+TEST_F(CliTemplate, SpreadsheetTablesMakeTheSameFiles) {
+  // The table with "|" where its separator goes.
+  const auto table = [](std::string_view separator, std::string_view lineEnd) {
+    std::string text = "file|sms.device_name|ipudp.identifier|gprs.sim[1].login\n"
+                       "site.ini|Склад1|0000-0000-0001|\"a,b\"\n"
+                       "|Дача|0000-0000-00A4|\n";
+    for (std::size_t at = 0; (at = text.find_first_of("|\n", at)) != std::string::npos;) {
+      const std::string_view by = text[at] == '|' ? separator : lineEnd;
+      text.replace(at, 1, by);
+      at += by.size();
+    }
+    return text;
+  };
+  const auto cp1251 = [](const std::string& utf8) { return Utf8ToCp1251(utf8).value(); };
+  const std::string comma = table(",", "\n");
+  const std::string expected = (out / "site.ini").string() + "\n" + (out / "DO16_Дача_0000000000A4.ini").string() + "\n";
+  ASSERT_EQ(RunTool({"template", templateFile, "--csv", dir.Write("comma.csv", comma), "-o", out.string()}).out,
+            expected);
+  const std::string site = FileText((out / "site.ini").string());
+  const std::string masked = FileText((out / "DO16_Дача_0000000000A4.ini").string());
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool onStandardInput;
+  } cases[] = {
+      {"semicolons, Windows-1251", cp1251(table(";", "\r\n")), false},
+      {"semicolons, UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + table(";", "\r\n"), false},
+      {"TABs, blanks around the header's names",
+       " file \t sms.device_name\tipudp.identifier \tgprs.sim[1].login\n" + table("\t", "\n").substr(table("\t", "\n").find('\n') + 1),
+       false},
+      {"semicolons, Windows-1251, on standard input", cp1251(table(";", "\r\n")), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directory(out);
+    const std::string csv = c.onStandardInput ? "-" : dir.Write("sites.csv", c.bytes);
+    const Result r = RunTool({"template", templateFile, "--csv", csv, "-o", out.string()}, c.onStandardInput ? c.bytes : "");
+    EXPECT_EQ(r.code, ExitOk) << r.err;
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(FileText((out / "site.ini").string()), site);
+    EXPECT_EQ(FileText((out / "DO16_Дача_0000000000A4.ini").string()), masked);
+  }
+  EXPECT_EQ(RunTool({"template", "-", "--csv", "-", "-o", out.string()}).code, ExitUsage);
+}
+
+// A file already in the folder is left as it was unless --force is given;
+// the other sites are still written.
+TEST_F(CliTemplate, ReplacesAFileThereOnlyWhenForced) {
+  const std::string csv = dir.Write("sites.csv", "file,xo.1\nold.ini,45\nnew.ini,45\n");
+  const std::string old = (out / "old.ini").string();
+  dir.Write("out/old.ini", "kept\r\n");
+  const Result r = RunTool({"template", templateFile, "--csv", csv, "-o", out.string()});
+  EXPECT_EQ(r.code, ExitUnwritable);
+  EXPECT_EQ(r.err, "zhelvincfg-cli: " + csv + ": line 2: file '" + old + "' is there already; --force replaces it\n");
+  EXPECT_EQ(r.out, (out / "new.ini").string() + "\n");
+  EXPECT_EQ(FileText(old), "kept\r\n");
+  const Result forced = RunTool({"template", templateFile, "--csv", csv, "-o", out.string(), "--force"});
+  EXPECT_EQ(forced.code, ExitOk) << forced.err;
+  EXPECT_EQ(FileText(old), FileText((out / "new.ini").string()));
 }
 
 // Names that differ only in letter case are one file on Windows and FAT
@@ -166,7 +246,7 @@ TEST_F(CliTemplate, NamesDifferingOnlyInLetterCaseAreOneFile) {
                                     ",ДАЧА,0000-0000-00A4\n"
                                     "Site2.ini,,\n");
   const Result r = RunTool({"template", templateFile, "--csv", csv, "-o", out.string()});
-  EXPECT_EQ(r.code, ExitUsage);
+  EXPECT_EQ(r.code, ExitBadData);
   EXPECT_EQ(FilesIn(out), (std::vector<std::string>{"DO16_Дача_0000000000A4.ini", "Site.ini", "Site2.ini",
                                                     "Ωmega.ini", "Ёлка.ini", "Склад.ini"}));
   const std::string where = "zhelvincfg-cli: " + csv + ": line ";
@@ -209,14 +289,14 @@ class ActOnFirstLine : public std::streambuf {
 };
 
 // The folder changes while the sites are written (as the second site is
-// refused): the disk unmounted, leaving its empty mount point, or the folder
+// refused for a broken rule): the disk unmounted, leaving its empty mount point, or the folder
 // moved away. The run stops there, and nothing goes where the folder was.
 TEST_F(CliTemplate, StopsWhenTheFolderIsNoLongerTheOneItBegan) {
   const struct {
     const char* name;
     bool emptyFolderLeft;
   } cases[] = {{"unmounted, its mount point left", true}, {"moved away", false}};
-  const std::string csv = dir.Write("sites.csv", "file,ipudp.identifier\na.ini,\nb.ini,xyz\nc.ini,\nd.ini,\n");
+  const std::string csv = dir.Write("sites.csv", "file,ie.1,ip1.1\na.ini,,\nb.ini,1,999.1.1.1\nc.ini,,\nd.ini,,\n");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path away = dir.Path() / "away";
@@ -257,7 +337,7 @@ TEST_F(CliTemplate, FailedWriteLeavesTheOldFile) {
     }
     const std::string csvFaulty = dir.Write("faulty.csv", "file,xo.1\n" + name + ",45\n");
     std::string faulty = tool + " template '" + templateFile + "' --csv '" + csvFaulty + "' -o '" +
-                         (dir.Path() / c.name).string() + "'";
+                         (dir.Path() / c.name).string() + "' --force";
     if (c.fault == test::WriteFault::SizeLimit) faulty = test::UnderSizeLimit(faulty);
     const test::ProgramRun result = test::RunProgram("{ " + faulty + "; } 2>&1; echo \" exit $?\"");
     EXPECT_TRUE(result.out.ends_with(" exit 7\n")) << result.out;
