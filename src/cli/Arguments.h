@@ -28,6 +28,7 @@ struct Arguments {
   bool recursive = false;              // -r, --recursive
   OutputFormat format = OutputFormat::Text;  // --format text|json
   bool checkOnly = false;              // --check
+  bool showSecrets = false;            // --show-secrets
   std::string help;                    // the command's help, for CommandHelp
   std::string error;                   // why the arguments do not fit; empty when they do
 };

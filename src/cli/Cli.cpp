@@ -53,7 +53,7 @@ int RunCli(const std::vector<std::string>& args, const Console& console) {
                         arguments.recursive, arguments.format,
                         arguments.checkOnly, arguments.operands,
                         arguments.noCheck, arguments.csv,
-                        arguments.force};
+                        arguments.force, arguments.showSecrets};
   // An OUT that is no regular file, or write-protected, is refused before any work.
   if (!invocation.output.empty() && invocation.output != StandardOutput && !arguments.command->outputIsFolder)
     if (const int code = CheckOutputFile(invocation.output, console.err); code != ExitOk) return code;

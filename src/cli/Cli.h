@@ -17,6 +17,9 @@ enum ExitCode {
   ExitKey = 6,
   ExitUnwritable = 7,  // the output (standard output or -o OUT) could not be written whole
   ExitUnconfirmed = 8,  // OUT holds the output, but its disk did not confirm the write
+  // check: no rule is broken, but lines of the file are not carried as
+  // written; below ExitRulesBroken when files are ranked (MoreSevere)
+  ExitWarnings = 9,
   ExitBadData = 10,     // template: a line of SITES.csv is wrong, not the command line
 };
 

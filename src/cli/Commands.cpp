@@ -31,8 +31,9 @@ constexpr std::string_view UsageHead = TrLater(
     "as the configurator's open dialog offers them; with -r those of its\n"
     "subfolders too. Each file gets one line, \"FILE<TAB>STATUS\" and the\n"
     "command's fields, a file that fails among them; one FILE that is no folder\n"
-    "is printed as the command describes. STATUS is ok, broken (check), differs\n"
-    "(normalize --check), unreadable (3), signature (4), size (5) or key (6).\n"
+    "is printed as the command describes. STATUS is ok, broken or warnings\n"
+    "(check), differs (normalize --check), unreadable (3), signature (4), size (5)\n"
+    "or key (6).\n"
     "\n"
     "Commands:\n");
 
@@ -66,6 +67,8 @@ constexpr std::string_view UsageTail = TrLater(
     "  --format FORMAT  text (the default) or json: one JSON object per file, one\n"
     "                   line each (JSON Lines), its fields described in\n"
     "                   zhelvincfg-cli(1).\n"
+    "  --show-secrets   diff shows the passwords and file keys as they are, not as\n"
+    "                   asterisks.\n"
     "  --               Everything after it is a FILE, even when it starts with \"-\".\n"
     "\n"
     "An option without its value (\"--key=\", an empty OUT), \"-\" as both files\n"
@@ -82,11 +85,13 @@ constexpr std::string_view UsageTail = TrLater(
     "standard output (a full disk) or OUT (not a regular file, write-protected, a\n"
     "full disk, a file-size limit, a file template would replace without\n"
     "--force), OUT then left as it was; 8 OUT holds the output, but its disk did\n"
-    "not confirm the write (check the disk); 10 (template) a line of SITES.csv is\n"
-    "wrong. A key file that is not a regular file or has a longer first line than\n"
-    "4096 bytes exits 3. Over several files the exit code is the highest of the\n"
-    "files' codes: 0 when every file is fine, 1 when a file breaks a rule (or is\n"
-    "not as saved) and every file was read, 3 to 6 when a file was not read.\n"
+    "not confirm the write (check the disk); 9 (check) no rule is broken, but\n"
+    "lines of the file are not carried as written; 10 (template) a line of\n"
+    "SITES.csv is wrong. A key file that is not a regular file or has a longer\n"
+    "first line than 4096 bytes exits 3. Over several files the exit code is the\n"
+    "highest of the files' codes, 9 counting above 0 only: 0 when every file is\n"
+    "fine, 9 when a file has warnings, 1 when a file breaks a rule (or is not as\n"
+    "saved) and every file was read, 3 to 6 when a file was not read.\n"
     "Errors are written to standard error in UTF-8.\n");
 
 }  // namespace
@@ -145,10 +150,19 @@ const std::vector<Command> Commands = {
          "                   then tells so: \"Текст\", \"offset N\", \"the text ends at a\n"
          "                   NUL byte at offset N; the rest is not read\" and a\n"
          "                   recommendation, N counting the file's bytes from 0 (the\n"
-         "                   deciphered text's for an enciphered file). Exits 1 when a\n"
-         "                   rule is broken or the text ends at a NUL byte, else 0.\n"
-         "                   Over several files the field after the status is the\n"
-         "                   number of those lines.\n"),
+         "                   deciphered text's for an enciphered file). Every line of\n"
+         "                   the file that the configurator does not carry as written\n"
+         "                   (a number out of range, a command it does not know, the\n"
+         "                   rest of a line after a command, a command whose values do\n"
+         "                   not fit, an instance set again further down, a list of\n"
+         "                   more than 16 numbers) is a warning, listed before the\n"
+         "                   rules: the page, \"line N\", why, and what saving writes\n"
+         "                   instead; passwords and file keys show as asterisks. Exits\n"
+         "                   1 when a rule is broken or the text ends at a NUL byte,\n"
+         "                   else 9 when there is a warning (status warnings), else 0;\n"
+         "                   a file with warnings only is read like any other. Over\n"
+         "                   several files the field after the status is the number\n"
+         "                   of those lines.\n"),
      .files = 1, .takesKey = true, .takesOutput = false, .needsOutput = false, .takesPanel = false,
      .takesMany = true, .takesFormat = true, .run = RunCheck},
     {.name = "sheet",
@@ -166,20 +180,27 @@ const std::vector<Command> Commands = {
     {.name = "diff",
      .summary = TrLater("Lists the settings in which the configurations of FILE_A and FILE_B differ."),
      .usage = TrLater(
-         "  diff [--format json] [--key KEY] FILE_A FILE_B\n"
+         "  diff [--format json] [--show-secrets] [--key KEY] FILE_A FILE_B\n"
          "                   Open both files as normalize does (with the same key) and\n"
          "                   print every setting in which the configurations, as saved,\n"
          "                   differ, one line each in UTF-8: the page, the item (as\n"
          "                   check names it), the line of FILE_A and the line of\n"
-         "                   FILE_B, separated by TABs; file keys show as asterisks.\n"
-         "                   Exits 0 when they are the same configuration, 1 when they\n"
-         "                   differ. A FILE that is a folder stands for the config.ini\n"
+         "                   FILE_B, separated by TABs. Before them, every line of\n"
+         "                   either file that the configurator does not carry as\n"
+         "                   written (the lines check warns of): the page, \"line N of\n"
+         "                   FILE: why\", the line as it stands on its file's side and\n"
+         "                   on the other what the other file's configuration writes\n"
+         "                   for it (nothing for a line of no command). Passwords and\n"
+         "                   file keys show as asterisks, a changed one as a changed\n"
+         "                   line; --show-secrets shows them as they are. Exits 0 when\n"
+         "                   nothing is listed, 1 otherwise.\n"
+         "                   A FILE that is a folder stands for the config.ini\n"
          "                   in it: the folder of a history entry, as history prints\n"
          "                   it, for the configuration that was on the panel's disk\n"
          "                   before that write; the configuration written then is the\n"
          "                   entry's written.ini.\n"),
      .files = 2, .takesKey = true, .takesOutput = false, .needsOutput = false, .takesPanel = false,
-     .takesFormat = true, .run = RunDiff},
+     .takesFormat = true, .takesShowSecrets = true, .run = RunDiff},
     {.name = "history",
      .summary = TrLater("Lists the device writes kept in the history, newest first, one line each: the time, the "
                         "panel, the alias and identifier before the write, those written, the number of changes and "

@@ -30,6 +30,7 @@ struct Command {
   bool takesMany = false;
   bool takesFormat = false;  // --format text|json
   bool takesCheck = false;   // --check: report whether each file is as saved, write nothing
+  bool takesShowSecrets = false;  // --show-secrets: values the pages mask shown as they are
   CommandFunction* run;
   // Scripted edits: what follows the FILEs, one or more of it ("ITEM",
   // "ITEM=VALUE"); empty when nothing may.

@@ -10,6 +10,7 @@
 #include "cli/OpenConfig.h"
 #include "cli/Translate.h"
 #include "cli/Utf8.h"
+#include "format/ConfigDiff.h"
 #include "format/CryptoContainer.h"
 #include "format/FileRead.h"
 #include "format/TextHelpers.h"
@@ -50,8 +51,30 @@ FileFindings ExamineInfo(const std::string& file, const Invocation&, const Conso
   return findings;
 }
 
-// Every broken rule, after a line for a text cut short at a NUL byte: the
-// rules judge only what was read.
+// The lines of the file its configuration does not carry as written, each a
+// warning: the page, "line N", why, and what saving writes instead.
+Json ListLinesNotTaken(const OpenedConfig& opened, std::string& text) {
+  Json warnings = Json::array();
+  for (const ConfigDifference& line : LinesNotTaken(opened.notes, 1, opened.document.Config())) {
+    const std::string page = Cp1251ToUtf8(line.page);
+    const std::string reason = Cp1251ToUtf8(ReadNoteReason(line.kind));
+    const std::string own = Cp1251ToUtf8(line.before);
+    const std::string written = Cp1251ToUtf8(line.after);
+    const std::string instead = line.item.empty() ? Fill(Tr("the line \"%1\" is not saved"), {own})
+                                                  : Fill(Tr("the line \"%1\" is saved as \"%2\""), {own, written});
+    text += page + '\t' + Fill(Tr("line %1"), {std::to_string(line.line)}) + '\t' + reason + '\t' + instead + '\n';
+    warnings.push_back({{"page", page},
+                        {"line", line.line},
+                        {"item", line.item},
+                        {"text", own},
+                        {"reason", ReadNoteWord(line.kind)},
+                        {"saved", line.item.empty() ? Json() : Json(written)}});
+  }
+  return warnings;
+}
+
+// Every broken rule, after a line for a text cut short at a NUL byte and the
+// warnings of lines not carried as written: the rules judge only what was read.
 FileFindings ExamineRules(const std::string& file, const Invocation& invocation, const Console& console) {
   FileFindings findings;
   OpenedConfig opened;
@@ -61,6 +84,7 @@ FileFindings ExamineRules(const std::string& file, const Invocation& invocation,
   if (const auto offset = opened.endingNul)
     findings.text += std::string("Текст\t") + Fill(Tr("offset %1"), {std::to_string(*offset)}) + '\t' +
                      EndingNulText(*offset) + '\t' + Tr(EndingNulAdvice) + '\n';
+  Json warnings = ListLinesNotTaken(opened, findings.text);
   const std::vector<BrokenRule> broken = ListBrokenRules(opened.document.SavedForm());
   for (const BrokenRule& rule : broken) {
     const std::string page = Cp1251ToUtf8(rule.page);
@@ -69,10 +93,12 @@ FileFindings ExamineRules(const std::string& file, const Invocation& invocation,
     findings.text += page + '\t' + rule.item + '\t' + error + '\t' + recommendation + '\n';
     rules.push_back({{"page", page}, {"item", rule.item}, {"error", error}, {"recommendation", recommendation}});
   }
-  const std::size_t lines = broken.size() + (opened.endingNul ? 1 : 0);
-  findings.code = lines == 0 ? ExitOk : ExitRulesBroken;
-  findings.fields = {std::to_string(lines)};
-  findings.json = {{"nul_offset", opened.endingNul ? Json(*opened.endingNul) : Json()}, {"rules", std::move(rules)}};
+  const std::size_t errors = broken.size() + (opened.endingNul ? 1 : 0);
+  findings.code = errors != 0 ? ExitRulesBroken : warnings.empty() ? ExitOk : ExitWarnings;
+  findings.fields = {std::to_string(errors + warnings.size())};
+  findings.json = {{"nul_offset", opened.endingNul ? Json(*opened.endingNul) : Json()},
+                   {"warnings", std::move(warnings)},
+                   {"rules", std::move(rules)}};
   return findings;
 }
 
@@ -89,7 +115,7 @@ FileFindings ExamineSavedForm(const std::string& file, const Invocation& invocat
 
 const FileExamination Info{.examine = ExamineInfo, .words = {"ok", "ok"}, .jsonFields = {"name", "identifier"}};
 const FileExamination Rules{
-    .examine = ExamineRules, .words = {"ok", "broken"}, .jsonFields = {"nul_offset", "rules"}};
+    .examine = ExamineRules, .words = {"ok", "broken"}, .jsonFields = {"nul_offset", "warnings", "rules"}};
 const FileExamination SavedForm{
     .examine = ExamineSavedForm, .words = {"ok", "differs"}, .jsonFields = {}, .alwaysListed = true};
 
@@ -119,8 +145,9 @@ int RunInfo(const Invocation& invocation, const Console& console, std::ostream& 
   return ExamineEach(invocation, console, out, Info);
 }
 
-// Lists every broken rule (and a text cut short at a NUL byte) of each file;
-// ExitRulesBroken when any.
+// Lists every broken rule (and a text cut short at a NUL byte) of each file,
+// ExitRulesBroken when any; else ExitWarnings when lines of the file are not
+// carried as written, listed as warnings before the rules.
 int RunCheck(const Invocation& invocation, const Console& console, std::ostream& out) {
   return ExamineEach(invocation, console, out, Rules);
 }

@@ -87,6 +87,7 @@ std::vector<Examined> ExamineAll(const std::vector<WalkedFile>& files, const Inv
 std::string_view StatusOf(int code, const StatusWords& words) {
   if (code == ExitOk) return words.ok;
   if (code == ExitRulesBroken) return words.finding;
+  if (code == ExitWarnings) return "warnings";
   const auto failure = std::find_if(FailureStatus.begin(), FailureStatus.end(),
                                     [code](const auto& status) { return status.first == code; });
   return failure == FailureStatus.end() ? "error" : failure->second;
@@ -102,7 +103,7 @@ int ExamineEach(const Invocation& invocation, const Console& console, std::ostre
     const std::string& file = files[i].path;
     const FileFindings& findings = examined[i].findings;
     console.err << examined[i].errors;
-    worst = std::max(worst, findings.code);
+    if (MoreSevere(findings.code, worst)) worst = findings.code;
     if (invocation.format == OutputFormat::Json)
       WriteJson(file, findings, examination, out);
     else if (listed)
@@ -111,6 +112,11 @@ int ExamineEach(const Invocation& invocation, const Console& console, std::ostre
       out << findings.text;
   }
   return worst;
+}
+
+bool MoreSevere(int code, int than) {
+  const auto rank = [](int c) { return c == ExitWarnings ? 1 : c == ExitOk ? 0 : c + 1; };
+  return rank(code) > rank(than);
 }
 
 void WriteJsonLine(const nlohmann::ordered_json& object, std::ostream& out) {

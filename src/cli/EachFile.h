@@ -19,9 +19,13 @@ struct StatusWords {
   std::string_view finding;  // ExitRulesBroken: what the command found
 };
 
-// ok or finding, or for a file not read: unreadable (3), signature (4), size
-// (5) or key (6).
+// ok or finding, warnings (9), or for a file not read: unreadable (3),
+// signature (4), size (5) or key (6).
 std::string_view StatusOf(int code, const StatusWords& words);
+
+// Whether a file's exit code tells of something worse than another's: by
+// their numbers, but warnings only above ExitOk.
+bool MoreSevere(int code, int than);
 
 // What the command found in one file. A file not read has its exit code and nothing else.
 struct FileFindings {
@@ -43,8 +47,8 @@ struct FileExamination {
 // Examines every file the FILEs name (see WalkFiles) and prints each: as a
 // JSON object on a line of its own under --format json; as a line "FILE<TAB>
 // STATUS<TAB>fields" when several FILEs or a folder were given (or always,
-// with alwaysListed); else as the command's own text. Returns the highest
-// exit code of the files, ExitOk for none.
+// with alwaysListed); else as the command's own text. Returns the most
+// severe exit code of the files (MoreSevere), ExitOk for none.
 int ExamineEach(const Invocation& invocation, const Console& console, std::ostream& out,
                 const FileExamination& examination);
 

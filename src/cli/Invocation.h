@@ -21,6 +21,7 @@ struct Invocation {
   bool noCheck = false;               // --no-check
   std::string csv;                    // template --csv SITES.csv; "-" for standard input
   bool force = false;                 // template --force: replace files already there
+  bool showSecrets = false;           // diff --show-secrets
 };
 
 // The OUT that stands for standard output: "-o -".

@@ -53,9 +53,13 @@ class CommandReader {
   // The last list read had all 16 positions, a comma after the last: the
   // main loop skips whatever follows on the line.
   bool ListFull() const { return listFull_; }
+  // Whether the number parameter (1 or 2) stood in the text: one left out
+  // (an end of line, a dot) reads as 0.
+  bool NumberGiven(int p) const { return given_[static_cast<std::size_t>(p)]; }
 
   bool ReadParameters() {
     listFull_ = false;
+    given_ = {};
     const TParamImage& row = CommandTable[scratch_.GetIndex()];
     bool ok = false;
     switch (row.param1.kind) {
@@ -87,6 +91,7 @@ class CommandReader {
     Next(false);
     if (Is(LK_Number)) {
       scratch_.SetValue(1, lexeme_.value);
+      given_[1] = true;
     } else if (Is(LK_EndOfLine)) {
       scratch_.SetValue(1, 0);
     } else if (Is(LK_Dot) || Is(LK_Comma)) {
@@ -173,9 +178,14 @@ class CommandReader {
     }
     if (!Is(LK_Dot)) return Fail();
     Next(false);
-    if (Is(LK_Number)) scratch_.SetValue(2, lexeme_.value);
-    else if (Is(LK_EndOfLine)) scratch_.SetValue(2, 0);
-    else return Fail();
+    if (Is(LK_Number)) {
+      scratch_.SetValue(2, lexeme_.value);
+      given_[2] = true;
+    } else if (Is(LK_EndOfLine)) {
+      scratch_.SetValue(2, 0);
+    } else {
+      return Fail();
+    }
     return true;
   }
 
@@ -197,6 +207,7 @@ class CommandReader {
   T_Command& scratch_;
   TLexema lexeme_;
   bool listFull_ = false;
+  std::array<bool, 3> given_{};
 };
 
 // Collects the free text in front of the first command.
@@ -237,13 +248,14 @@ bool OutOfRange(const TParamInfo& info, std::int32_t value) {
   return info.kind == PK_Number && info.min >= 0 && (value < info.min || value > info.max);
 }
 
-// A number of the read command that StoreCommand replaces by another, its
-// default (some defaults lie below their minimum: those stay).
-bool TakesDefault(const T_Command& scratch) {
+// A number written in the text that StoreCommand replaces by another, its
+// default (some defaults lie below their minimum: those stay). A number left
+// out takes the default as the writer means it ("lm4-2" for a delay out of range).
+bool TakesDefault(const T_Command& scratch, const CommandReader& reader) {
   const TParamImage& image = CommandTable[scratch.GetIndex()];
   for (int p = 1; p <= 2; ++p) {
     const TParamInfo& info = image.Param(p);
-    if (OutOfRange(info, scratch.GetValue(p)) && scratch.GetValue(p) != info.def) return true;
+    if (reader.NumberGiven(p) && OutOfRange(info, scratch.GetValue(p)) && scratch.GetValue(p) != info.def) return true;
   }
   return false;
 }
@@ -349,7 +361,7 @@ void ReadConfig(TLexPipe& lexer, T_Command_DEVICE& target, std::vector<ReadNote>
       continue;
     }
     if (notes != nullptr) {
-      if (TakesDefault(scratch)) taker.Note(line, ReadNoteKind::Default, row, number);
+      if (TakesDefault(scratch, reader)) taker.Note(line, ReadNoteKind::Default, row, number);
       if (const auto earlier = stored.Replace(row, number, line))
         taker.Note(*earlier, ReadNoteKind::Repeated, row, number);
     }

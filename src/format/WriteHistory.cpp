@@ -18,10 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The configuration of an entry's file; the factory defaults when it cannot be read.
-T_Command_DEVICE ReadEntryFile(const fs::path& folder, std::string_view name) {
-  const FileRead read = ReadPlainFile(TextOfPath(folder / name));
-  return ReadConfigText(read.status == FileReadStatus::Read ? read.bytes : std::string());
+// The bytes of an entry's file; none when it cannot be read.
+std::string ReadEntryBytes(const fs::path& folder, std::string_view name) {
+  FileRead read = ReadPlainFile(TextOfPath(folder / name));
+  return read.status == FileReadStatus::Read ? std::move(read.bytes) : std::string();
 }
 
 // The identifier as the IP/UDP page shows it: 0000-0000-12AB.
@@ -117,11 +117,13 @@ std::vector<HistoryEntry> ListHistory(const fs::path& root, std::string_view pan
   std::vector<HistoryEntry> entries;
   for (const fs::path& panelFolder : panels)
     for (const fs::path& folder : EntryFolders(panelFolder)) {
-      const T_Command_DEVICE old = ReadEntryFile(folder, HistoryOldConfig);
-      const T_Command_DEVICE written = ReadEntryFile(folder, HistoryWritten);
+      const std::string oldText = ReadEntryBytes(folder, HistoryOldConfig);
+      const T_Command_DEVICE old = ReadConfigText(oldText);
+      const T_Command_DEVICE written = ReadConfigText(ReadEntryBytes(folder, HistoryWritten));
+      // The write changed the lines of the old text it did not carry too.
       entries.push_back({TextOfPath(panelFolder.filename()), TextOfPath(folder.filename()), folder, old.Text(R_oa, 0, 1),
                          ShownIdentifierUpper(old), written.Text(R_oa, 0, 1),
-                         ShownIdentifierUpper(written), CompareAsSaved(old, written).size()});
+                         ShownIdentifierUpper(written), CompareWithText(oldText, written).size()});
     }
   std::stable_sort(entries.begin(), entries.end(), [](const HistoryEntry& a, const HistoryEntry& b) {
     return a.time != b.time ? a.time > b.time : a.panel < b.panel;

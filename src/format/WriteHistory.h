@@ -66,7 +66,7 @@ struct HistoryEntry {
   std::string identifier;         // its "gi" as the IP/UDP page shows it (0000-0000-12AB)
   std::string writtenAlias;       // "oa" of the configuration written
   std::string writtenIdentifier;  // its "gi", grouped
-  std::size_t changes = 0;        // the items in which the two differ as saved
+  std::size_t changes = 0;        // the items in which the two differ as saved, and the old lines not carried
 };
 
 // The entries of every panel, or of the one named, newest first. Entry

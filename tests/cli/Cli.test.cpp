@@ -251,7 +251,7 @@ TEST(Cli, HelpDescribesCommandsKeyAndExitCodes) {
                            "the rest is not read", "sheet [--key KEY] FILE -o OUT.pdf", "OUT then left as it was",
                            "refused with exit code 7", "history [--panel ID]", "a folder of the history cannot be read",
                            "A FILE that is a folder stands for the config.ini",
-                           "(normalize --check) a file is not as saved", "10 (template) a line of SITES.csv is\nwrong"})
+                           "(normalize --check) a file is not as saved", "10 (template) a line of\nSITES.csv is wrong"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 

@@ -153,7 +153,7 @@ TEST(CliCompletion, BashCompletesCommandsOptionsValuesAndConfigurationFiles) {
       {"zhelvincfg-cli ch", "check"},
       {"zhelvincfg-cli check --f", "--format"},
       {"zhelvincfg-cli check --format ''", "json text"},
-      {"zhelvincfg-cli diff --", "--format --help --key --key-file"},
+      {"zhelvincfg-cli diff --", "--format --help --key --key-file --show-secrets"},
       {"zhelvincfg-cli check -r ''", "B.GSM a.ini c.Cry sites"},
       {"zhelvincfg-cli history --panel ''", ""},
       {"zhelvincfg-cli set --", "--help --key --key-file --no-check"},

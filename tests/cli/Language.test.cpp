@@ -64,7 +64,7 @@ bool IsWordChar(char c) { return IsLatinLetter(c) || (c >= '0' && c <= '9') || c
 const std::set<std::string, std::less<>> LatinNames = {
     "zhelvincfg", "normalize", "info", "check", "sheet", "diff", "history", "get", "set", "template",
     "config", "written", "unknown", "sm", "ci", "dn", "ds", "ks", "lm", "value", "Windows", "Qt",
-    "ok", "broken", "differs", "unreadable", "signature", "size", "key", "text", "json", "file"};
+    "ok", "broken", "warnings", "differs", "unreadable", "signature", "size", "key", "text", "json", "file"};
 
 // The Latin words of a Russian text that are none of those names: English left untranslated.
 std::vector<std::string> EnglishWords(std::string_view text) {

@@ -180,7 +180,7 @@ TEST_F(ManyFiles, JsonLinesParseBackWithStableFields) {
   for (const Json& object : objects) {
     std::vector<std::string> keys;
     for (const auto& item : object.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"file", "status", "exit", "nul_offset", "rules"})) << object;
+    EXPECT_EQ(keys, (std::vector<std::string>{"file", "status", "exit", "nul_offset", "warnings", "rules"})) << object;
   }
   const Json& good = objects[0];
   EXPECT_EQ(good["file"], Path("a.ini"));

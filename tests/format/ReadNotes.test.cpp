@@ -35,7 +35,6 @@ TEST(ReadNotes, TellEveryLineNotTakenAsWritten) {
   const Case cases[] = {
       {"above the range", "xo-90\r\nlm3-2.999   \r\n", {{2, "lm3-2.999", ReadNoteKind::Default, R_lm, 3}}},
       {"below the range", "lm4-2.0\r\n", {{1, "lm4-2.0", ReadNoteKind::Default, R_lm, 4}}},
-      {"an empty number", "xo-\r\n", {{1, "xo-", ReadNoteKind::Default, R_xo, 0}}},
       {"an unknown command", "xo-90\r\nqq7-1.5\r\n", {{2, "qq7-1.5", ReadNoteKind::Unknown, 0, 0}}},
       {"an instance out of range", "lm17-2.90\r\n", {{1, "lm17-2.90", ReadNoteKind::Unknown, 0, 0}}},
       {"a text cut at a blank", "oa-My device\r\n", {{1, "oa-My device", ReadNoteKind::Cut, R_oa, 0}}},
@@ -57,6 +56,7 @@ TEST(ReadNotes, TellEveryLineNotTakenAsWritten) {
       {"comments and blanks", "; a comment\r\n\r\n   \r\nxo-90 ; why\r\n", {}},
       {"a command without parameters", "fe\r\n", {}},
       {"a default below the minimum", "rm3-0.90\r\n", {}},
+      {"numbers left out", "xo-\r\nlm4-2\r\ncm-1.\r\n", {}},
       {"sixteen numbers", "zn2-1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,\r\n", {}},
       {"lone line ends", "xo-90\rqq\nla1-a\r\n", {{2, "qq", ReadNoteKind::Unknown, 0, 0}}},
   };

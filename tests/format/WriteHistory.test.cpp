@@ -86,7 +86,8 @@ TEST(WriteHistory, EachWriteIsKeptByteForByteNewestFirst) {
   ASSERT_TRUE(a.kept) << a.error;
   // A second write in the same second gets an entry of its own.
   const HistoryKeep b = KeepInHistory(dir.Path(), "0000000012AB", "2026-12-16_10-00-00",
-                                      {{HistoryOldConfig, "oa-New\r\ngi-12ab\r\n"}}, "oa-Newer\r\ngi-12ab\r\nxo-120\r\n");
+                                      {{HistoryOldConfig, "oa-New\r\ngi-12ab\r\nqq7-1\r\n"}},
+                                      "oa-Newer\r\ngi-12ab\r\nxo-120\r\n");
   ASSERT_TRUE(b.kept) << b.error;
   EXPECT_EQ(b.folder.filename(), "2026-12-16_10-00-00-2");
   EXPECT_EQ(FileBytes(a.folder / "config.ini"), first);
@@ -100,7 +101,7 @@ TEST(WriteHistory, EachWriteIsKeptByteForByteNewestFirst) {
   EXPECT_EQ(entries[0].alias, "New");
   EXPECT_EQ(entries[0].writtenAlias, "Newer");
   EXPECT_EQ(entries[0].identifier, "0000-0000-12AB");
-  EXPECT_EQ(entries[0].changes, 2u);  // the alias and the exit delay
+  EXPECT_EQ(entries[0].changes, 3u);  // the line not known, the alias and the exit delay
   EXPECT_EQ(entries[1].folder, a.folder);
   EXPECT_EQ(ListHistory(dir.Path(), "0000000012AB").size(), 2u);
   EXPECT_TRUE(ListHistory(dir.Path(), "unknown").empty());
