@@ -67,6 +67,23 @@ void ReadText(benchmark::State& state, const std::string& text) {
 void BM_ReadConfig_FactoryDefaults(benchmark::State& state) { ReadText(state, FactoryDefaultText()); }
 void BM_ReadConfig_1MB(benchmark::State& state) { ReadText(state, LargeText()); }
 
+// The reader with its report of the lines not taken as written, over a text
+// with a line of free text after every configuration.
+void BM_ReadConfigWithNotes_1MB(benchmark::State& state) {
+  const std::string text = LargeText();
+  TLexPipe lexer;
+  T_Command_DEVICE config;
+  std::vector<ReadNote> notes;
+  for (auto _ : state) {
+    notes.clear();
+    config.SetDefaults();
+    lexer.SetSource(text);
+    ReadConfig(lexer, config, &notes);
+    benchmark::DoNotOptimize(notes);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
 void BM_WriteConfig(benchmark::State& state) {
   T_Command_DEVICE config;
   config.SetDefaults();
@@ -97,6 +114,7 @@ void BM_OpenThenWrite_Typical(benchmark::State& state) {
 
 BENCHMARK(BM_ReadConfig_FactoryDefaults);
 BENCHMARK(BM_ReadConfig_1MB);
+BENCHMARK(BM_ReadConfigWithNotes_1MB);
 BENCHMARK(BM_WriteConfig);
 BENCHMARK(BM_OpenThenWrite_Typical);
 

@@ -4,6 +4,7 @@
 // dots, the file holds them with commas.)
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "format/TextBuffer.h"
 
@@ -12,7 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // One lexer and one configuration for every input, as the window keeps them.
   static TLexPipe lexer;
   static T_Command_DEVICE config;
-  LoadConfigText(lexer, ToTextBuffer({reinterpret_cast<const char*>(data), size}), config, {});
+  // With the reader's report of the lines it does not take as written.
+  std::vector<ReadNote> notes;
+  LoadConfigText(lexer, ToTextBuffer({reinterpret_cast<const char*>(data), size}), config, {}, &notes);
   WriteConfigText(config);
   return 0;
 }

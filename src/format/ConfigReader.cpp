@@ -1,11 +1,11 @@
 #include "format/ConfigReader.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
-#include <cstdint>
-#include <string_view>
 
 #include "format/ReadNotes.h"
 #include "format/ShownForms.h"
@@ -255,14 +255,17 @@ bool TakesDefault(const T_Command& scratch, const CommandReader& reader) {
   const TParamImage& image = CommandTable[scratch.GetIndex()];
   for (int p = 1; p <= 2; ++p) {
     const TParamInfo& info = image.Param(p);
-    if (reader.NumberGiven(p) && OutOfRange(info, scratch.GetValue(p)) && scratch.GetValue(p) != info.def) return true;
+    const std::int32_t value = scratch.GetValue(p);
+    if (reader.NumberGiven(p) && OutOfRange(info, value) && value != info.def) return true;
   }
   return false;
 }
 
 // A command with no parameters ("fe") carries nothing: its reading always
 // fails, and it is taken all the same.
-bool HasParameters(int row) { return CommandTable[row].param1.kind != PK_None || CommandTable[row].param2.kind != PK_None; }
+bool HasParameters(int row) {
+  return CommandTable[row].param1.kind != PK_None || CommandTable[row].param2.kind != PK_None;
+}
 
 // The line each instance was last stored from in one reading, to tell of
 // a line that a later one overrides.
@@ -270,6 +273,7 @@ class StoredLines {
  public:
   // The line that stored the instance before, if one did.
   std::optional<std::size_t> Replace(int row, int number, std::size_t line) {
+    if (static_cast<std::size_t>(number) >= MaxInstances) return std::nullopt;
     const std::size_t at = static_cast<std::size_t>(row) * MaxInstances + static_cast<std::size_t>(number);
     if (lines_.empty()) lines_.assign(static_cast<std::size_t>(CommandCount) * MaxInstances, None);
     const std::size_t before = std::exchange(lines_[at], line);

@@ -213,6 +213,20 @@ class HistoryDialogTest : public QObject {
     QCOMPARE(fixture_->window->MainConfig().Text(R_oa, 0, 1), std::string("Склад"_w));
   }
 
+  // A line the panel held that the program does not carry is shown too, and
+  // the old password masked: the comparison is never "no difference" then.
+  void compare_shows_the_lines_not_carried() {
+    const std::string old = Text("Склад"_w) + "qq7-1.5\r\n";
+    Keep("0000000012AB", "2026-12-18_08-00-00", old, Text("Склад"_w));
+    QStringList rows;
+    QStringList buttons;
+    fixture_->runner.Then(ChooseEntry(QStringLiteral("18.12.2026 08:00:00"), "B_CompareEntry"));
+    fixture_->runner.Then(ReadComparisonAndButtons(rows, buttons));
+    fixture_->runner.Then(Press("B_Close"));
+    fixture_->window->B_HistoryClick();
+    QCOMPARE(rows, QStringList{"Текст|строка 175: строка не известна программе и не прочитана|qq7-1.5|строки нет"});
+  }
+
  private:
   void Keep(const std::string& panel, const std::string& time, const std::string& old, const std::string& written) {
     const HistoryKeep keep = KeepInHistory(platform::NativePath(platform::WriteHistoryFolder()), panel, time,
