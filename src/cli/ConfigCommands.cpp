@@ -31,7 +31,7 @@ FileFindings ExamineInfo(const std::string& file, const Invocation&, const Conso
   std::string identifier;
   if (IsEncipheredFileName(file)) {
     const FileRead read = ReadFileStart(file, CryptoReadLimit);
-    if ((findings.code = ExitOfRead(file, read.status, console.err)) != ExitOk) return findings;
+    if ((findings.code = ExitOfRead(file, read.status, read.error, console.err)) != ExitOk) return findings;
     if ((findings.code = ExitOfContainerForm(file, read.bytes, console.err)) != ExitOk) return findings;
     CryptoHeader header = ReadCryptoHeader(read.bytes);
     name = std::move(header.deviceName);

@@ -1,5 +1,6 @@
 #include "cli/KeySource.h"
 
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <string_view>
@@ -46,11 +47,12 @@ FileRead ReadKeyFile(const std::string& file, std::istream& in) {
   return FirstLine(read.bytes);
 }
 
-int ReportKeyFile(const std::string& file, FileReadStatus status, std::ostream& err) {
+int ReportKeyFile(const std::string& file, const FileRead& read, std::ostream& err) {
   err << "zhelvincfg-cli: " << Fill(Tr("cannot read key file '%1'"), {file});
-  if (status == FileReadStatus::NotRegularFile)
+  if (read.status == FileReadStatus::Unreadable && read.error != 0) err << ": " << std::strerror(read.error);
+  if (read.status == FileReadStatus::NotRegularFile)
     err << ": " << Tr("not a regular file (a folder, FIFO, socket or device)");
-  if (status == FileReadStatus::TooLarge)
+  if (read.status == FileReadStatus::TooLarge)
     err << ": " << Tr("its first line has more than ") << KeyLineLimit
         << Tr(" bytes; the key stands alone on the first line");
   err << '\n';
@@ -65,7 +67,7 @@ int ResolveKey(const Arguments& arguments, const Console& console, std::string& 
   std::optional<std::string> typed = arguments.key;
   if (!typed && arguments.keyFile) {
     const FileRead read = ReadKeyFile(*arguments.keyFile, console.in);
-    if (read.status != FileReadStatus::Read) return ReportKeyFile(*arguments.keyFile, read.status, console.err);
+    if (read.status != FileReadStatus::Read) return ReportKeyFile(*arguments.keyFile, read, console.err);
     typed = TextInUtf8(read.bytes);  // in the encoding its bytes show
   }
   if (!typed) typed = console.environmentKey;

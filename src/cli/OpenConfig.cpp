@@ -1,6 +1,7 @@
 #include "cli/OpenConfig.h"
 
 #include <array>
+#include <cstring>
 #include <istream>
 #include <ostream>
 
@@ -18,14 +19,23 @@ namespace {
 // Exit code of every result of the decipherment, by result code.
 constexpr std::array<ExitCode, 5> ExitOfResult = {ExitOk, ExitSignature, ExitSize, ExitKey, ExitKey};
 
+// What the window says of a file it does not open, in the tool's words: the
+// Russian of each is the window's own text, so that a run speaks one language.
+constexpr const char* SignatureError = TrLater(
+    "the configuration file's check signature is wrong: the file is not one of the \"Zhelvin\" 8 GSM/IP panel");
+constexpr const char* SizeError = TrLater("the configuration file's size is wrong: the file is not right");
+constexpr const char* CheckSource = TrLater("check the source of the file");
+constexpr const char* WrongKeyNote = TrLater("(the current key is wrong)");
+constexpr const char* TooLargeAdvice =
+    TrLater("the file is larger than 1 MB and cannot be a configuration file: check that it is the file meant");
+
 int ReportCryptoFailure(const std::string& file, CryLoadResult result, std::ostream& err) {
   err << "zhelvincfg-cli: " << file << ": ";
-  if (const auto error = CryptoErrorOf(result)) {
-    err << Cp1251ToUtf8(error->error) << '\n' << Cp1251ToUtf8(error->recommendation) << '\n';
-  } else if (result == CryKeyTooShort) {
-    err << Tr("the file is enciphered: give its key with --key KEY") << '\n';
-  } else {
-    err << Cp1251ToUtf8(CryptoWrongKeyNote()) << '\n' << Tr("wrong key or damaged file") << '\n';
+  switch (result) {
+    case CrySignature: err << Tr(SignatureError) << '\n' << Tr(CheckSource) << '\n'; break;
+    case CrySize: err << Tr(SizeError) << '\n' << Tr(CheckSource) << '\n'; break;
+    case CryKeyTooShort: err << Tr("the file is enciphered: give its key with --key KEY") << '\n'; break;
+    default: err << Tr(WrongKeyNote) << '\n' << Tr("wrong key or damaged file") << '\n';
   }
   return ExitOfResult[result];
 }
@@ -57,7 +67,7 @@ int OpenConfigFile(const std::string& file, const std::string& key, std::istream
   OpenResult result = file == StandardInput ? opened.document.OpenRead(file, ReadStandardInput(in), key, prompt)
                                             : opened.document.Open(file, key, prompt);
   if (result.status == OpenStatus::NotDeciphered) return ReportCryptoFailure(file, result.decipherment, err);
-  if (const int code = ExitOfRead(file, ReadStatusOf(result.status), err); code != ExitOk) return code;
+  if (const int code = ExitOfRead(file, ReadStatusOf(result.status), result.readError, err); code != ExitOk) return code;
   if (result.endingNul) opened.endingNul = OffsetInBytes(result.text, *result.endingNul);
   opened.text = std::move(result.text);
   opened.notes = std::move(result.notes);
@@ -84,7 +94,7 @@ FileRead ReadStandardInput(std::istream& in) {
   return read;
 }
 
-int ExitOfRead(const std::string& file, FileReadStatus status, std::ostream& err) {
+int ExitOfRead(const std::string& file, FileReadStatus status, int error, std::ostream& err) {
   switch (status) {
     case FileReadStatus::Read:
       return ExitOk;
@@ -97,12 +107,14 @@ int ExitOfRead(const std::string& file, FileReadStatus status, std::ostream& err
           << Fill(Tr("the file has more than %1 bytes, too many for a configuration"),
                   {std::to_string(PlainFileSizeLimit)})
           << '\n'
-          << Cp1251ToUtf8(PlainFileTooLargeRecommendation()) << '\n';
+          << Tr(TooLargeAdvice) << '\n';
       return ExitSize;
     case FileReadStatus::Unreadable:
       break;
   }
-  err << "zhelvincfg-cli: " << Fill(Tr("cannot read file '%1'"), {file}) << '\n';
+  err << "zhelvincfg-cli: " << Fill(Tr("cannot read file '%1'"), {file});
+  if (error != 0) err << ": " << std::strerror(error);
+  err << '\n';
   return ExitUnreadable;
 }
 

@@ -58,7 +58,8 @@ inline constexpr std::string_view StandardInput = "-";
 FileRead ReadStandardInput(std::istream& in);
 
 // ExitOk for a file that was read; otherwise the exit code, after writing
-// to err why the file was not read.
-int ExitOfRead(const std::string& file, FileReadStatus status, std::ostream& err);
+// to err why the file was not read: for an unreadable one, the system's
+// reason for the errno `error`, when it is not 0.
+int ExitOfRead(const std::string& file, FileReadStatus status, int error, std::ostream& err);
 
 }  // namespace zhelvin::cli

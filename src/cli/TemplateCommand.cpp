@@ -181,7 +181,7 @@ int RunTemplate(const Invocation& invocation, const Console& console, std::ostre
   }
   const FileRead read =
       invocation.csv == StandardInput ? ReadStandardInput(console.in) : ReadPlainFile(invocation.csv);
-  if (const int code = ExitOfRead(invocation.csv, read.status, console.err); code != ExitOk) return code;
+  if (const int code = ExitOfRead(invocation.csv, read.status, read.error, console.err); code != ExitOk) return code;
   const CsvTable table = ParseCsv(read.bytes);
   if (table.unclosedQuote) {
     console.err << Program << invocation.csv << ": "

@@ -33,6 +33,7 @@ OpenResult ConfigDocument::OpenRead(const std::string& file, FileRead read, std:
   OpenResult result;
   if (read.status != FileReadStatus::Read) {
     result.status = StatusOfFailedRead(read.status);
+    result.readError = read.error;
     return result;
   }
   const bool enciphered = IsEncipheredFileName(file);

@@ -48,6 +48,8 @@ struct OpenResult {
   // prompt has shown, or that it gave no key (CryKeyTooShort) or no other
   // after wrong ones (CryCheckSum).
   CryLoadResult decipherment = CryLoaded;
+  // Why an Unreadable file was not read: the read's errno, or 0.
+  int readError = 0;
   // The configuration text as read, before its lines were made to end in
   // CR LF: a plain file's bytes, a container's deciphered text.
   std::string text;

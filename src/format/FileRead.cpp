@@ -1,6 +1,7 @@
 #include "format/FileRead.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 #include "format/ReadInRooms.h"
@@ -21,7 +22,7 @@ FileRead ReadInRooms(std::size_t maxBytes, std::size_t claimedSize,
   while (count < maxBytes) {
     if (count == bytes.size()) bytes.resize(std::min(maxBytes, std::max(2 * count, ReadChunk)));
     const long long got = readSome(bytes.data() + count, bytes.size() - count);
-    if (got < 0) return Refused(FileReadStatus::Unreadable);
+    if (got < 0) return Refused(FileReadStatus::Unreadable, errno);
     if (got == 0) break;
     count += static_cast<std::size_t>(got);
   }

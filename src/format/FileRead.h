@@ -18,6 +18,7 @@ enum class FileReadStatus {
 struct FileRead {
   FileReadStatus status = FileReadStatus::Unreadable;
   std::string bytes;  // empty unless status is Read
+  int error = 0;      // why an Unreadable file was not read: the errno of the step that failed, or 0
 };
 
 // The first maxBytes bytes of a regular file (all of it when it is shorter).

@@ -45,10 +45,10 @@ FileRead ReadFileStart(const std::string& path, std::size_t maxBytes) {
   // should such a file have replaced the regular one meanwhile, and the kind
   // of what was opened is asked again.
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return Refused(FileReadStatus::Unreadable);
+  if (::stat(path.c_str(), &info) != 0) return Refused(FileReadStatus::Unreadable, errno);
   if (!S_ISREG(info.st_mode)) return Refused(FileReadStatus::NotRegularFile);
   const OpenFile file(path);
-  if (file.Descriptor() < 0 || ::fstat(file.Descriptor(), &info) != 0) return Refused(FileReadStatus::Unreadable);
+  if (file.Descriptor() < 0 || ::fstat(file.Descriptor(), &info) != 0) return Refused(FileReadStatus::Unreadable, errno);
   if (!S_ISREG(info.st_mode)) return Refused(FileReadStatus::NotRegularFile);
   return ReadInRooms(maxBytes, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)),
                      [&](char* into, std::size_t room) { return ReadSome(file.Descriptor(), into, room); });

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "format/ReadInRooms.h"
 #include "format/WindowsFiles.h"
@@ -19,6 +20,9 @@ HANDLE OpenForReading(const std::string& path) {
                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// The refusal of a file the last call could not open or read, and why.
+FileRead Unreadable() { return Refused(FileReadStatus::Unreadable, ErrnoOfWindowsError(GetLastError())); }
+
 }  // namespace
 
 FileRead ReadFileStart(const std::string& path, std::size_t maxBytes) {
@@ -28,15 +32,17 @@ FileRead ReadFileStart(const std::string& path, std::size_t maxBytes) {
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
     return Refused(FileReadStatus::NotRegularFile);
   const WindowsHandle file(OpenForReading(path));
-  if (!file.Opened()) return Refused(FileReadStatus::Unreadable);
+  if (!file.Opened()) return Unreadable();
   if (GetFileType(file.Get()) != FILE_TYPE_DISK) return Refused(FileReadStatus::NotRegularFile);
   LARGE_INTEGER claimed{};
-  if (!GetFileSizeEx(file.Get(), &claimed)) return Refused(FileReadStatus::Unreadable);
+  if (!GetFileSizeEx(file.Get(), &claimed)) return Unreadable();
   return ReadInRooms(maxBytes, static_cast<std::size_t>(std::max<LONGLONG>(claimed.QuadPart, 0)),
                      [&](char* into, std::size_t room) -> long long {
                        DWORD got = 0;
                        const DWORD part = static_cast<DWORD>(std::min<std::size_t>(room, 1u << 30));
-                       return ReadFile(file.Get(), into, part, &got, nullptr) ? static_cast<long long>(got) : -1;
+                       if (ReadFile(file.Get(), into, part, &got, nullptr)) return static_cast<long long>(got);
+                       errno = ErrnoOfWindowsError(GetLastError());
+                       return -1;
                      });
 }
 

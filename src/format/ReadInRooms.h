@@ -8,11 +8,11 @@
 
 namespace zhelvin {
 
-inline FileRead Refused(FileReadStatus status) { return {status, {}}; }
+inline FileRead Refused(FileReadStatus status, int error = 0) { return {status, {}, error}; }
 
 // Reads up to maxBytes bytes through readSome(into, room), which answers the
 // number of bytes it put there, 0 at the end, or a negative number on an
-// error. The size the file claimed only sizes the first room, since a file may
+// error, errno then telling it. The size the file claimed only sizes the first room, since a file may
 // grow, or hold more than it claims.
 FileRead ReadInRooms(std::size_t maxBytes, std::size_t claimedSize,
                      const std::function<long long(char* into, std::size_t room)>& readSome);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -32,8 +33,8 @@ std::vector<std::string> Lines(const std::string& written) {
 const std::string Key = "Ключ 1";  // as typed in the terminal
 const std::string Text = std::string("oa-Склад-1\r\nlm1-4.90\r\ngi-00A1B2C3D4E5\r\n"_w);
 const std::string SignatureError =
-    "Ошибка контрольной сигнатуры файла конфигурации - файл не относится к \"Желвин\" ППКОП 8 GSM/IP\n"
-    "Проверьте источник файла\n";
+    "the configuration file's check signature is wrong: the file is not one of the \"Zhelvin\" 8 GSM/IP panel\n"
+    "check the source of the file\n";
 
 class CliFiles : public ::testing::Test {
  protected:
@@ -105,14 +106,14 @@ TEST_F(CliFiles, ExitCodesAndMessages) {
        "zhelvincfg-cli: " + container + ": the file is enciphered: give its key with --key KEY\n"},
       {"blank key", {"normalize", "--key", "  ", container}, ExitKey, "*give its key with --key KEY"},
       {"wrong key", {"normalize", "--key", "Ключ 2", container}, ExitKey,
-       "zhelvincfg-cli: " + container + ": (текущий ключ не верный)\nwrong key or damaged file\n"},
+       "zhelvincfg-cli: " + container + ": (the current key is wrong)\nwrong key or damaged file\n"},
       {"not a container", {"normalize", "--key", Key, notContainer}, ExitSignature,
        "zhelvincfg-cli: " + notContainer + ": " + SignatureError},
       {"wrong size", {"normalize", "--key", Key, wrongSize}, ExitSize,
        "zhelvincfg-cli: " + wrongSize +
-           ": Ошибка размера файла конфигурации - файл не верный \nПроверьте источник файла\n"},
+           ": the configuration file's size is wrong: the file is not right\ncheck the source of the file\n"},
       {"missing container", {"normalize", "--key", Key, missing}, ExitUnreadable,
-       "zhelvincfg-cli: cannot read file '" + missing + "'\n"},
+       "zhelvincfg-cli: cannot read file '" + missing + "': " + std::strerror(ENOENT) + "\n"},
       {"missing container, info", {"info", missing}, ExitUnreadable, "*cannot read file"},
       {"container is a folder", {"normalize", "--key", Key, folder}, ExitUnreadable,
        "*cannot read file"},
@@ -157,6 +158,33 @@ TEST_F(CliFiles, ExitCodesAndMessages) {
 // -o OUT with a failure at each step of its write: before the renaming OUT
 // is as it was (exit 7); after it OUT holds the output, and exit 8 says the
 // disk did not confirm it.
+// A file that is not read says why, in the system's words: a missing file
+// and one the user may not read are told apart, for every file the tool reads.
+TEST_F(CliFiles, ReadErrorsGiveTheSystemsReason) {
+  const std::string locked = File("locked.ini", Text);
+  const std::string missing = (dir.Path() / "missing.ini").string();
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  const std::string plain = File("plain.ini", Text);
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {"missing", {"check", missing}, "cannot read file '" + missing + "': " + std::strerror(ENOENT)},
+      {"not permitted", {"check", locked}, "cannot read file '" + locked + "': " + std::strerror(EACCES)},
+      {"a key file not permitted", {"check", "--key-file", locked, plain},
+       "cannot read key file '" + locked + "': " + std::strerror(EACCES)},
+      {"a table of sites not permitted", {"template", plain, "--csv", locked, "-o", dir.Path().string()},
+       "cannot read file '" + locked + "': " + std::strerror(EACCES)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result r = RunToolAsOtherUser(dir.Path(), c.args);
+    EXPECT_EQ(r.code, ExitUnreadable);
+    EXPECT_EQ(r.err, "zhelvincfg-cli: " + c.err + "\n");
+  }
+}
+
 TEST_F(CliFiles, EachFailingStepOfWritingOutIsTold) {
   const std::string input = File("plain.ini", Text);
   const std::string normalized = RunTool({"normalize", input}).out;
@@ -212,7 +240,7 @@ TEST_F(CliFiles, InfoShowsTheClearHeaderWithoutAKey) {
 // A file named as a container is judged by its form before any key, by
 // every command alike: no key opens a text or a cut-off file.
 TEST_F(CliFiles, EveryCommandTellsAFileWithoutAContainersFormBeforeAskingForItsKey) {
-  const std::string sizeError = "Ошибка размера файла конфигурации - файл не верный \nПроверьте источник файла\n";
+  const std::string sizeError = "the configuration file's size is wrong: the file is not right\ncheck the source of the file\n";
   const std::string signatureLine = std::string(test::ContainerSignature()) + "\r\n";
   const struct {
     const char* name;

@@ -3,7 +3,9 @@
 // configuration that was on the panel's disk before that write.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -219,7 +221,8 @@ TEST_F(ToolHistory, DiffOfAFolderWithoutAConfigurationSaysWhatItLookedFor) {
     fs::path folder;
     std::string err;
   } cases[] = {
-      {"no config.ini", empty, "zhelvincfg-cli: cannot read file '" + (empty / "config.ini").string() + "'\n"},
+      {"no config.ini", empty,
+       "zhelvincfg-cli: cannot read file '" + (empty / "config.ini").string() + "': " + std::strerror(ENOENT) + "\n"},
       {"config.ini is a folder", holdsFolder,
        "zhelvincfg-cli: cannot read file '" + (holdsFolder / "config.ini").string() +
            "': not a regular file (a folder, FIFO, socket or device)\n"},

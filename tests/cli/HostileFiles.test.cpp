@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -83,12 +85,12 @@ TEST_F(HostileFiles, EachEndsAtOnceWithItsExitCodeAndMessage) {
        "zhelvincfg-cli: cannot read file '" + zero + "'" + NotRegular},
       {"one byte over the size limit", {"check", overLimit}, ExitSize, "",
        "zhelvincfg-cli: " + overLimit + ": the file has more than 1048576 bytes, too many for a configuration\n" +
-           "Файл больше 1 МБ и не может быть файлом конфигурации - проверьте, тот ли файл выбран\n"},
+           "the file is larger than 1 MB and cannot be a configuration file: check that it is the file meant\n"},
       {"at the size limit, all zeros", {"check", atLimit}, ExitRulesBroken, "*Текст\toffset 0\t" + NulLine + "0" + NulAdvice,
        ""},
       // check walks a folder it is given; normalize reads one file.
       {"folder", {"normalize", folder}, ExitUnreadable, "", "zhelvincfg-cli: cannot read file '" + folder + "'" + NotRegular},
-      {"dangling link", {"check", dangling}, ExitUnreadable, "", "zhelvincfg-cli: cannot read file '" + dangling + "'\n"},
+      {"dangling link", {"check", dangling}, ExitUnreadable, "", "zhelvincfg-cli: cannot read file '" + dangling + "': " + std::strerror(ENOENT) + "\n"},
       {"NUL byte", {"check", nul}, ExitRulesBroken, "*Текст\toffset 15\t" + NulLine + "15" + NulAdvice, ""},
       {"NUL byte in a deciphered text", {"check", "--key", "Key", nulContainer}, ExitRulesBroken,
        "Текст\toffset " + std::to_string(goodText.size()) + "\t" + NulLine + std::to_string(goodText.size()) + NulAdvice,

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -126,7 +128,7 @@ TEST_F(CliInterface, KeyFaultsNeverShowTheKey) {
     std::string err;
   } cases[] = {
       {"unreadable key file", {"normalize", "--key-file", missing, container}, std::nullopt, ExitUnreadable,
-       "zhelvincfg-cli: cannot read key file '" + missing + "'\n"},
+       "zhelvincfg-cli: cannot read key file '" + missing + "': " + std::strerror(ENOENT) + "\n"},
       {"key file is a FIFO without a writer", {"normalize", "--key-file", fifo, container}, std::nullopt,
        ExitUnreadable, "zhelvincfg-cli: cannot read key file '" + fifo + notRegular},
       {"key file links to an endless device", {"normalize", "--key-file", zero, container}, std::nullopt,

@@ -124,17 +124,24 @@ TEST_F(CliLanguage, EverythingTheToolSaysIsInTheUsersLanguage) {
   const std::string taken = dir.Write("taken.csv", "file,xo.1\nbroken.ini,45\n");
 
   // The configuration's own texts the tool shows as they are.
-  std::vector<std::string> data = {dir.Path().string(), "Текст", Cp1251ToUtf8(CryptoWrongKeyNote()),
-                                   Cp1251ToUtf8(PlainFileTooLargeRecommendation())};
+  std::vector<std::string> data = {dir.Path().string(), "Текст"};
   for (const BrokenRule& rule : ListBrokenRules(test::ReadText(brokenText)))
     for (const std::string& text :
          {Cp1251ToUtf8(rule.page), rule.item, Cp1251ToUtf8(rule.error), Cp1251ToUtf8(rule.recommendation)})
       data.push_back(text);
 
+  // What the window says of a file it does not open the tool says in
+  // Russian in the window's words, and in English in its own.
+  const auto window = [](std::string_view message) { return Cp1251ToUtf8(message); };
+  const std::string whole = test::MakeContainer(parts);
+  const std::string cut = dir.Write("cut.cry", whole.substr(0, whole.size() - 1));
+  parts.signatureLine = "not the signature\r\n";
+  const std::string noSignature = dir.Write("unsigned.cry", test::MakeContainer(parts));
   struct Case {
     std::string name;
     std::vector<std::string> args;
     int code;
+    std::vector<std::string> windowTexts = {};
   };
   std::vector<Case> cases = {
       {"an error", {"normalize", (dir.Path() / "missing.ini").string()}, ExitUnreadable},
@@ -144,7 +151,12 @@ TEST_F(CliLanguage, EverythingTheToolSaysIsInTheUsersLanguage) {
       {"--help", {"--help"}, ExitOk},
       {"a check result", {"check", broken}, ExitRulesBroken},
       {"a folder with files not read", {"check", "-r", sites}, ExitKey},
-      {"the window's message and the tool's", {"check", "--key", "Ключ 2", container}, ExitKey},
+      {"a wrong key", {"check", "--key", "Ключ 2", container}, ExitKey, {window(CryptoWrongKeyNote())}},
+      {"no signature", {"check", "--key", "Ключ 1", noSignature}, ExitSignature,
+       {window(CryptoErrorOf(CrySignature)->error), window(CryptoErrorOf(CrySignature)->recommendation)}},
+      {"a wrong size", {"check", "--key", "Ключ 1", cut}, ExitSize,
+       {window(CryptoErrorOf(CrySize)->error), window(CryptoErrorOf(CrySize)->recommendation)}},
+      {"too large", {"check", sites + "/huge.ini"}, ExitSize, {window(PlainFileTooLargeRecommendation())}},
       {"the system's reason", {"normalize", plain, "-o", (dir.Path() / "missing" / "out.ini").string()},
        ExitUnwritable},
       {"a key file that is a FIFO", {"check", "--key-file", fifo, container}, ExitUnreadable},
@@ -164,6 +176,7 @@ TEST_F(CliLanguage, EverythingTheToolSaysIsInTheUsersLanguage) {
     test::ProgramRun english = RunIn(English, c.args);
     EXPECT_EQ(russian.exitCode, c.code) << russian.out;
     EXPECT_EQ(english.exitCode, c.code) << english.out;
+    for (const std::string& text : c.windowTexts) EXPECT_NE(russian.out.find(text + "\n"), std::string::npos) << russian.out;
     for (const std::string& text : data) {
       EraseAll(russian.out, text);
       EraseAll(english.out, text);

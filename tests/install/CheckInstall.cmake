@@ -48,7 +48,9 @@ endif()
 # The installed command-line tool finds its Russian messages in PREFIX/share/locale.
 execute_process(COMMAND env -u LANGUAGE LC_ALL=ru_RU.UTF-8 ${PREFIX}/bin/zhelvincfg-cli info ${PREFIX}/missing.ini
   RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 3 OR NOT err STREQUAL "zhelvincfg-cli: не удаётся прочитать файл '${PREFIX}/missing.ini'\n")
+# The system's reason that follows is in its own words.
+string(FIND "${err}" "zhelvincfg-cli: не удаётся прочитать файл '${PREFIX}/missing.ini': " at)
+if(NOT rc EQUAL 3 OR NOT at EQUAL 0)
   fail("installed zhelvincfg-cli in Russian: exit ${rc}, errors '${err}'")
 endif()
 
