@@ -88,17 +88,22 @@ void ReadNoteTaker::Secret(std::size_t line) {
 }
 
 void ReadNoteTaker::Add(const Pending& note) {
-  const auto same = [&note](const Pending& p) {
-    return std::tie(p.line, p.kind, p.row, p.number) == std::tie(note.line, note.kind, note.row, note.number);
-  };
-  if (pending_.empty() || !same(pending_.back())) pending_.push_back(note);
+  if (pending_.empty() || pending_.back().line != note.line || pending_.back().kind != note.kind)
+    pending_.push_back(note);
 }
 
 void ReadNoteTaker::Finish(bool headerTaken) {
   if (notes_ == nullptr) return;
-  // A repeated instance is told at its earlier line, once the later one is read.
+  // A repeated instance is told at its earlier line, once the later one is
+  // read. A line is told once for each reason, by its first instance: the
+  // line shows the rest, and however many commands a line of a stranger's
+  // file holds, the notes stay a few a line.
+  const auto lineAndKind = [](const Pending& p) { return std::tie(p.line, p.kind); };
   std::stable_sort(pending_.begin(), pending_.end(),
-                   [](const Pending& a, const Pending& b) { return a.line < b.line; });
+                   [&](const Pending& a, const Pending& b) { return lineAndKind(a) < lineAndKind(b); });
+  pending_.erase(std::unique(pending_.begin(), pending_.end(),
+                             [&](const Pending& a, const Pending& b) { return lineAndKind(a) == lineAndKind(b); }),
+                 pending_.end());
   int number = 1;
   std::size_t counted = 0;
   for (const Pending& note : pending_) {

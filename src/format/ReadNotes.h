@@ -56,8 +56,9 @@ class ReadNoteTaker {
   void Note(std::size_t line, ReadNoteKind kind, int row, int number);
   // The line names a command whose value the pages mask.
   void Secret(std::size_t line);
-  // The notes as lines of text, in the order of the lines; the header's are
-  // left out when the header became the version text.
+  // The notes as lines of text, in the order of the lines, one a line for
+  // each reason; the header's are left out when the header became the
+  // version text.
   void Finish(bool headerTaken);
 
  private:

@@ -49,6 +49,11 @@ TEST(ReadNotes, TellEveryLineNotTakenAsWritten) {
        {{1, "Made by hand", ReadNoteKind::Unknown, 0, 0}}},
       {"two on one line", "xo-999 la1-a b\r\n",
        {{1, "xo-999 la1-a b", ReadNoteKind::Default, R_xo, 0}, {1, "xo-999 la1-a b", ReadNoteKind::Cut, R_la, 1}}},
+      // A line is told once for each reason, by its first instance.
+      {"many on one line", "xo-999 lm1-2.999 la1-a b lm2-2.0 xo-5\r\n",
+       {{1, "xo-999 lm1-2.999 la1-a b lm2-2.0 xo-5", ReadNoteKind::Default, R_xo, 0},
+        {1, "xo-999 lm1-2.999 la1-a b lm2-2.0 xo-5", ReadNoteKind::Cut, R_la, 1},
+        {1, "xo-999 lm1-2.999 la1-a b lm2-2.0 xo-5", ReadNoteKind::Repeated, R_xo, 0}}},
       {"after a NUL byte nothing", std::string_view("xo-90\r\n\0zz\r\n", 12), {}},
       // What is taken as written: the program's own lines, a header that
       // becomes the version text, comments, blank lines, a full list.
@@ -74,6 +79,17 @@ TEST(ReadNotes, TellEveryLineNotTakenAsWritten) {
     // The report changes nothing the reader stores.
     EXPECT_EQ(WriteConfigText(withNotes), WriteConfigText(ReadConfigText(c.text))) << c.name;
   }
+}
+
+// A stranger's line of many commands is told a few times, not once a command.
+TEST(ReadNotes, ALongLineIsToldOnceForEachReason) {
+  std::string line;
+  while (line.size() < 16384) line += "xo-999 lm1-2.999 ";
+  std::vector<ReadNote> notes;
+  ReadConfigText(line + "\r\n", &notes);
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[0].kind, ReadNoteKind::Default);
+  EXPECT_EQ(notes[1].kind, ReadNoteKind::Repeated);
 }
 
 TEST(ReadNotes, NoneForWhatTheProgramWrites) {
