@@ -29,14 +29,24 @@ class CharacterValidator : public QValidator {
     connect(edit, &QLineEdit::textChanged, this, &CharacterValidator::Held);
   }
 
-  State validate(QString& input, int& /*position*/) const override {
+  State validate(QString& input, int& position) const override {
     if (!edit_->inputMask().isEmpty()) return Acceptable;
     // The program's own setText empties the undo history before the edit asks
     // here, while every change the user makes is on it; undo and redo bring
     // back a text the edit has held.
     if (!edit_->isUndoAvailable() || held_.contains(input)) return Acceptable;
-    const QStringView broughtIn = BroughtIn(shown_, input);
-    if (typingLimit_ >= 0 && input.size() > typingLimit_ && !broughtIn.isEmpty()) return Invalid;
+    QStringView broughtIn = BroughtIn(shown_, input);
+    if (typingLimit_ >= 0 && input.size() > typingLimit_ && !broughtIn.isEmpty()) {
+      // What is brought in beyond the limit is cut off, as the edit's maximum
+      // length cuts it when no longer text is shown: a paste does not depend
+      // on the text it replaces.
+      const qsizetype end = broughtIn.data() - input.constData() + broughtIn.size();
+      qsizetype excess = std::min(input.size() - typingLimit_, broughtIn.size());
+      if (excess < broughtIn.size() && broughtIn[broughtIn.size() - excess].isLowSurrogate()) ++excess;
+      input.remove(end - excess, excess);
+      position = static_cast<int>(std::min<qsizetype>(position, end - excess));
+      broughtIn = BroughtIn(shown_, input);
+    }
     for (const char32_t character : broughtIn.toUcs4())
       if (!accepts_(character)) return Invalid;
     return Acceptable;

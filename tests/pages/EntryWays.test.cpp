@@ -17,6 +17,7 @@
 
 #include "PageTestSupport.h"
 #include "app/TestClasses.h"
+#include "format/ItemNames.h"
 #include "input/Controls.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
@@ -196,6 +197,27 @@ class EntryWaysTest : public QObject {
     QTest::keyClick(box, Qt::Key_Backspace);
     page_->TakeBack({PageCommon});
     QCOMPARE(page_->Config().Text(R_ph, 1, 1), "8-91612");
+  }
+
+  // What is brought in beyond the edit's limit is cut off, the same after a
+  // short stored text as after one longer than the limit (shown whole, so
+  // the edit's maximum length stands above the limit).
+  void a_text_beyond_the_limit_is_cut_whatever_it_replaces() {
+    const int limit = InputOf({R_ph, 1, 1}).length;
+    const QString digits = QStringLiteral("1234567890123456789012345678901234567890").left(limit + 3);
+    for (const std::string& stored : {std::string("1"), std::string(limit + 2, '7')})
+      for (const Way way : {ShiftInsert, MenuPaste, Drop, InputMethod}) {
+        T_Command_DEVICE config = Defaults();
+        config.SetText(R_ph, 1, 1, stored);
+        page_->Draw(config, {PageCommon});
+        page_->Show(PageCommon);
+        auto* box = page_->Find<QLineEdit>("E_Common_PhoneNumber1");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        Enter(box, way, digits);
+        QCOMPARE(box->text(), digits.left(limit));
+      }
   }
 
   // The settings dialog's file-name masks, built by the same helper.
