@@ -61,6 +61,15 @@ void NormaliseAsSaved(T_Command_DEVICE& config) {
   if (!gprs) config.SetValue(R_ci, 0, 1, 0);
   LowerDialSets(config);
   config.SortInstances(R_dn, DialPhoneSortRank);
+  // A second number outside its range (the delay a loop switched off leaves)
+  // is not written, and reading the line gives the default back: it is saved
+  // as the default, so that the file opens and saves again unchanged.
+  for (int row = 0; row < CommandCount; ++row) {
+    const TParamInfo& second = CommandTable[row].param2;
+    if (second.kind != PK_Number) continue;
+    for (T_Command& instance : config.Instances(row))
+      if (instance.GetValue(2) < second.min || instance.GetValue(2) > second.max) instance.SetValue(2, second.def);
+  }
 }
 
 std::string SavedText(T_Command_DEVICE config) {

@@ -32,8 +32,9 @@ std::string SavedIdentifier(const std::string& stored);
 // group, access points ("ga") with commas, the identifier ("gi") and the key
 // parts ("gk") as bare upper-case digits of their full width, GPRS ("sm") as
 // 1 or 0 and the ban on arming without GPRS ("ci") only while GPRS is on, the
-// dialling phones ("dn") within the sets of the data mode and sorted. Doing it
-// again changes nothing.
+// dialling phones ("dn") within the sets of the data mode and sorted, a second
+// number outside its range (which the writer leaves out) at its default.
+// Doing it again changes nothing.
 void NormaliseAsSaved(T_Command_DEVICE& config);
 
 // The text saving writes for the configuration: its saved form, written out.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "format/TextBuffer.h"
 #include "support/TestSupport.h"
 
 namespace zhelvin {
@@ -99,6 +100,25 @@ TEST(TakeBackForms, DiallingPhoneOfAKindOutOfRangeStandsWithTheFreeOnes) {
   std::vector<int> numbers;
   for (const T_Command& phone : config.Instances(R_dn)) numbers.push_back(phone.GetNumber());
   EXPECT_EQ(numbers, (std::vector<int>{3, 5, 1, 2, 4, 6, 7, 8, 9}));
+}
+
+// A second number the writer leaves out (the delay a loop switched off
+// leaves, a relay's time under 1) is saved as the default that reading the
+// line gives back: the saved text opens and saves again unchanged.
+TEST(TakeBackForms, SecondNumberOutOfItsRangeIsSavedAsReadBack) {
+  const struct {
+    int row;
+    int number;
+    int value;
+  } cases[] = {{R_lm, 7, 0}, {R_rm, 2, 0}, {R_lm, 3, 181}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(CommandTable[c.row].code);
+    T_Command_DEVICE config = test::Defaults();
+    config.SetValue(c.row, c.number, 2, c.value);
+    const std::string saved = SavedText(config);
+    EXPECT_EQ(SavedText(ReadConfigText(saved)), saved);
+    EXPECT_EQ(ReadConfigText(saved).Value(c.row, c.number, 2), CommandTable[c.row].param2.def);
+  }
 }
 
 TEST(TakeBackForms, SecondTimeChangesNothing) {
