@@ -18,6 +18,8 @@ class TUpDown : public QWidget {
   explicit TUpDown(QWidget* parent = nullptr);
 
   void Associate(QLineEdit* edit);
+  // The edit whose number the arrows step.
+  QLineEdit* Edit() const { return edit_; }
   void SetRange(int min, int max);
 
   // One step up (+1) or down (-1) from the edit's number, kept within the range.

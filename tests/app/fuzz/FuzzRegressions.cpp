@@ -1,0 +1,17 @@
+#include "FuzzRegressions.h"
+
+namespace zhelvin::test::fuzz {
+
+const std::vector<Sequence>& Regressions() {
+  // Each row as the fuzzer printed it on finding the fault, after the fix's
+  // one-line description.
+  static const std::vector<Sequence> rows = {
+      // A paste beyond an edit's limit is cut at the limit, also where a longer stored text was shown.
+      {"maker KeysAndPhones 79609", {"pick ListSMSK_Phones 1", "menu-paste EditSMSK_PhoneNumber 9214*975*86*91#72"}},
+      // A loop switched off is saved with its default delay, which reading the line gives back.
+      {"maker PanelWide 30105", {"tickrow L_Shleif_Shleifs 6", "save"}},
+  };
+  return rows;
+}
+
+}  // namespace zhelvin::test::fuzz
