@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <system_error>
 
 #include "format/ConfigDiff.h"
 #include "format/FileWrite.h"
+#include "format/FolderMove.h"
 #include "format/PathText.h"
 #include "format/PlainFile.h"
 #include "format/ShownForms.h"
@@ -18,6 +21,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool IsHidden(const fs::path& folder) { return TextOfPath(folder.filename()).starts_with('.'); }
+
+constexpr fs::perms PrivateFolder = fs::perms::owner_all;
+constexpr fs::perms PrivateFile = fs::perms::owner_read | fs::perms::owner_write;
+// A hidden folder of an entry being made: ".new-" and the entry's time.
+constexpr std::string_view BuildingPrefix = ".new-";
+// A hidden folder this far from now, either way, belongs to no write going on.
+constexpr auto UnfinishedAge = std::chrono::hours(1);
+
 // The bytes of an entry's file; none when it cannot be read.
 std::string ReadEntryBytes(const fs::path& folder, std::string_view name) {
   FileRead read = ReadPlainFile(TextOfPath(folder / name));
@@ -29,33 +41,108 @@ std::string ShownIdentifierUpper(const T_Command_DEVICE& config) {
   return ShownIdentifier(SavedIdentifier(config.Text(R_gi, 0, 1)));
 }
 
-// The entry folders of a panel, oldest first.
-std::vector<fs::path> EntryFolders(const fs::path& panelFolder) {
-  std::vector<fs::path> entries;
+// The entry's number; 0 when it has none that can be read.
+std::uint64_t EntryOrder(const fs::path& folder) {
+  const FileRead read = ReadFileStart(TextOfPath(folder / HistoryOrder), 20);
+  std::uint64_t order = 0;
+  if (read.status == FileReadStatus::Read) std::from_chars(read.bytes.data(), read.bytes.data() + read.bytes.size(), order);
+  return order;
+}
+
+struct EntryFolder {
+  fs::path folder;
+  std::uint64_t order = 0;
+};
+
+// The whole entries of a panel, oldest first.
+std::vector<EntryFolder> EntryFolders(const fs::path& panelFolder) {
+  std::vector<EntryFolder> entries;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(panelFolder, error))
-    if (IsHistoryEntry(entry.path())) entries.push_back(entry.path());
-  std::sort(entries.begin(), entries.end());
+    if (IsHistoryEntry(entry.path())) entries.push_back({entry.path(), EntryOrder(entry.path())});
+  std::sort(entries.begin(), entries.end(), [](const EntryFolder& a, const EntryFolder& b) {
+    return a.order != b.order ? a.order < b.order : a.folder.filename() < b.folder.filename();
+  });
   return entries;
 }
 
-// A new, empty entry folder: the time, or the time with "-2", "-3", … when taken.
-fs::path MakeEntryFolder(const fs::path& panelFolder, const std::string& time, std::error_code& error) {
+std::vector<fs::path> PanelFolders(const fs::path& root) {
+  std::vector<fs::path> panels;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root, error))
+    if (entry.is_directory(error) && !IsHidden(entry.path())) panels.push_back(entry.path());
+  return panels;
+}
+
+// The number of a new entry: one more than any of the history's.
+std::uint64_t NextOrder(const fs::path& root) {
+  std::uint64_t highest = 0;
+  for (const fs::path& panel : PanelFolders(root))
+    for (const EntryFolder& entry : EntryFolders(panel)) highest = std::max(highest, entry.order);
+  return highest + 1;
+}
+
+// The folder, made when missing, as the user's alone.
+void MakePrivateFolder(const fs::path& folder, std::error_code& error) {
+  fs::create_directory(folder, error);
+  if (!error) fs::permissions(folder, PrivateFolder, error);
+}
+
+// A new, empty hidden folder for an entry of that time.
+fs::path MakeBuildingFolder(const fs::path& panelFolder, const std::string& time, std::error_code& error) {
   for (int attempt = 1; attempt < 100; ++attempt) {
-    const fs::path folder = panelFolder / (attempt == 1 ? time : time + "-" + std::to_string(attempt));
-    if (fs::create_directory(folder, error)) return folder;
+    const fs::path folder =
+        panelFolder / (std::string(BuildingPrefix) + time + (attempt == 1 ? "" : "-" + std::to_string(attempt)));
+    if (fs::create_directory(folder, error)) {
+      fs::permissions(folder, PrivateFolder, error);
+      if (!error) return folder;
+      std::error_code ignored;
+      fs::remove(folder, ignored);
+      return {};
+    }
     if (error) return {};
   }
   error = std::make_error_code(std::errc::file_exists);
   return {};
 }
 
-void KeepNewest(const fs::path& panelFolder) {
-  std::vector<fs::path> entries = EntryFolders(panelFolder);
-  if (entries.size() <= HistoryEntriesKept) return;
-  entries.resize(entries.size() - HistoryEntriesKept);
+// The built entry under the time's name, or the time with "-2", "-3", … when taken.
+fs::path MoveIntoPlace(const fs::path& building, const std::string& time, int& error) {
+  for (int attempt = 1; attempt < 100; ++attempt) {
+    const fs::path folder = building.parent_path() / (attempt == 1 ? time : time + "-" + std::to_string(attempt));
+    const FolderMove move = MoveFolderIntoPlace(TextOfPath(building), TextOfPath(folder));
+    if (move.status == FolderMove::Status::Moved) return folder;
+    if (move.status == FolderMove::Status::NameTaken) continue;
+    // An entry not known to be on the disk is no entry to count on.
+    std::error_code ignored;
+    if (move.status == FolderMove::Status::Unconfirmed) fs::remove_all(folder, ignored);
+    error = move.error;
+    return {};
+  }
+  error = EEXIST;
+  return {};
+}
+
+// The hidden folders of entries whose writer ended before finishing them.
+void RemoveUnfinished(const fs::path& panelFolder) {
+  std::error_code error;
+  const auto now = fs::file_time_type::clock::now();
+  for (const fs::directory_entry& entry : fs::directory_iterator(panelFolder, error)) {
+    if (!TextOfPath(entry.path().filename()).starts_with(BuildingPrefix)) continue;
+    std::error_code ignored;
+    const auto made = entry.last_write_time(ignored);
+    if (!ignored && (made < now - UnfinishedAge || made > now + UnfinishedAge)) fs::remove_all(entry.path(), ignored);
+  }
+}
+
+// Only the panel's newest entries stay, and always the one just made.
+void KeepNewest(const fs::path& panelFolder, const fs::path& made) {
+  std::vector<EntryFolder> entries = EntryFolders(panelFolder);
+  std::erase_if(entries, [&](const EntryFolder& entry) { return entry.folder == made; });
+  if (entries.size() < HistoryEntriesKept) return;
+  entries.resize(entries.size() - (HistoryEntriesKept - 1));
   std::error_code ignored;
-  for (const fs::path& old : entries) fs::remove_all(old, ignored);
+  for (const EntryFolder& old : entries) fs::remove_all(old.folder, ignored);
 }
 
 }  // namespace
@@ -82,50 +169,56 @@ HistoryKeep KeepInHistory(const fs::path& root, const std::string& panel, const 
   HistoryKeep keep;
   std::error_code error;
   const fs::path panelFolder = root / panel;
-  fs::create_directories(panelFolder, error);
-  if (!error) keep.folder = MakeEntryFolder(panelFolder, time, error);
+  fs::create_directories(root, error);
+  if (!error) fs::permissions(root, PrivateFolder, error);
+  if (!error) MakePrivateFolder(panelFolder, error);
+  if (!error) RemoveUnfinished(panelFolder);
+  const fs::path building = error ? fs::path() : MakeBuildingFolder(panelFolder, time, error);
   if (error) {
     keep.error = error.value();
     return keep;
   }
+  const std::string order = std::to_string(NextOrder(root));
   std::vector<std::pair<std::string_view, std::string_view>> files;
   for (const OldDiskFile& old : oldFiles) files.emplace_back(old.name, old.bytes);
   files.emplace_back(HistoryWritten, written);
+  files.emplace_back(HistoryOrder, order);
   for (const auto& [name, bytes] : files) {
-    const FileWrite write = WriteFileSafely(TextOfPath(keep.folder / name), bytes);
-    if (write.status == FileWriteStatus::Written) continue;
-    keep.error = write.error != 0 ? write.error : EIO;
-    fs::remove_all(keep.folder, error);
-    keep.folder.clear();
+    const fs::path file = building / name;
+    const FileWrite write = WriteFileSafely(TextOfPath(file), bytes);
+    if (write.status == FileWriteStatus::Written) fs::permissions(file, PrivateFile, error);
+    if (write.status == FileWriteStatus::Written && !error) continue;
+    keep.error = error ? error.value() : write.error != 0 ? write.error : EIO;
+    fs::remove_all(building, error);
+    return keep;
+  }
+  keep.folder = MoveIntoPlace(building, time, keep.error);
+  if (keep.folder.empty()) {
+    fs::remove_all(building, error);
     return keep;
   }
   keep.kept = true;
-  KeepNewest(panelFolder);
+  KeepNewest(panelFolder, keep.folder);
   return keep;
 }
 
 std::vector<HistoryEntry> ListHistory(const fs::path& root, std::string_view panel) {
-  std::vector<fs::path> panels;
-  std::error_code error;
   // A panel is a folder of the history itself, never a way out of it.
   if (panel.find('/') != std::string_view::npos || panel == "." || panel == "..") return {};
-  if (!panel.empty())
-    panels.push_back(root / panel);
-  else
-    for (const fs::directory_entry& entry : fs::directory_iterator(root, error))
-      if (entry.is_directory(error)) panels.push_back(entry.path());
+  const std::vector<fs::path> panels = panel.empty() ? PanelFolders(root) : std::vector<fs::path>{root / panel};
   std::vector<HistoryEntry> entries;
   for (const fs::path& panelFolder : panels)
-    for (const fs::path& folder : EntryFolders(panelFolder)) {
-      const std::string oldText = ReadEntryBytes(folder, HistoryOldConfig);
+    for (const EntryFolder& entry : EntryFolders(panelFolder)) {
+      const std::string oldText = ReadEntryBytes(entry.folder, HistoryOldConfig);
       const T_Command_DEVICE old = ReadConfigText(oldText);
-      const T_Command_DEVICE written = ReadConfigText(ReadEntryBytes(folder, HistoryWritten));
+      const T_Command_DEVICE written = ReadConfigText(ReadEntryBytes(entry.folder, HistoryWritten));
       // The write changed the lines of the old text it did not carry too.
-      entries.push_back({TextOfPath(panelFolder.filename()), TextOfPath(folder.filename()), folder, old.Text(R_oa, 0, 1),
-                         ShownIdentifierUpper(old), written.Text(R_oa, 0, 1),
-                         ShownIdentifierUpper(written), CompareWithText(oldText, written).size()});
+      entries.push_back({TextOfPath(panelFolder.filename()), TextOfPath(entry.folder.filename()), entry.folder,
+                         old.Text(R_oa, 0, 1), ShownIdentifierUpper(old), written.Text(R_oa, 0, 1),
+                         ShownIdentifierUpper(written), CompareWithText(oldText, written).size(), entry.order});
     }
   std::stable_sort(entries.begin(), entries.end(), [](const HistoryEntry& a, const HistoryEntry& b) {
+    if (a.order != b.order) return a.order > b.order;
     return a.time != b.time ? a.time > b.time : a.panel < b.panel;
   });
   return entries;
@@ -133,7 +226,8 @@ std::vector<HistoryEntry> ListHistory(const fs::path& root, std::string_view pan
 
 bool IsHistoryEntry(const fs::path& folder) {
   std::error_code error;
-  return fs::is_regular_file(folder / HistoryOldConfig, error);
+  return !IsHidden(folder) && fs::is_regular_file(folder / HistoryOldConfig, error) &&
+         fs::is_regular_file(folder / HistoryWritten, error);
 }
 
 }  // namespace zhelvin

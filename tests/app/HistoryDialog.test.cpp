@@ -92,9 +92,10 @@ class HistoryDialogTest : public QObject {
     fixture_ = std::make_unique<WindowFixture>();
     WriteBytes(fixture_->work.Path("config.ini"), Text("Склад"_w));
     fixture_->Start();
+    // Made in the order of their times: the list's order is that of the making.
     Keep("0000000012AB", "2026-12-16_17-05-03", Text("Магазин"_w), Text("Склад"_w));
-    Keep("0000000012AB", "2026-12-17_09-00-00", Text("Склад"_w), Text("Склад"_w) + "; by hand\r\n");
     Keep("unknown", "2026-12-16_18-00-00", Text("", "0"), Text("Офис"_w, "00A1B2C3D4E5"));
+    Keep("0000000012AB", "2026-12-17_09-00-00", Text("Склад"_w), Text("Склад"_w) + "; by hand\r\n");
   }
 
   // Everything of the test goes first, so that a failed test leaves nothing to the next.

@@ -1,11 +1,13 @@
 // The history of device writes: each write kept byte for byte under the
-// panel's identifier, newest first, bounded, and nothing left of a write
-// that could not be kept.
+// panel's identifier, newest first, bounded, private, whole, and nothing
+// left of a write that could not be kept.
 #include "format/WriteHistory.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -141,6 +143,105 @@ TEST(WriteHistory, AWriteThatCannotBeKeptLeavesNothing) {
     EXPECT_EQ(big.error, EFBIG);
   }
   EXPECT_TRUE(fs::is_empty(dir.Path() / "h" / "A"));
+}
+
+// A laptop whose clock was reset: the new entry's name sorts before all the
+// kept ones, yet it is the newest, stays, and is listed first; the oldest
+// made goes instead.
+TEST(WriteHistory, AClockSetBackNeverCostsTheNewEntry) {
+  const test::TempDir dir;
+  for (std::size_t n = 0; n < HistoryEntriesKept; ++n) {
+    char time[32];
+    std::snprintf(time, sizeof time, "2030-01-01_10-%02zu-00", n);
+    ASSERT_TRUE(KeepInHistory(dir.Path(), "A", time, {{HistoryOldConfig, "oa-A\r\n"}}, "oa-B\r\n").kept);
+  }
+  const HistoryKeep made =
+      KeepInHistory(dir.Path(), "A", "2027-01-05_08-00-00", {{HistoryOldConfig, "oa-Before\r\n"}}, "oa-After\r\n");
+  ASSERT_TRUE(made.kept);
+  EXPECT_TRUE(fs::is_regular_file(made.folder / "config.ini")) << "the notice names " << made.folder;
+  const std::vector<HistoryEntry> entries = ListHistory(dir.Path(), "A");
+  ASSERT_EQ(entries.size(), HistoryEntriesKept);
+  EXPECT_EQ(entries.front().folder, made.folder);
+  EXPECT_EQ(entries.front().alias, "Before");
+  EXPECT_EQ(entries[1].time, "2030-01-01_10-49-00");
+  EXPECT_EQ(entries.back().time, "2030-01-01_10-01-00");
+  // The next write after it, its clock still behind, comes first in turn.
+  const HistoryKeep next = KeepInHistory(dir.Path(), "A", "2027-01-05_07-00-00", {{HistoryOldConfig, "oa-C\r\n"}}, "");
+  ASSERT_TRUE(next.kept);
+  EXPECT_EQ(ListHistory(dir.Path()).front().folder, next.folder);
+  EXPECT_EQ(ListHistory(dir.Path())[1].folder, made.folder);
+}
+
+// The umask of the process for one test, put back after it.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+  ~Umask() { ::umask(old_); }
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+
+ private:
+  mode_t old_;
+};
+
+fs::perms Mode(const fs::path& path) { return fs::status(path).permissions(); }
+
+// Entries hold deciphered keys and passwords: every folder of the history is
+// the user's alone, and every file, whatever the umask, and a history made
+// before with open folders is closed.
+TEST(WriteHistory, TheHistoryIsTheUsersAlone) {
+  const fs::perms folder = fs::perms::owner_all;
+  const fs::perms file = fs::perms::owner_read | fs::perms::owner_write;
+  for (const mode_t mask : {mode_t{022}, mode_t{0}, mode_t{0277}}) {
+    for (const bool existed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask << (existed ? ", an open history" : ""));
+      const test::TempDir dir;
+      const fs::path root = dir.Path() / "history";
+      if (existed) {
+        fs::create_directories(root / "A");
+        fs::permissions(root, fs::perms::all);
+        fs::permissions(root / "A", fs::perms::all);
+      }
+      const Umask umask(mask);
+      const HistoryKeep keep = KeepInHistory(root, "A", "2026-12-16_10-00-00",
+                                             {{HistoryOldConfig, "ks1-KEY\r\n"}, {HistoryOldClock, "clock"}}, "!!-1234\r\n");
+      ASSERT_TRUE(keep.kept) << keep.error;
+      for (const fs::path& made : {root, root / "A", keep.folder}) EXPECT_EQ(Mode(made), folder) << made;
+      for (const fs::directory_entry& made : fs::directory_iterator(keep.folder))
+        EXPECT_EQ(made.status().permissions(), file) << made.path();
+      EXPECT_EQ(std::distance(fs::directory_iterator(keep.folder), fs::directory_iterator()), 4) << "config, clock, written, order";
+    }
+  }
+}
+
+// Only whole entries are listed: not a folder that lacks a configuration
+// (a writer of an older version killed midway), nor a hidden one (an entry
+// being made). A hidden one left by a writer that ended goes with the next
+// write, one being made meanwhile stays.
+TEST(WriteHistory, OnlyWholeEntriesAreListed) {
+  const test::TempDir dir;
+  ASSERT_TRUE(KeepInHistory(dir.Path(), "A", "2026-12-16_10-00-00", {{HistoryOldConfig, "oa-A\r\n"}}, "oa-B\r\n").kept);
+  const fs::path panel = dir.Path() / "A";
+  fs::create_directory(panel / "2026-12-16_11-00-00");
+  dir.Write("A/2026-12-16_11-00-00/config.ini", "oa-A\r\n");
+  fs::create_directory(panel / "2026-12-16_12-00-00");
+  dir.Write("A/2026-12-16_12-00-00/written.ini", "oa-B\r\n");
+  for (const char* hidden : {".new-2026-12-16_13-00-00", ".new-2026-12-16_14-00-00"}) {
+    fs::create_directory(panel / hidden);
+    dir.Write("A/" + std::string(hidden) + "/config.ini", "oa-A\r\n");
+    dir.Write("A/" + std::string(hidden) + "/written.ini", "oa-B\r\n");
+  }
+  fs::last_write_time(panel / ".new-2026-12-16_13-00-00", fs::file_time_type::clock::now() - std::chrono::hours(2));
+  std::vector<HistoryEntry> entries = ListHistory(dir.Path());
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].time, "2026-12-16_10-00-00");
+
+  ASSERT_TRUE(KeepInHistory(dir.Path(), "A", "2026-12-16_15-00-00", {{HistoryOldConfig, "oa-A\r\n"}}, "oa-B\r\n").kept);
+  EXPECT_FALSE(fs::exists(panel / ".new-2026-12-16_13-00-00"));
+  EXPECT_TRUE(fs::exists(panel / ".new-2026-12-16_14-00-00"));
+  entries = ListHistory(dir.Path());
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].time, "2026-12-16_15-00-00");
 }
 
 }  // namespace
