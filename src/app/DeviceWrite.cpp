@@ -1,7 +1,8 @@
 // Writing the configuration onto the panel's disk ("В устройство..."): the
 // question when the panel is armed, what the write would change on it, the
 // copy of what it replaces kept in the history of writes, then config.ini and
-// the clock file. Nothing on the disk changes before the copy is kept.
+// the clock file. Nothing on the disk changes before the copy is kept, and
+// nothing on the disk is followed: it is a stranger's.
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -66,16 +67,27 @@ void TForm2::B_SaveToDeviceClick() {
   if (runner_->ShowModal(*FormLogicalDisks) != ModalOk) return;
   const QString disk = FormLogicalDisks->SelectedDiskLetter();
   if (disk.isEmpty()) return;
-  if (platform::FileExists(disk + QStringLiteral("lock.txt")) && !ConfirmArmedPanel()) return;
+  bool armedConfirmed = false;
+  while (WriteOntoDisk(disk, armedConfirmed)) ShowDiskChanged();
+}
 
+bool TForm2::WriteOntoDisk(const QString& disk, bool& armedConfirmed) {
   const PanelDisk old = ReadPanelDisk(platform::NativePath(disk));
+  if (!old.notRegular.empty()) {
+    ShowNotRegularOnDisk(old.notRegular);
+    return false;
+  }
+  if (old.locked && !armedConfirmed) {
+    if (!ConfirmArmedPanel()) return false;
+    armedConfirmed = true;
+  }
   if (old.configUnreadable) {
     FormErrorMessage->SetMessages("Файл config.ini на диске прибора не прочитан - запись в прибор не выполнена"_w,
                                   "Прежняя конфигурация сохраняется в истории записей перед записью. "
                                   "Проверьте файл config.ini на диске прибора"_w,
                                   false, true);
     runner_->ShowModal(*FormErrorMessage);
-    return;
+    return false;
   }
   bool unchanged = false;
   if (const std::string* oldConfig = old.Config()) {
@@ -86,7 +98,7 @@ void TForm2::B_SaveToDeviceClick() {
           std::string("Запись изменит в приборе параметры, перечисленные ниже (всего изменений: "_w) +
           std::to_string(differences.size()) + ")";
       FormCompare->SetDifferences(differences, heading, "В приборе сейчас"_w, "Будет записано"_w, true);
-      if (runner_->ShowModal(*FormCompare) != ModalOk) return;
+      if (runner_->ShowModal(*FormCompare) != ModalOk) return false;
     }
   }
   const QString historyRoot = platform::WriteHistoryFolder();
@@ -95,6 +107,11 @@ void TForm2::B_SaveToDeviceClick() {
   switch (written.status) {
     case DeviceWrite::Status::Written:
       break;
+    case DeviceWrite::Status::DiskChanged:
+      return true;
+    case DeviceWrite::Status::NotRegularOnDisk:
+      ShowNotRegularOnDisk(written.notRegular);
+      return false;
     case DeviceWrite::Status::HistoryNotKept:
       FormErrorMessage->SetMessages(
           std::string("Прежняя конфигурация прибора не сохранена в истории записей ("_w) +
@@ -103,10 +120,10 @@ void TForm2::B_SaveToDeviceClick() {
               platform::ToWin1251(QDir::toNativeSeparators(historyRoot)),
           false, true);
       runner_->ShowModal(*FormErrorMessage);
-      return;
+      return false;
     case DeviceWrite::Status::ConfigNotWritten:
       ShowWriteError(written.replacing);
-      return;
+      return false;
     case DeviceWrite::Status::Unconfirmed: {
       std::string recommendation(
           "Проверьте диск и файл config.ini на нем, прежде чем передавать конфигурацию прибору; "
@@ -115,7 +132,7 @@ void TForm2::B_SaveToDeviceClick() {
         recommendation += std::string(". Прежняя конфигурация прибора сохранена в истории записей:\n"_w) +
                           platform::ToWin1251(FolderName(*written.entry));
       ShowUnconfirmedWrite("Конфигурация записана в устройство, но диск не подтвердил запись"_w, recommendation);
-      return;
+      return false;
     }
   }
   // The panel sets its clock from the clock file's time: without it the
@@ -133,6 +150,28 @@ void TForm2::B_SaveToDeviceClick() {
     detail << FromWin1251("Прежняя конфигурация прибора сохранена в истории записей:"_w) << FolderName(*written.entry);
   FormOkMessage->SetDetail(detail.join(QLatin1Char('\n')));
   runner_->ShowModal(*FormOkMessage);
+  return false;
+}
+
+void TForm2::ShowNotRegularOnDisk(const std::vector<std::string_view>& names) {
+  std::string listed;
+  for (const std::string_view name : names) listed += (listed.empty() ? "" : ", ") + std::string(name);
+  FormErrorMessage->SetMessages(
+      names.size() == 1
+          ? std::string("Файл "_w) + listed +
+                std::string(" на диске прибора не является обычным файлом - запись в прибор не выполнена"_w)
+          : std::string("Файлы "_w) + listed +
+                std::string(" на диске прибора не являются обычными файлами - запись в прибор не выполнена"_w),
+      "Ссылки, папки и устройства на диске прибора не открываются и не перезаписываются. "
+      "Проверьте диск прибора"_w,
+      false, true);
+  runner_->ShowModal(*FormErrorMessage);
+}
+
+void TForm2::ShowDiskChanged() {
+  FormErrorMessage->SetMessages("Файлы на диске прибора изменились после сравнения - запись в прибор не выполнена"_w,
+                                "Сравните конфигурацию с той, что на диске прибора сейчас"_w, false, true);
+  runner_->ShowModal(*FormErrorMessage);
 }
 
 bool TForm2::ConfirmArmedPanel() {

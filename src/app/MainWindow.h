@@ -170,6 +170,12 @@ class TForm2 final : public QWidget {
   void ShowUnconfirmedWrite(std::string_view message, std::string_view recommendation);
   void ShowNotice(std::string_view message, std::string_view secondLine);
 
+  // The device write onto the chosen disk, from reading it to the notice;
+  // true when the disk changed after its comparison, which is then shown
+  // again. armedConfirmed: the installer has already said yes to an armed panel.
+  bool WriteOntoDisk(const QString& disk, bool& armedConfirmed);
+  void ShowNotRegularOnDisk(const std::vector<std::string_view>& names);
+  void ShowDiskChanged();
   // The question before writing onto the disk of an armed panel; yes to go on.
   bool ConfirmArmedPanel();
   void OpenHistoryEntry(const QString& entry);

@@ -103,11 +103,12 @@ class ConfigDocument {
 
   // TextToSave() written onto a panel's disk (its root folder with the
   // trailing separator) as config.ini, then the clock file beside it. What
-  // stood there (`before`, read by ReadPanelDisk) is first kept in the
-  // history under historyRoot, unless config.ini already holds the same
-  // bytes; nothing on the disk changes when it cannot be kept, and the entry
-  // stays whenever config.ini no longer holds what it kept. What was saved
-  // last stays as it is.
+  // stood there (`before`, read by ReadPanelDisk and compared by the caller)
+  // is first kept in the history under historyRoot, unless config.ini already
+  // holds the same bytes; nothing on the disk changes when it cannot be kept,
+  // when the disk no longer holds `before`, or when one of its files is no
+  // regular file; the entry stays whenever config.ini no longer holds what it
+  // kept. What was saved last stays as it is.
   DeviceWrite WriteToDevice(const std::string& disk, const PanelDisk& before,
                             const std::filesystem::path& historyRoot, std::time_t now) const;
 

@@ -1,5 +1,7 @@
 #include "format/FileRead.h"
 
+#include "format/DiskFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,8 +17,9 @@ namespace {
 
 class OpenFile {
  public:
-  explicit OpenFile(const std::string& path)
-      : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}
+  // Through a link, or only the name itself.
+  explicit OpenFile(const std::string& path, int noFollow = 0)
+      : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow)) {}
   ~OpenFile() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -37,6 +40,8 @@ long long ReadSome(int fd, char* into, std::size_t room) {
   }
 }
 
+DiskFile DiskStatus(DiskFile::Status status) { return {status, {}}; }
+
 }  // namespace
 
 FileRead ReadFileStart(const std::string& path, std::size_t maxBytes) {
@@ -52,6 +57,25 @@ FileRead ReadFileStart(const std::string& path, std::size_t maxBytes) {
   if (!S_ISREG(info.st_mode)) return Refused(FileReadStatus::NotRegularFile);
   return ReadInRooms(maxBytes, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)),
                      [&](char* into, std::size_t room) { return ReadSome(file.Descriptor(), into, room); });
+}
+
+DiskFile ReadDiskFile(const std::string& path, std::size_t maxBytes) {
+  // As above, the kind is asked before opening and again of what was opened;
+  // a link put in the name's place meanwhile fails to open.
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0)
+    return DiskStatus(errno == ENOENT || errno == ENOTDIR ? DiskFile::Status::Missing : DiskFile::Status::Unreadable);
+  if (!S_ISREG(info.st_mode)) return DiskStatus(DiskFile::Status::NotRegular);
+  const OpenFile file(path, O_NOFOLLOW);
+  if (file.Descriptor() < 0)
+    return DiskStatus(errno == ELOOP ? DiskFile::Status::NotRegular : DiskFile::Status::Unreadable);
+  if (::fstat(file.Descriptor(), &info) != 0) return DiskStatus(DiskFile::Status::Unreadable);
+  if (!S_ISREG(info.st_mode)) return DiskStatus(DiskFile::Status::NotRegular);
+  FileRead read = ReadInRooms(maxBytes + 1, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)),
+                              [&](char* into, std::size_t room) { return ReadSome(file.Descriptor(), into, room); });
+  if (read.status != FileReadStatus::Read) return DiskStatus(DiskFile::Status::Unreadable);
+  if (read.bytes.size() > maxBytes) return DiskStatus(DiskFile::Status::TooLarge);
+  return {DiskFile::Status::Read, std::move(read.bytes)};
 }
 
 }  // namespace zhelvin

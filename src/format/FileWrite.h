@@ -23,6 +23,10 @@ inline bool HoldsNewBytes(FileWriteStatus status) {
   return status == FileWriteStatus::Written || status == FileWriteStatus::Unconfirmed;
 }
 
+// Whether a link in the name's place is written through (the user's own
+// folders) or refused as no regular file (a disk that is not the user's).
+enum class Links { Followed, Refused };
+
 struct FileWrite {
   FileWriteStatus status = FileWriteStatus::Unwritable;
   int error = 0;  // the errno of the step that failed; 0 when written
@@ -37,13 +41,14 @@ FileWrite CheckWritableFile(const std::string& path);
 // write, the flush to the disk and the renaming are checked; when one fails
 // the old file is as it was, byte for byte, and the temporary file (a short
 // hidden name beside the file, whatever the file's own name) is gone.
-// Through a link, the file the link names is replaced. A replaced file keeps
-// its permissions (and, where allowed, its owner) where the file system
-// holds them: one that holds none (FAT) takes the file all the same. A new
-// file gets the permissions the process's umask gives. A process under a
-// file-size limit should ignore SIGXFSZ, so that the write over the limit
-// fails instead of ending it. Should the folder fail to reach the disk after
-// the renaming, the answer is Unconfirmed: the new content is in place.
-FileWrite WriteFileSafely(const std::string& path, std::string_view bytes);
+// Through a link, the file the link names is replaced, unless links are
+// refused. A replaced file keeps its permissions (and, where allowed, its
+// owner) where the file system holds them: one that holds none (FAT) takes
+// the file all the same. A new file gets the permissions the process's umask
+// gives. A process under a file-size limit should ignore SIGXFSZ, so that the
+// write over the limit fails instead of ending it. Should the folder fail to
+// reach the disk after the renaming, the answer is Unconfirmed: the new
+// content is in place.
+FileWrite WriteFileSafely(const std::string& path, std::string_view bytes, Links links = Links::Followed);
 
 }  // namespace zhelvin

@@ -33,14 +33,16 @@ struct Target {
   struct stat info {};
 };
 
-Target FindTarget(const std::string& path) {
+Target FindTarget(const std::string& path, Links links) {
   Target target;
   target.path = path;
   if (::lstat(path.c_str(), &target.info) != 0) {
     if (errno != ENOENT) target.check = Failed(errno);
     return target;
   }
-  if (S_ISLNK(target.info.st_mode)) {
+  if (S_ISLNK(target.info.st_mode) && links == Links::Refused) {
+    target.check = NotRegular();
+  } else if (S_ISLNK(target.info.st_mode)) {
     char resolved[PATH_MAX];
     if (::stat(path.c_str(), &target.info) != 0)
       target.check = errno == ENOENT ? NotRegular() : Failed(errno);
@@ -68,8 +70,8 @@ FileWrite CheckFolder(const std::string& folder) {
   return {FileWriteStatus::Written, 0};
 }
 
-Target FindWritableTarget(const std::string& path) {
-  Target target = FindTarget(path);
+Target FindWritableTarget(const std::string& path, Links links = Links::Followed) {
+  Target target = FindTarget(path, links);
   if (target.check.status == FileWriteStatus::Written) target.check = CheckFolder(FolderOf(target.path));
   return target;
 }
@@ -138,8 +140,8 @@ bool SyncFolder(const std::string& folder) {
 
 FileWrite CheckWritableFile(const std::string& path) { return FindWritableTarget(path).check; }
 
-FileWrite WriteFileSafely(const std::string& path, std::string_view bytes) {
-  const Target target = FindWritableTarget(path);
+FileWrite WriteFileSafely(const std::string& path, std::string_view bytes, Links links) {
+  const Target target = FindWritableTarget(path, links);
   if (target.check.status != FileWriteStatus::Written) return target.check;
   std::string temporary;
   const int fd = CreateTemporary(target.path, target.exists, temporary);

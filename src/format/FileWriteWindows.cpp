@@ -37,7 +37,7 @@ struct Target {
   bool exists = false;
 };
 
-Target FindTarget(const std::wstring& path) {
+Target FindTarget(const std::wstring& path, Links links) {
   Target target;
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -45,7 +45,8 @@ Target FindTarget(const std::wstring& path) {
     if (error != ERROR_FILE_NOT_FOUND) target.check = Failed(error);
     return target;
   }
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+      ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) && links == Links::Refused)) {
     target.check = NotRegular();
     return target;
   }
@@ -61,8 +62,8 @@ Target FindTarget(const std::wstring& path) {
   return target;
 }
 
-Target FindWritableTarget(const std::wstring& path) {
-  Target target = FindTarget(path);
+Target FindWritableTarget(const std::wstring& path, Links links = Links::Followed) {
+  Target target = FindTarget(path, links);
   if (target.check.status != FileWriteStatus::Written) return target;
   const DWORD folder = GetFileAttributesW(FolderOf(path).c_str());
   if (folder == INVALID_FILE_ATTRIBUTES)
@@ -117,9 +118,9 @@ bool PutInPlace(const std::wstring& temporary, const std::wstring& target, bool 
 
 FileWrite CheckWritableFile(const std::string& path) { return FindWritableTarget(WideName(path)).check; }
 
-FileWrite WriteFileSafely(const std::string& path, std::string_view bytes) {
+FileWrite WriteFileSafely(const std::string& path, std::string_view bytes, Links links) {
   const std::wstring target = WideName(path);
-  const Target found = FindWritableTarget(target);
+  const Target found = FindWritableTarget(target, links);
   if (found.check.status != FileWriteStatus::Written) return found.check;
   std::wstring temporary;
   WindowsHandle file(CreateTemporary(target, temporary));

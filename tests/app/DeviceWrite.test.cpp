@@ -2,6 +2,8 @@
 // an armed panel is asked about, what the write would change is shown and
 // confirmed, what it replaces is kept byte for byte in the history first, and
 // a history that cannot be written stops the write with the disk as it was.
+// Nothing on the disk is followed, and a disk that changed after its
+// comparison is compared again.
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -312,6 +314,69 @@ class DeviceWriteTest : public QObject {
     const std::vector<HistoryEntry> entries = ListHistory(HistoryRoot());
     QCOMPARE(entries.size(), std::size_t{kept ? 1u : 0u});
     if (kept) QCOMPARE(Bytes(Native(entries[0].folder) + "/config.ini"), Bytes(old));
+  }
+
+  // A link on the panel's disk in the place of one of its files is never
+  // followed: the installer is told which, and nothing is written, on the
+  // disk or where the link leads.
+  void a_link_on_the_disk_is_never_followed_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("config.ini") << "config.ini";
+    QTest::newRow("clock.txt") << "clock.txt";
+    QTest::newRow("lock.txt") << "lock.txt";
+  }
+
+  void a_link_on_the_disk_is_never_followed() {
+    QFETCH(QString, file);
+    const QString outside = fixture_->work.Path("profile");
+    WriteBytes(outside, "the user's own file\n");
+    const std::string old = WriteConfigText(ValidConfig("Магазин"_w));
+    WriteBytes(Disk("config.ini"), old);
+    WriteBytes(Disk("clock.txt"), "old clock\r\n");
+    QFile::remove(Disk(file));
+    QVERIFY(QFile::link(outside, Disk(file)));
+    fixture_->runner.Then(Press("BtnOK"));
+    fixture_->runner.Then(Press("B_Cancel"));
+    fixture_->window->B_SaveToDeviceClick();
+    QCOMPARE(fixture_->runner.Shown().size(), std::size_t{2});
+    QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("FormErrorMessage"));
+    const QString told = fixture_->runner.Shown().back().texts;
+    QVERIFY2(told.contains("Файл " + file + " на диске прибора не является обычным файлом - запись в прибор не выполнена"),
+             qPrintable(told));
+    QCOMPARE(Bytes(outside), QByteArray("the user's own file\n"));
+    QCOMPARE(QFileInfo(Disk(file)).symLinkTarget(), outside);
+    if (file != "config.ini") QCOMPARE(Bytes(Disk("config.ini")), Bytes(old));
+    if (file != "clock.txt") QCOMPARE(Bytes(Disk("clock.txt")), QByteArray("old clock\r\n"));
+    QVERIFY(ListHistory(HistoryRoot()).empty());
+  }
+
+  // The disk changes while the comparison is open (another stick, a second
+  // window): the installer is told, the comparison is shown again with what
+  // is there now, and the history keeps what the write really replaced.
+  void a_disk_changed_under_the_comparison_is_compared_again() {
+    WriteBytes(Disk("config.ini"), WriteConfigText(ValidConfig("Магазин"_w)));
+    const std::string replaced = WriteConfigText(ValidConfig("Офис"_w));
+    QStringList rows;
+    fixture_->runner.Then(Press("BtnOK"));
+    fixture_->runner.Then([&](QDialog& dialog) {
+      WriteBytes(Disk("config.ini"), replaced);
+      return ReadComparison(rows, "B_Write")(dialog);
+    });
+    fixture_->runner.Then(Press("B_Cancel"));
+    fixture_->runner.Then(ReadComparison(rows, "B_Write"));
+    fixture_->runner.Then(Press("BitBtnContinue"));
+    fixture_->window->B_SaveToDeviceClick();
+    QStringList shown;
+    for (const ShownDialog& dialog : fixture_->runner.Shown()) shown << dialog.name;
+    QCOMPARE(shown, QStringList({"FormLogicalDisks", "FormCompare", "FormErrorMessage", "FormCompare", "FormOkMessage"}));
+    QVERIFY2(fixture_->runner.Shown()[2].texts.contains(
+                 QStringLiteral("Файлы на диске прибора изменились после сравнения - запись в прибор не выполнена")),
+             qPrintable(fixture_->runner.Shown()[2].texts));
+    QCOMPARE(rows, QStringList({"SMS|oa text 1|oa-Магазин|oa-Склад", "SMS|oa text 1|oa-Офис|oa-Склад"}));
+    const std::vector<HistoryEntry> entries = ListHistory(HistoryRoot());
+    QCOMPARE(entries.size(), std::size_t{1});
+    QCOMPARE(Bytes(Native(entries[0].folder) + "/config.ini"), Bytes(replaced));
+    QCOMPARE(Bytes(Disk("config.ini")), Bytes(written_));
   }
 
  private:

@@ -360,7 +360,8 @@ class SavingTest : public QObject {
   // A device write whose config.ini fails keeps both old files: no clock
   // file follows a configuration that is not wholly in place, and the history
   // keeps no entry of a write that never was. Under the size limit the
-  // history's own copy fails first, which stops the write as well.
+  // history's own copy fails first, which stops the write as well; a folder
+  // in config.ini's place is refused before anything is written.
   void failed_device_writes_keep_both_files_data() { WriteFaultRows(); }
 
   void failed_device_writes_keep_both_files() {
@@ -374,9 +375,10 @@ class SavingTest : public QObject {
     fixture_->runner.Then(Press("B_Cancel"));
     write.Run([&] { fixture_->window->B_SaveToDeviceClick(); });
     QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("FormErrorMessage"));
-    QVERIFY(fixture_->runner.Shown().back().texts.contains(write.how == WriteFault::SizeLimit
-                                                       ? QStringLiteral("не сохранена в истории записей")
-                                                       : QStringLiteral("Ошибка записи в файл")));
+    const QString told = write.how == WriteFault::SizeLimit        ? QStringLiteral("не сохранена в истории записей")
+                         : write.how == WriteFault::TargetIsFolder ? QStringLiteral("не является обычным файлом")
+                                                                   : QStringLiteral("Ошибка записи в файл");
+    QVERIFY2(fixture_->runner.Shown().back().texts.contains(told), qPrintable(fixture_->runner.Shown().back().texts));
     QVERIFY(!AnyShownContains(fixture_->runner, QStringLiteral("Файлы успешно записаны в устройство")));
     QCOMPARE(QString::fromStdString(write.disk->Changes()), QString());
     QVERIFY(ListHistory(platform::NativePath(platform::WriteHistoryFolder())).empty());
@@ -385,17 +387,22 @@ class SavingTest : public QObject {
   // The configuration is on the disk but the clock file is not: the installer
   // is told, since the panel then keeps a wrong clock.
   void a_clock_file_not_written_is_told() {
-    QVERIFY(QDir().mkpath(fixture_->work.Path("disk/clock.txt")));
+    QVERIFY(QDir().mkpath(fixture_->work.Path("disk")));
+    WriteBytes(fixture_->work.Path("disk/clock.txt"), "old clock");
     qputenv("ZHELVINCFG_DISKS", QFile::encodeName(fixture_->work.Path("disk")));
     fixture_->runner.Then(Press("BtnOK"));
     fixture_->runner.Then(Press("BitBtnContinue"));
-    fixture_->window->B_SaveToDeviceClick();
+    {
+      // A file is protected as a folder is: its permissions, or the immutable flag.
+      const ProtectedFolder clock(fixture_->work.Path("disk/clock.txt").toStdString());
+      fixture_->window->B_SaveToDeviceClick();
+    }
     QCOMPARE(Bytes(fixture_->work.Path("disk/config.ini")), Bytes(WriteConfigText(opened_)));
     QCOMPARE(fixture_->runner.Shown().back().name, QStringLiteral("FormOkMessage"));
     QVERIFY(fixture_->runner.Shown().back().texts.startsWith(
         QStringLiteral("Конфигурация записана в устройство|"
                        "Файл часов clock.txt не записан - часы прибора не будут установлены")));
-    QVERIFY(QDir(fixture_->work.Path("disk/clock.txt")).isEmpty());
+    QCOMPARE(Bytes(fixture_->work.Path("disk/clock.txt")), QByteArray("old clock"));
   }
 
   // The device write replaces both files on the chosen disk; the clock file holds its text alone.

@@ -330,8 +330,12 @@ TEST_F(DeviceWriteTest, ReplacesBothFilesOnAFatDisk) {
 
 TEST_F(DeviceWriteTest, AClockFileThatCannotBeWrittenComesAfterConfig) {
   const fs::path disk = dir_.Path() / "disk";
-  fs::create_directories(disk / "clock.txt");
+  fs::create_directory(disk);
+  dir_.Write("disk/clock.txt", "old clock");
+  // A file is protected as a folder is: its permissions, or the immutable flag.
+  std::optional<test::ProtectedFolder> clock(disk / "clock.txt");
   const DeviceWrite written = Write(Disk(disk));
+  clock.reset();
   EXPECT_EQ(written.status, DeviceWrite::Status::Written);
   EXPECT_FALSE(written.clockWritten);
   EXPECT_EQ(ReadFile(disk / "config.ini"), document_.TextToSave());

@@ -44,7 +44,7 @@ void FillDisk(const fs::path& file) {
 
 // Sets or clears the immutable flag of the folder; the error number when it cannot.
 int SetImmutable(const fs::path& folder, bool on) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return errno;
   int flags = 0;
   int error = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? 0 : errno;

@@ -34,7 +34,8 @@ inline constexpr rlim_t FaultSizeLimit = 1024;
 // permissions. A folder that cannot be protected throws std::runtime_error
 // saying why: the superuser must be able to set the flag (a file system that
 // has one, and the capability to set it), so the test fails rather than
-// passing untried.
+// passing untried. A regular file is protected alike: it cannot be
+// replaced, written or deleted.
 class ProtectedFolder {
  public:
   explicit ProtectedFolder(std::filesystem::path folder);
