@@ -80,6 +80,22 @@ TEST_F(ToolHistoryOfThreeWrites, ListsEveryEntryNewestFirstWithItsFolder) {
   EXPECT_EQ(r.err, "");
 }
 
+// What a write killed midway leaves is no entry: a folder without the
+// configuration written, and the hidden folder an entry is made in.
+TEST_F(ToolHistoryOfThreeWrites, ListsOnlyWholeEntries) {
+  const fs::path panel = Root() / "0000000012AB";
+  for (const char* folder : {"2026-12-16_13-00-00", ".new-2026-12-16_14-00-00"}) fs::create_directory(panel / folder);
+  dir.Write("zhelvincfg/history/0000000012AB/2026-12-16_13-00-00/config.ini", Store1);
+  dir.Write("zhelvincfg/history/0000000012AB/.new-2026-12-16_14-00-00/config.ini", Store1);
+  dir.Write("zhelvincfg/history/0000000012AB/.new-2026-12-16_14-00-00/written.ini", Store2);
+  for (const char* panelOption : {"", "0000000012AB"}) {
+    SCOPED_TRACE(panelOption);
+    const Result r = *panelOption ? RunTool({"history", "--panel", panelOption}) : RunTool({"history"});
+    EXPECT_EQ(r.code, ExitOk) << r.err;
+    EXPECT_EQ(r.out, secondLine + second + "\n" + (*panelOption ? "" : homeLine + home + "\n") + firstLine + first + "\n");
+  }
+}
+
 TEST_F(ToolHistoryOfThreeWrites, PanelListsThatPanelsEntriesOnly) {
   const struct {
     const char* id;
