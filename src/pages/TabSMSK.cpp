@@ -191,10 +191,14 @@ void TTabSMSK::SMSK_RedrawElements() {
 void TTabSMSK::SMSK_SaveMode(int phone) {
   T_Command_DEVICE& config = Context().MainConfig;
   T_Command& list = config.At(R_su, phone);
-  // The checked boxes in key order fill slots 1-5; slots 6-16 are not touched.
+  // The checked boxes in key order fill slots 1-5; slots 6-16 keep their
+  // keys, but for those that now stand in slots 1-5: a key is listed once.
   int slot = 1;
   for (int key = 1; key <= Keys && slot <= MostKeys; ++key)
     if (SMSKKeyBoxes[key]->isChecked()) list.SetListItem(slot++, key);
+  for (int beyond = MostKeys + 1; beyond <= T_Command::ListSize; ++beyond)
+    for (int counted = 1; counted < slot; ++counted)
+      if (list.GetListItem(beyond) == list.GetListItem(counted)) list.SetListItem(beyond, 0);
   // A phone without keys loses its number.
   if (slot == 1) {
     {

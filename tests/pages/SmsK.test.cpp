@@ -176,8 +176,9 @@ class SmsKPageTest : public QObject {
     }
     QCOMPARE(page_->Find<QLabel>("LabelSMS_KNumKeys")->text(), QStringLiteral("Выбрано 5 ключей"));
     QTest::mouseClick(Box(12), Qt::LeftButton, {}, QPoint(6, 10));
-    // Slots 1-5: the first five ticked boxes in key order; slots 6 and 7 as they were read.
-    QCOMPARE(ListOf(page_->Config().At(R_su, 7)), (std::vector<int>{1, 2, 3, 5, 9, 14, 2}));
+    // Slots 1-5: the first five ticked boxes in key order; slot 6 as it was
+    // read, slot 7's key 2 gone from it into slots 1-5: a key is listed once.
+    QCOMPARE(ListOf(page_->Config().At(R_su, 7)), (std::vector<int>{1, 2, 3, 5, 9, 14}));
   }
 
   // Keys beyond slot 5 alone count none: the number shows greyed, and a
@@ -192,7 +193,7 @@ class SmsKPageTest : public QObject {
     QVERIFY(!edit->isEnabled());
     QVERIFY(!page_->Find<QLabel>("LabelSMSK_PhoneNumber")->isEnabled());
     QTest::mouseClick(Box(9), Qt::LeftButton, {}, QPoint(6, 10));
-    QCOMPARE(ListOf(page_->Config().At(R_su, 8)), (std::vector<int>{4, 9, 0, 0, 0, 0, 4}));
+    QCOMPARE(ListOf(page_->Config().At(R_su, 8)), (std::vector<int>{4, 9}));
     QVERIFY(edit->isEnabled());
     QCOMPARE(edit->text(), QStringLiteral("112"));
     edit->setFocus();
