@@ -29,7 +29,8 @@ TEST(Reader, ValuesRangesAndInstances) {
       {"XO-120\r\n", R_xo, 0, 1, "120"},
       {"xo-200\r\n", R_xo, 0, 1, "90"},  // above the maximum: the default
       {"xo-\r\n", R_xo, 0, 1, "90"},     // empty: 0, below the minimum
-      {"ez-0\r\n", R_ez, 0, 1, "1"},
+      {"ez-0\r\n", R_ez, 0, 1, "0"},    // the remote indicator bound to no partition
+      {"ez-17\r\n", R_ez, 0, 1, "1"},
       {"ca-0\r\n", R_ca, 0, 1, "3"},
       {"lm5-8.45\r\n", R_lm, 5, 1, "8"},
       {"lm5-8.45\r\n", R_lm, 5, 2, "45"},
