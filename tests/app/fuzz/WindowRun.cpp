@@ -312,20 +312,21 @@ std::string WindowRun::ApplyEntry(const std::string& verb, const std::string& co
       utf8 = Cp1251ToUtf8(stored.substr(0, 1)) + utf8;
   }
   if (std::string problem = SetInModel(item, utf8); !problem.empty()) return problem;
-  return TakeMirrors(binding.page, item);
+  return TakeFollowers(binding.page, item);
 }
 
-std::string WindowRun::TakeMirrors(PageId page, const ItemAddress& edited) {
-  // Another instance of the row may follow the edited one on its page (the
-  // servers of SIM card 2 while they equal those of SIM card 1): it then holds its value.
+std::string WindowRun::TakeFollowers(PageId page, const ItemAddress& edited) {
+  // The edited instance's other parameter may follow the edit (an SMS phone
+  // given a number gets a message set), and another instance of the row may
+  // follow it on its page (the servers of SIM card 2 while they equal those
+  // of SIM card 1), then holding its value. No other item changes.
   const T_Command_DEVICE taken = TakenInModelOrder();
   const std::string value = ItemValue(model_, edited);
   for (const ItemAddress& item : EditableItems()) {
-    if (item.row != edited.row || item.param != edited.param || item == edited ||
-        PageOfInstance(item.row, item.number) != page)
-      continue;
+    if (item.row != edited.row || item == edited || PageOfInstance(item.row, item.number) != page) continue;
     const std::string now = ItemValue(taken, item);
-    if (now != ItemValue(model_, item) && now == value)
+    const bool follows = item.number == edited.number || (item.param == edited.param && now == value);
+    if (now != ItemValue(model_, item) && follows)
       if (std::string problem = SetInModel(item, Cp1251ToUtf8(now)); !problem.empty()) return problem;
   }
   return {};
@@ -376,6 +377,12 @@ std::string WindowRun::ApplyControl(const std::string& verb, const std::string& 
   return TakeObserved(control, bindings);
 }
 
+bool WindowRun::SavesAlike(const T_Command_DEVICE& taken, const ItemAddress& item) const {
+  T_Command_DEVICE probe = model_;
+  CopyItem(taken, item, probe);
+  return SavedText(probe) == SavedText(model_) && ListBrokenRules(probe).empty() == RulesPass();
+}
+
 T_Command_DEVICE WindowRun::TakenInModelOrder() {
   // Taking back sorts the dialling phones; each instance keeps its number, by which it finds its place.
   T_Command_DEVICE taken = window_->TakenBack();
@@ -397,7 +404,7 @@ std::string WindowRun::TakeObserved(const std::string& control, const std::vecto
   for (const ItemAddress& item : EditableItems()) {
     if (PageOfInstance(item.row, item.number) != page) continue;
     const std::string now = ItemValue(taken, item);
-    if (now == ItemValue(model_, item)) continue;
+    if (now == ItemValue(model_, item) || SavesAlike(taken, item)) continue;
     std::string problem = SetInModel(item, Cp1251ToUtf8(now));
     if (problem.empty()) continue;
     // What the file held beyond the tool's set (a list with strangers) and
@@ -461,7 +468,8 @@ std::string WindowRun::ApplySave() {
   const bool reported = window_->B_SaveClick();
   const bool written = QFile::exists(file);
   if (written != rulesPass)
-    return rulesPass ? "the rules pass, yet nothing was saved" : "a rule is broken, yet the file was saved";
+    return (rulesPass ? "the rules pass, yet nothing was saved" : "a rule is broken, yet the file was saved") +
+           std::string(" (dialogs: ") + answers_.shown.join(QLatin1Char(' ')).toStdString() + ")";
   if (reported != written) return "saving reported " + std::string(reported ? "success" : "failure") +
                                   (written ? ", the file was written" : ", no file was written");
   if (!written) return {};

@@ -70,11 +70,16 @@ class WindowRun {
   // rows the control is bound to: the tool's set must take each of them.
   // The pages taken back into a copy, its instances in the model's order.
   T_Command_DEVICE TakenInModelOrder();
+  // Whether the item as taken back saves as the model does, and the rules
+  // judge it alike (the ban on arming without GPRS stored 0 while GPRS is
+  // off, the flag kept by the page).
+  bool SavesAlike(const T_Command_DEVICE& taken, const ItemAddress& item) const;
   std::string TakeObserved(const std::string& control, const std::vector<Binding>& bindings);
   // The value set into the model through the tool's set; empty, or why set refuses it.
   std::string SetInModel(const ItemAddress& item, const std::string& utf8);
-  // Takes into the model the instances of the edited item's row that now hold its value.
-  std::string TakeMirrors(PageId page, const ItemAddress& edited);
+  // Takes into the model what follows an edit on its page: the instance's
+  // other parameter, and the row's instances that now hold the edited value.
+  std::string TakeFollowers(PageId page, const ItemAddress& edited);
   std::string CheckShownEdits();
   void StartWindow(const std::string& fileBytes, bool late);
 
