@@ -9,11 +9,11 @@ set(CMAKE_CXX_COMPILER ${ZHELVIN_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${ZHELVIN_MINGW_TRIPLET}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${ZHELVIN_MINGW_TRIPLET})
+# Qt for Windows (tools/build-qt-windows.sh) is found in its own folder.
+if(ZHELVIN_QT_WINDOWS)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${ZHELVIN_QT_WINDOWS})
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Every program runs alone: the compiler's runtime and the threads library
-# are linked in, no DLL beside the .exe.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -42,7 +42,9 @@ struct ErrorReason {
 };
 constexpr ErrorReason ErrorReasons[] = {
     {ENOSPC, "на диске нет свободного места"_w},
+#ifdef EDQUOT  // Windows' C library knows no disk quota
     {EDQUOT, "исчерпана дисковая квота пользователя"_w},
+#endif
     {EACCES, "нет разрешения на запись"_w},
     {EPERM, "запись запрещена"_w},
     {EROFS, "диск доступен только для чтения"_w},

@@ -55,9 +55,14 @@ void SetApplicationIdentity() {
 }
 
 bool HasDisplay() {
+#ifdef Q_OS_WIN
+  // Windows always has its desktop, and names it in no variable.
+  return true;
+#else
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     if (!qEnvironmentVariableIsEmpty(name)) return true;
   return false;
+#endif
 }
 
 void ApplyProgramStyle() {

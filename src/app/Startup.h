@@ -15,7 +15,8 @@ std::optional<std::string> InformationText(int argc, const char* const* argv);
 // The application's name, version, desktop entry and window icon.
 void SetApplicationIdentity();
 
-// A display to show windows on: DISPLAY, WAYLAND_DISPLAY or an explicit QT_QPA_PLATFORM.
+// A display to show windows on: DISPLAY, WAYLAND_DISPLAY or an explicit
+// QT_QPA_PLATFORM; on Windows always.
 bool HasDisplay();
 
 // The Fusion style with its own palette, so the colours look alike everywhere.

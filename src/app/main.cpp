@@ -8,9 +8,11 @@
 #include "platform/FileSystem.h"
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ  // Windows has no file-size limit of a process
   // A write over the file-size limit then fails with EFBIG and is reported,
   // instead of the signal ending the program with the file half written.
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
   if (const std::optional<std::string> text = zhelvin::InformationText(argc, argv)) {
     std::fputs(text->c_str(), stdout);
     return 0;

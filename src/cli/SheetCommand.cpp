@@ -24,11 +24,20 @@ void CriticalQtMessagesOnly(QtMsgType type, const QMessageLogContext&, const QSt
   if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qUtf8Printable(message));
 }
 
-// Fonts and painting need Qt's GUI application, and that a platform: the
-// offscreen one, needing no display, unless the user has chosen another.
+// Fonts and painting need Qt's GUI application, and that a platform, unless
+// the user has chosen another: on Linux the offscreen one, needing no display;
+// on Windows Windows' own, whose fonts are the system's (the offscreen one
+// has none there), and which opens no window unless asked to; its text laid
+// out by FreeType, as on Linux.
+#ifdef Q_OS_WIN
+constexpr char SheetPlatform[] = "windows:fontengine=freetype";
+#else
+constexpr char SheetPlatform[] = "offscreen";
+#endif
+
 void StartGui(std::optional<QGuiApplication>& app) {
   if (QCoreApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", SheetPlatform);
   static int argc = 1;
   static char name[] = "zhelvincfg-cli";
   static char* argv[] = {name, nullptr};
@@ -42,8 +51,8 @@ void StartGui(std::optional<QGuiApplication>& app) {
 CommandFunction RunSheet;
 
 // Opens the file as the other commands do and writes its sheet, as the
-// window prints it, into the output file as an A4 PDF. Draws offscreen
-// unless QT_QPA_PLATFORM names another platform. Under "-o -" the PDF goes
+// window prints it, into the output file as an A4 PDF. Draws on the
+// platform above unless QT_QPA_PLATFORM names another. Under "-o -" the PDF goes
 // to out, and so to standard output.
 int RunSheet(const Invocation& invocation, const Console& console, std::ostream& out) {
   std::ostream& err = console.err;

@@ -14,6 +14,13 @@ namespace {
 
 QString Name(const char* name) { return QString::fromLatin1(name); }
 
+#ifdef Q_OS_WIN
+// The registry key, under the user's branch: texts as REG_SZ, numbers as REG_DWORD.
+QSettings Store() { return QSettings(ParamWorkStoreName(), QSettings::NativeFormat); }
+
+// A registry key keeps no one waiting.
+bool NothingOrRegularFile(const QString&) { return true; }
+#else
 // One file, the per-user store QSettings keeps for "Varnel"/"ZhelvinCfg", and
 // nothing besides it: so that what is read and written can be checked first.
 QSettings Store() { return QSettings(ParamWorkStoreName(), QSettings::IniFormat); }
@@ -21,6 +28,7 @@ QSettings Store() { return QSettings(ParamWorkStoreName(), QSettings::IniFormat)
 // Nothing there yet, or a regular file (links followed): anything else (a
 // FIFO, say) would keep QSettings waiting forever.
 bool NothingOrRegularFile(const QString& fileName) { return FileExists(fileName) || !QFileInfo::exists(fileName); }
+#endif
 
 // A value that is no single text (a list, say) counts as missing.
 QString ReadText(const QSettings& store, const char* name, const QString& fallback) {
@@ -28,10 +36,15 @@ QString ReadText(const QSettings& store, const char* name, const QString& fallba
   return value.typeId() == QMetaType::QString ? value.toString() : fallback;
 }
 
-// A value that is no integer counts as missing.
+// A value that is no integer counts as missing; in the registry, one stored
+// as anything but a number (a text "0", say).
 int ReadInteger(const QSettings& store, const QString& name, int fallback) {
+  const QVariant stored = store.value(name);
+#ifdef Q_OS_WIN
+  if (stored.typeId() != QMetaType::Int) return fallback;
+#endif
   bool ok = false;
-  const int value = store.value(name).toInt(&ok);
+  const int value = stored.toInt(&ok);
   return ok ? value : fallback;
 }
 
@@ -103,8 +116,12 @@ bool WriteParamWork(const TParamWork& settings) {
 }
 
 QString ParamWorkStoreName() {
+#ifdef Q_OS_WIN
+  return QStringLiteral("HKEY_CURRENT_USER\\Software\\Varnel\\ZhelvinCfg");
+#else
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
          QStringLiteral("/Varnel/ZhelvinCfg.conf");
+#endif
 }
 
 TFileNameMask FileNameMaskOf(const TParamWork& settings) {

@@ -38,7 +38,8 @@ bool ParamWorkStoreUsable();
 bool WriteParamWork(const TParamWork& settings);
 
 // The store's file ("Varnel/ZhelvinCfg.conf" in the user's configuration
-// folder), for telling the user.
+// folder), on Windows the registry key "HKEY_CURRENT_USER\Software\Varnel\ZhelvinCfg",
+// for telling the user.
 QString ParamWorkStoreName();
 
 // The mask as the core builds names with (Windows-1251 texts).

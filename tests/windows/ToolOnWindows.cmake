@@ -76,11 +76,16 @@ if(at EQUAL -1)
   fail("a Russian message naming a Cyrillic file")
 endif()
 
-# The sheet needs Qt: the tool says so and writes nothing.
+# The sheet, drawn without a window and without a message box, its text in
+# the sheet's font (Courier New, Liberation Mono standing in under Wine), not
+# in boxes of a platform without fonts.
 run(ARGS sheet -o "${WORK}/sheet.pdf" "Папка/${cyrillic}")
-string(FIND "${err}" "sheet" at)
-if(NOT code EQUAL 2 OR at EQUAL -1 OR EXISTS ${WORK}/sheet.pdf)
-  fail("sheet says it is missing")
+set(fonts "")
+if(EXISTS ${WORK}/sheet.pdf)
+  file(STRINGS ${WORK}/sheet.pdf fonts REGEX "/BaseFont /")
+endif()
+if(NOT code EQUAL 0 OR NOT fonts MATCHES "/BaseFont /LiberationMono-Bold" OR NOT fonts MATCHES "/BaseFont /LiberationMono[^-]")
+  fail("sheet in the sheet's font (${fonts})")
 endif()
 
 if(failures)
