@@ -95,6 +95,10 @@ QLabel* MakeLabel(QWidget* parent, const char* objectName, std::string_view text
   label->setObjectName(QString::fromLatin1(objectName));
   label->move(at);
   FitToText(label);
+  // Measured again in the font it is drawn with whenever that changes: a page
+  // is made apart from the window, in the application's font, and takes the
+  // window's when it joins it.
+  OnEvent(label, QEvent::FontChange, [label] { FitToText(label); });
   return label;
 }
 

@@ -44,8 +44,8 @@ class TCaptionGroupBox : public QGroupBox {
   void initStyleOption(QStyleOptionGroupBox* option) const override;
 };
 
-// A plain label (units, separators, colons) as large as its text; it takes no
-// part in label clicks.
+// A plain label (units, separators, colons) as large as its text in the font
+// it is drawn with, also after that font changes; it takes no part in label clicks.
 QLabel* MakeLabel(QWidget* parent, const char* objectName, std::string_view text, QPoint at);
 
 // A caption label: clicking it focuses the control when that is enabled and visible.

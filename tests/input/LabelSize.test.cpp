@@ -1,7 +1,8 @@
 // Plain labels are exactly as large as a label sized by Qt to its text:
 // blanks, tabs, several lines, an ampersand, no text at all, in the fonts the
 // pages and dialogs use and in the application's font (pages are built before
-// they join the window).
+// they join the window), and again in the window's font once they join it.
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <optional>
@@ -48,6 +49,31 @@ class LabelSizeTest : public QObject {
     QLabel sized(platform::FromWin1251(text.toStdString()), &page);
     sized.adjustSize();
     QCOMPARE(label->geometry(), QRect(QPoint(3, 4), sized.size()));
+  }
+
+  // A page is made on its own, in the application's font, then joins the
+  // window and takes its Arial: its labels fit the font they are drawn with,
+  // whether the system's default font is narrower (Windows', Wine's) or wider.
+  void label_fits_the_font_it_is_drawn_with_data() {
+    QTest::addColumn<QFont>("applicationFont");
+    QTest::newRow("narrower") << ArialFont(9);
+    QTest::newRow("wider") << CourierFont(19, Bold);
+  }
+
+  void label_fits_the_font_it_is_drawn_with() {
+    QFETCH(QFont, applicationFont);
+    const std::string_view text = "Ключ шифрования конфигурации:"_w;
+    const QFont systemFont = QApplication::font();
+    QApplication::setFont(applicationFont);
+    QWidget window;
+    window.setFont(ArialFont(13));
+    auto* page = new QWidget;
+    QLabel* label = MakeLabel(page, "L_Made", text, QPoint(3, 4));
+    page->setParent(&window);
+    QApplication::setFont(systemFont);
+    QLabel sized(platform::FromWin1251(text), &window);
+    sized.adjustSize();
+    QCOMPARE(label->size(), sized.size());
   }
 };
 
