@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cli/CommandOptions.h"
+#include "cli/Suggestion.h"
 #include "cli/Translate.h"
 #include "format/ItemNames.h"
 
@@ -21,13 +22,23 @@ constexpr const char* FilesHelp = TrLater(
 constexpr const char* ComparedFileHelp =
     TrLater("A configuration file; \"-\": standard input; a folder: the config.ini in it, as in a history entry.");
 
+// A command's --help, its usage the command's synopses as --help lists them.
+class CommandFormatter : public CLI::Formatter {
+ public:
+  explicit CommandFormatter(const Command& command) : command_(command) {}
+  std::string make_usage(const CLI::App*, std::string) const override { return UsageLines(SynopsesOf(command_)); }
+
+ private:
+  const Command& command_;
+};
+
 // CLI11's own words in a command's --help, in the user's language; set before
 // any option is added, as options take their group when they are added.
-void TranslateHelp(CLI::App& app) {
+void TranslateHelp(CLI::App& app, const Command& command) {
+  app.formatter(std::make_shared<CommandFormatter>(command));
   app.option_defaults()->group(Tr("Options"));
   app.set_help_flag("-h,--help", Tr("Print this help message and exit"));
   const auto& formatter = app.get_formatter();
-  formatter->label("Usage", Tr("Usage"));
   formatter->label("OPTIONS", Tr("OPTIONS"));
   formatter->label("Positionals", Tr("Positionals"));
 }
@@ -89,6 +100,31 @@ std::string ItemsHelp(const Command& shape) {
               : Tr("ITEM=VALUE: the item and its new value as the page shows it (UTF-8)."));
 }
 
+// What the tool asks of itself instead of a command.
+const std::map<std::string_view, Arguments::Request> Requests = {
+    {"help", Arguments::Usage}, {"--help", Arguments::Usage}, {"-h", Arguments::ShortUsage},
+    {"--version", Arguments::Version}};
+
+std::vector<std::string> CommandNames() {
+  std::vector<std::string> names;
+  for (const Command& command : Commands) names.emplace_back(command.name);
+  return names;
+}
+
+std::vector<std::string> OptionNames(const Command& command) {
+  std::vector<std::string> names = {"--help"};
+  for (const CommandOption& option : OptionsOf(command))
+    for (std::string_view name : NamesOf(option)) names.emplace_back(name);
+  return names;
+}
+
+// The message, and the known name the typed one may be a slip of.
+std::string WithNearest(std::string message, std::string_view typed, const std::vector<std::string>& known) {
+  if (const std::string nearest = NearestName(typed, known); !nearest.empty())
+    message += Fill(Tr("; did you mean '%1'?"), {nearest});
+  return message;
+}
+
 // The names of the items, for the help of the commands that take them.
 std::string ItemNamesHelp() {
   std::string text = Tr("ITEM names: readable, then raw (letter case does not matter; N: the instance):");
@@ -144,13 +180,22 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     parsed.error = Tr("no command given");
     return parsed;
   }
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "--version")) {
-    parsed.request = args[0] == "--version" ? Arguments::Version : Arguments::Usage;
-    return parsed;
+  // help, -h and --help alone, or before a command as "help COMMAND"; --version alone.
+  if (const auto request = Requests.find(args[0]); request != Requests.end()) {
+    const bool takesCommand = request->second != Arguments::Version;
+    if (args.size() > (takesCommand ? 2u : 1u)) {
+      parsed.error = Fill(Tr("unexpected argument '%1'"), {args.back()});
+      return parsed;
+    }
+    if (args.size() == 1) {
+      parsed.request = request->second;
+      return parsed;
+    }
+    return ParseArguments({args[1], "--help"});
   }
   const Command* shape = FindCommand(args[0]);
   if (shape == nullptr) {
-    parsed.error = Fill(Tr("unknown command '%1'"), {args[0]});
+    parsed.error = WithNearest(Fill(Tr("unknown command '%1'"), {args[0]}), args[0], CommandNames());
     return parsed;
   }
   parsed.command = shape;
@@ -158,7 +203,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   CLI::App app{Tr(shape->summary), "zhelvincfg-cli " + std::string(shape->name)};
   // "/x" is a file name on every system, never an option (CLI11 would take it for one on Windows).
   app.allow_windows_style_options(false);
-  TranslateHelp(app);
+  TranslateHelp(app, *shape);
   app.allow_extras();  // reported below in the tool's words
   // A valued option's values, by its names; a flag goes straight into parsed.
   std::map<std::string_view, std::vector<std::string>> values;
@@ -174,7 +219,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   if (!shape->operands.empty())
     app.add_option("FILE " + std::string(shape->operands), parsed.files, ItemsHelp(*shape))->type_name("");
   else if (shape->files > 0)
-    app.add_option(shape->files == 1 ? "FILE" : "FILE_A FILE_B", parsed.files,
+    app.add_option(shape->files == 2 ? "FILE_A FILE_B" : shape->takesCsv ? "TEMPLATE" : "FILE", parsed.files,
                    Tr(shape->files == 2 ? ComparedFileHelp : shape->takesMany ? FilesHelp : FileHelp))
         ->type_name("");
   if (!shape->operands.empty() || shape->takesCsv) app.footer(app.get_footer() + "\n\n" + ItemNamesHelp());
@@ -198,12 +243,15 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     parsed.operands.assign(parsed.files.begin() + shape->files, parsed.files.end());
     parsed.files.resize(static_cast<std::size_t>(shape->files));
   }
-  if (!extras.empty()) parsed.error = Fill(Tr("unexpected argument '%1'"), {extras.front()});
+  if (!extras.empty() && extras.front().size() > 1 && extras.front().starts_with('-'))
+    parsed.error = WithNearest(Fill(Tr("unknown option '%1'"), {extras.front()}), extras.front(), OptionNames(*shape));
+  else if (!extras.empty())
+    parsed.error = Fill(Tr("unexpected argument '%1'"), {extras.front()});
   else if (!shape->takesMany && parsed.files.size() > static_cast<std::size_t>(shape->files))
     parsed.error = Fill(Tr("unexpected argument '%1'"), {parsed.files[static_cast<std::size_t>(shape->files)]});
   parsed.key = Single(values["--key"], "--key", parsed.error);
   parsed.keyFile = Single(values["--key-file"], "--key-file", parsed.error);
-  parsed.output = Single(values["-o"], "-o", parsed.error).value_or(std::string{});
+  parsed.output = Single(values["-o,--output"], "-o", parsed.error).value_or(std::string{});
   parsed.panel = Single(values["--panel"], "--panel", parsed.error);
   parsed.csv = Single(values["--csv"], "--csv", parsed.error).value_or(std::string{});
   parsed.format = FormatOf(Single(values["--format"], "--format", parsed.error), parsed.error);

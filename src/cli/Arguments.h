@@ -12,7 +12,7 @@ namespace zhelvin::cli {
 
 // The arguments as given; the key as typed (UTF-8), not yet checked.
 struct Arguments {
-  enum Request { Run, Usage, CommandHelp, Version };
+  enum Request { Run, Usage, ShortUsage, CommandHelp, Version };
   Request request = Run;
   const Command* command = nullptr;
   std::vector<std::string> files;
@@ -26,6 +26,7 @@ struct Arguments {
   std::string csv;                     // --csv SITES.csv
   bool force = false;                  // --force
   bool recursive = false;              // -r, --recursive
+  bool null = false;                   // -0, --null
   OutputFormat format = OutputFormat::Text;  // --format text|json
   bool checkOnly = false;              // --check
   bool showSecrets = false;            // --show-secrets

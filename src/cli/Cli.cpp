@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <sstream>
@@ -18,12 +19,15 @@ namespace zhelvin::cli {
 namespace {
 
 // Writes the command's output to OUT, or to standard output; a write that
-// fails (a full disk, a closed pipe) is an error of its own.
+// fails (a full disk) is an error of its own. A reader that has gone wants no
+// more of it, and is told nothing.
 int Deliver(const std::string& text, const std::string& output, int code, const Console& console) {
   if (output.empty()) {
+    errno = 0;
     console.out << text;
     console.out.flush();
     if (console.out) return code;
+    if (errno == EPIPE) return ExitClosedPipe;
     console.err << "zhelvincfg-cli: " << Tr("cannot write standard output") << "\n";
     return ExitUnwritable;
   }
@@ -31,17 +35,23 @@ int Deliver(const std::string& text, const std::string& output, int code, const 
   return WriteOutputFile(output, text, console.err);
 }
 
+// A usage error is one line, then where to read how the command is called.
+int UsageError(const std::string& message, const Command* command, const Console& console) {
+  if (!message.empty()) console.err << "zhelvincfg-cli: " << message << '\n';
+  console.err << (command ? Fill(Tr("Try 'zhelvincfg-cli %1 --help'."), {command->name}) : Tr("Try 'zhelvincfg-cli -h'."))
+              << '\n';
+  return ExitUsage;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, const Console& console) {
   const Arguments arguments = ParseArguments(args);
-  if (!arguments.error.empty()) {
-    console.err << "zhelvincfg-cli: " << arguments.error << '\n' << Tr("Try 'zhelvincfg-cli --help'.") << '\n';
-    return ExitUsage;
-  }
+  if (!arguments.error.empty()) return UsageError(arguments.error, arguments.command, console);
   std::string help;
   switch (arguments.request) {
     case Arguments::Usage: help = UsageText(); break;
+    case Arguments::ShortUsage: help = ShortUsageText(); break;
     case Arguments::CommandHelp: help = arguments.help; break;
     case Arguments::Version: help = "zhelvincfg-cli " ZHELVIN_VERSION "\n"; break;
     case Arguments::Run: break;
@@ -50,7 +60,7 @@ int RunCli(const std::vector<std::string>& args, const Console& console) {
 
   Invocation invocation{arguments.files, {},
                         arguments.output, arguments.panel,
-                        arguments.recursive, arguments.format,
+                        arguments.recursive, arguments.null, arguments.format,
                         arguments.checkOnly, arguments.operands,
                         arguments.noCheck, arguments.csv,
                         arguments.force, arguments.showSecrets};
@@ -72,6 +82,8 @@ int RunCli(const std::vector<std::string>& args, const Console& console) {
   // The sheet writes its PDF itself (to the stream under "-o -"); the other commands' output goes through Deliver.
   std::ostringstream text;
   const int code = arguments.command->run(invocation, console, text);
+  // The command has said what of its arguments it refuses.
+  if (code == ExitUsage) return UsageError({}, arguments.command, console);
   const bool toStandardOutput = arguments.command->needsOutput || invocation.output == StandardOutput;
   return Deliver(text.str(), toStandardOutput ? std::string{} : invocation.output, code, console);
 }

@@ -21,6 +21,9 @@ enum ExitCode {
   // written; below ExitRulesBroken when files are ranked (MoreSevere)
   ExitWarnings = 9,
   ExitBadData = 10,     // template: a line of SITES.csv is wrong, not the command line
+  // Standard output is a pipe its reader closed (head -1): the tool ends
+  // quietly, with the code a shell gives a program that SIGPIPE ended.
+  ExitClosedPipe = 141,
 };
 
 // What the tool talks to besides its arguments.

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "cli/Translate.h"
 
@@ -8,13 +9,27 @@ namespace zhelvin::cli {
 
 namespace {
 
-constexpr std::string_view UsageHead = TrLater(
-    "Usage: zhelvincfg-cli COMMAND [KEY OPTIONS] FILE [-o OUT]\n"
-    "       zhelvincfg-cli info|check [-r] [--format json] FILE...\n"
-    "       zhelvincfg-cli normalize --check [-r] [KEY OPTIONS] FILE...\n"
-    "       zhelvincfg-cli diff [--format json] [KEY OPTIONS] FILE_A FILE_B\n"
-    "       zhelvincfg-cli history [--panel ID]\n"
+constexpr std::string_view Program = "zhelvincfg-cli";
+
+// What follows the commands' lines in the usage: help and version.
+constexpr std::string_view HelpSynopses[] = {"help [COMMAND]", "-h | --help | --version"};
+
+// The short help (-h) after the usage: the commonest options and where to read on.
+constexpr std::string_view ShortTail = TrLater(
     "\n"
+    "Common options:\n"
+    "  --key KEY, --key-file FILE\n"
+    "                   The key of an enciphered (.cry) file, or a file whose\n"
+    "                   first line it is; ZHELVINCFG_KEY when neither is given.\n"
+    "  -o, --output OUT The file to write instead of standard output.\n"
+    "  -r, --recursive  Walk the subfolders of the folders among the FILEs too.\n"
+    "  --format json    One JSON object per file, one a line.\n"
+    "  -0, --null       End each FILE of the line per file with a NUL byte.\n"
+    "\n"
+    "'zhelvincfg-cli --help' tells all; 'zhelvincfg-cli help COMMAND' tells a\n"
+    "command's options.\n");
+
+constexpr std::string_view UsageHead = TrLater(
     "FILE is a plain configuration text (.ini, .gsm or any other name) or, when\n"
     "its name ends in \".cry\" (in any case), an enciphered configuration that is\n"
     "opened with KEY. \"-\" reads a plain text from standard input. Only regular\n"
@@ -38,7 +53,9 @@ constexpr std::string_view UsageHead = TrLater(
     "Commands:\n");
 
 constexpr std::string_view UsageTail = TrLater(
-    "  --help           Show this text; COMMAND --help shows the command's options.\n"
+    "  -h               Show the usage lines and the commonest options.\n"
+    "  --help, help     Show this text; help COMMAND (or COMMAND --help) shows the\n"
+    "                   command's options.\n"
     "  --version        Show the tool's version.\n"
     "\n"
     "Key options (--key or --key-file; with neither, ZHELVINCFG_KEY):\n"
@@ -52,18 +69,21 @@ constexpr std::string_view UsageTail = TrLater(
     "                   input), of at most 4096 bytes, in UTF-8 (with or without\n"
     "                   a byte-order mark) or Windows-1251, or\n"
     "  ZHELVINCFG_KEY   the environment variable, used when neither option is given.\n"
-    "  -o OUT           The file normalize, sheet or set writes, new or replaced\n"
+    "  -o, --output OUT The file normalize, sheet or set writes, new or replaced\n"
     "                   whole: the output goes into a temporary file beside OUT\n"
     "                   that then takes its place, so a failed write leaves OUT as\n"
     "                   it was. An OUT that is a folder, FIFO, socket, device,\n"
     "                   dangling link or write-protected file, or in a folder that\n"
     "                   cannot be written, is refused with exit code 7 before any\n"
     "                   work. \"-o -\" writes to standard output.\n"
-    "  -o DIR           The folder, already there, that template writes its files\n"
+    "  -o, --output DIR The folder, already there, that template writes its files\n"
     "                   into, each as an OUT; a DIR that is no folder exits 7.\n"
     "  --csv SITES.csv  The table of sites template reads (\"-\": standard input).\n"
     "  --force          Let template replace the files already in DIR.\n"
     "  -r, --recursive  Walk the subfolders of every folder among the FILEs too.\n"
+    "  -0, --null       In the line per file, a NUL byte instead of the TAB after\n"
+    "                   FILE, so that a name that holds a TAB or a line end is\n"
+    "                   read whole (as find -print0 writes names).\n"
     "  --format FORMAT  text (the default) or json: one JSON object per file, one\n"
     "                   line each (JSON Lines), its fields described in\n"
     "                   zhelvincfg-cli(1).\n"
@@ -82,16 +102,18 @@ constexpr std::string_view UsageTail = TrLater(
     "4 an enciphered file without the signature line; 5 an enciphered file of a\n"
     "wrong size, or a plain file over 1048576 bytes; 6 an enciphered file without\n"
     "a key, with a wrong key, or damaged; 7 the output cannot be written:\n"
-    "standard output (a full disk) or OUT (not a regular file, write-protected, a\n"
+    "standard output (a full disk, not a pipe its reader closed) or OUT (not a regular file, write-protected, a\n"
     "full disk, a file-size limit, a file template would replace without\n"
     "--force), OUT then left as it was; 8 OUT holds the output, but its disk did\n"
     "not confirm the write (check the disk); 9 (check) no rule is broken, but\n"
     "lines of the file are not carried as written; 10 (template) a line of\n"
-    "SITES.csv is wrong. A key file that is not a regular file or has a longer\n"
-    "first line than 4096 bytes exits 3. Over several files the exit code is the\n"
-    "highest of the files' codes, 9 counting above 0 only: 0 when every file is\n"
-    "fine, 9 when a file has warnings, 1 when a file breaks a rule (or is not as\n"
-    "saved) and every file was read, 3 to 6 when a file was not read.\n"
+    "SITES.csv is wrong; 141 standard output is a pipe its reader closed\n"
+    "(head -1): the tool ends quietly, as a program SIGPIPE ends. A key file\n"
+    "that is not a regular file or has a longer first line than 4096 bytes exits\n"
+    "3. Over several files the exit code is the highest of the files' codes, 9\n"
+    "counting above 0 only: 0 when every file is fine, 9 when a file has\n"
+    "warnings, 1 when a file breaks a rule (or is not as saved) and every file\n"
+    "was read, 3 to 6 when a file was not read.\n"
     "Errors are written to standard error in UTF-8.\n");
 
 }  // namespace
@@ -291,10 +313,43 @@ const Command* FindCommand(std::string_view name) {
   return command == Commands.end() ? nullptr : &*command;
 }
 
+std::vector<std::string> SynopsesOf(const Command& command) {
+  std::vector<std::string> synopses;
+  const std::string usage = Tr(command.usage);
+  const std::string start = "  " + std::string(command.name);
+  for (std::size_t at = 0; at < usage.size();) {
+    const std::size_t end = usage.find('\n', at);
+    const std::string line = usage.substr(at, end - at);
+    if (line == start || line.starts_with(start + " ")) synopses.push_back(line.substr(2));
+    at = end == std::string::npos ? usage.size() : end + 1;
+  }
+  return synopses;
+}
+
+std::string UsageLines(const std::vector<std::string>& synopses) {
+  std::string text = Tr("Usage") + std::string(":\n");
+  for (const std::string& synopsis : synopses) text += "  " + std::string(Program) + " " + synopsis + "\n";
+  return text;
+}
+
+namespace {
+
+// Every command's synopses, then those of help and version.
+std::string AllUsageLines() {
+  std::vector<std::string> synopses;
+  for (const Command& command : Commands) std::ranges::copy(SynopsesOf(command), std::back_inserter(synopses));
+  for (std::string_view synopsis : HelpSynopses) synopses.emplace_back(synopsis);
+  return UsageLines(synopses);
+}
+
+}  // namespace
+
 std::string UsageText() {
-  std::string text = Tr(UsageHead);
+  std::string text = AllUsageLines() + "\n" + Tr(UsageHead);
   for (const Command& command : Commands) text += Tr(command.usage);
   return text += Tr(UsageTail);
 }
+
+std::string ShortUsageText() { return AllUsageLines() + Tr(ShortTail); }
 
 }  // namespace zhelvin::cli

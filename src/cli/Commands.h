@@ -48,7 +48,17 @@ extern const std::vector<Command> Commands;
 // The command of that name, or null.
 const Command* FindCommand(std::string_view name);
 
-// The text of --help.
+// The command's synopses, the lines that head its entry in --help
+// ("normalize [--key KEY] FILE [-o OUT]"), in the user's language.
+std::vector<std::string> SynopsesOf(const Command& command);
+
+// "Usage:" and a line for each synopsis, the tool's name before it.
+std::string UsageLines(const std::vector<std::string>& synopses);
+
+// The text of --help: every command and option in full.
 std::string UsageText();
+
+// The text of -h: the usage lines of every command and the commonest options.
+std::string ShortUsageText();
 
 }  // namespace zhelvin::cli

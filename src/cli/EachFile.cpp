@@ -25,8 +25,9 @@ FileFindings UnlistedFolder(const std::string& folder, std::ostream& err) {
   return findings;
 }
 
-void WriteLine(const std::string& file, const FileFindings& findings, const StatusWords& words, std::ostream& out) {
-  out << file << '\t' << StatusOf(findings.code, words);
+void WriteLine(const std::string& file, const FileFindings& findings, const StatusWords& words, bool null,
+               std::ostream& out) {
+  out << file << (null ? '\0' : '\t') << StatusOf(findings.code, words);
   for (const std::string& field : findings.fields) out << '\t' << field;
   out << '\n';
 }
@@ -107,7 +108,7 @@ int ExamineEach(const Invocation& invocation, const Console& console, std::ostre
     if (invocation.format == OutputFormat::Json)
       WriteJson(file, findings, examination, out);
     else if (listed)
-      WriteLine(file, findings, examination.words, out);
+      WriteLine(file, findings, examination.words, invocation.null, out);
     else
       out << findings.text;
   }

@@ -15,6 +15,7 @@ struct Invocation {
   std::string output;                // -o OUT; empty for standard output
   std::optional<std::string> panel;  // history --panel ID, as typed
   bool recursive = false;            // -r: folders among the files are walked with their subfolders
+  bool null = false;                 // -0: a NUL byte, not a TAB, after the FILE of the line per file
   OutputFormat format = OutputFormat::Text;  // --format
   bool checkOnly = false;            // normalize --check: report, write nothing
   std::vector<std::string> operands;  // get ITEM..., set ITEM=VALUE..., as typed (UTF-8)

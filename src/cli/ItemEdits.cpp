@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/Cli.h"
+#include "cli/Suggestion.h"
 #include "cli/Translate.h"
 #include "cli/Utf8.h"
 #include "format/ItemValues.h"
@@ -43,14 +44,28 @@ std::string ProblemText(const std::string& name, std::string_view value, const V
   return {};
 }
 
+// The item name, readable or raw, that the typed one is likeliest a slip of;
+// empty when none is near.
+std::string NearestItemName(std::string_view typed) {
+  std::vector<std::string> names;
+  for (const ItemAddress& item : AllItems()) {
+    names.push_back(ReadableItemName(item));
+    names.push_back(RawItemName(item));
+  }
+  return NearestName(typed, names);
+}
+
 }  // namespace
 
 
 std::string LookUpItem(std::string_view name, bool forSetting, std::vector<NamedItem>& items) {
   const std::optional<ItemAddress> item = FindItem(name);
-  if (!item)
+  if (!item) {
+    if (const std::string nearest = NearestItemName(name); !nearest.empty())
+      return Fill(Tr("unknown item '%1'; did you mean '%2'?"), {name, nearest});
     return Fill(Tr("unknown item '%1': name it as 'zhelvincfg-cli get --help' tells (sms.phone[3].number or sn3.2)"),
                 {name});
+  }
   if (forSetting && !InputOf(*item).editable) return ProblemText(std::string(name), {}, {ValueProblem::ReadOnly});
   const auto same = std::ranges::find(items, *item, &NamedItem::item);
   if (forSetting && same != items.end()) return Fill(Tr("%1 is given twice (as %2 too)"), {name, same->name});

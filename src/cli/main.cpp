@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   // instead of the signal ending the program with the file half written.
   std::signal(SIGXFSZ, SIG_IGN);
   std::ios::sync_with_stdio(false);
-  // A reader that closes the pipe makes the write fail, which the tool reports, instead of ending it silently.
+  // A reader that closes the pipe makes the write fail, and the tool ends with its own exit code.
   std::signal(SIGPIPE, SIG_IGN);
   std::optional<std::string> environmentKey;
   if (const char* key = std::getenv("ZHELVINCFG_KEY")) environmentKey = key;

@@ -128,8 +128,8 @@ TEST_F(CliFiles, ExitCodesAndMessages) {
       {"empty key", {"normalize", "--key", "", container}, ExitUsage, "*--key needs a value"},
       {"empty output name", {"normalize", container, "-o", ""}, ExitUsage, "*-o needs a file name"},
       {"standard input twice", {"diff", "-", "-"}, ExitUsage, "*standard input can be read only once"},
-      {"info takes no key", {"info", "--key", Key, container}, ExitUsage, "*unexpected argument '--key'"},
-      {"unknown option", {"normalize", "--quiet", container}, ExitUsage, "*unexpected argument '--quiet'"},
+      {"info takes no key", {"info", "--key", Key, container}, ExitUsage, "*unknown option '--key'"},
+      {"unknown option", {"normalize", "--quiet", container}, ExitUsage, "*unknown option '--quiet'"},
       {"two files", {"normalize", container, container}, ExitUsage, "*several FILEs and -r need --check"},
       {"no file", {"normalize", "--key", Key}, ExitUsage, "*no file given"},
       {"unknown command", {"check-all", container}, ExitUsage, "*unknown command 'check-all'"},
@@ -279,7 +279,9 @@ TEST(Cli, HelpDescribesCommandsKeyAndExitCodes) {
                            "the rest is not read", "sheet [--key KEY] FILE -o OUT.pdf", "OUT then left as it was",
                            "refused with exit code 7", "history [--panel ID]", "a folder of the history cannot be read",
                            "A FILE that is a folder stands for the config.ini",
-                           "(normalize --check) a file is not as saved", "10 (template) a line of\nSITES.csv is wrong"})
+                           "(normalize --check) a file is not as saved", "10 (template) a line of\nSITES.csv is wrong", "141 standard output is a pipe its reader closed",
+                           "get [--key KEY] FILE ITEM...", "set [--key KEY] FILE ITEM=VALUE...",
+                           "template [--key KEY] TEMPLATE --csv"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 

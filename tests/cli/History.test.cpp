@@ -167,19 +167,19 @@ TEST_F(ToolHistory, PanelFolderThatCannotBeListedIsReported) {
 TEST_F(ToolHistory, HistoryUsageErrors) {
   const std::string notAPanel =
       ": not a panel: give its folder as history prints it (00000000A17B, unknown) or its identifier as info prints "
-      "it (0000-0000-A17B)\n";
+      "it (0000-0000-A17B)\nTry 'zhelvincfg-cli history --help'.\n";
   const struct {
     const char* name;
     std::vector<std::string> args;
     std::string err;  // "*" + text: contains the text
   } cases[] = {
       {"a file", {"history", "config.ini"}, "*unexpected argument 'config.ini'"},
-      {"a key", {"history", "--key", "Ключ 1"}, "*unexpected argument '--key'"},
-      {"an output file", {"history", "-o", "list.txt"}, "*unexpected argument '-o'"},
+      {"a key", {"history", "--key", "Ключ 1"}, "*unknown option '--key'"},
+      {"an output file", {"history", "-o", "list.txt"}, "*unknown option '-o'"},
       {"--panel without its value", {"history", "--panel"}, "*--panel needs a panel identifier"},
       {"--panel= without its value", {"history", "--panel="}, "*--panel needs a panel identifier"},
       {"--panel twice", {"history", "--panel", "unknown", "--panel", "unknown"}, "*--panel given twice"},
-      {"--panel to another command", {"info", "--panel", "unknown", "config.ini"}, "*unexpected argument '--panel'"},
+      {"--panel to another command", {"info", "--panel", "unknown", "config.ini"}, "*unknown option '--panel'"},
       {"too few digits", {"history", "--panel", "0000-0000-12A"},
        "zhelvincfg-cli: --panel 0000-0000-12A" + notAPanel},
       {"too many digits", {"history", "--panel", "0000-0000-12AB0"},

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "cli/Commands.h"
 #include "cli/Utf8.h"
 #include "support/CryptoFixtures.h"
 #include "support/PdfFiles.h"
@@ -172,10 +173,28 @@ TEST_F(CliInterface, StandardInputDashDashAndOutputFile) {
   EXPECT_EQ(RunTool({"info", "-"}, Text).out, "Склад-1\t0000-0000-0000\n");
 
   const std::string output = (dir.Path() / "out.ini").string();
-  const Result written = RunTool({"normalize", plain, "-o", output});
-  EXPECT_EQ(written.code, ExitOk) << written.err;
-  EXPECT_EQ(written.out, "");
-  EXPECT_EQ(FileText(output), expected);
+  for (const char* option : {"-o", "--output"}) {
+    SCOPED_TRACE(option);
+    fs::remove(output);
+    const Result written = RunTool({"normalize", plain, option, output});
+    EXPECT_EQ(written.code, ExitOk) << written.err;
+    EXPECT_EQ(written.out, "");
+    EXPECT_EQ(FileText(output), expected);
+  }
+}
+
+// With -0 the FILE of the line per file ends at a NUL byte, so that a name
+// holding a TAB or a line end is read whole.
+TEST_F(CliInterface, NullEndsEachFileNameOfTheLinePerFile) {
+  const std::string odd = dir.Write("tab\tand\nline.ini", Text);
+  for (const char* option : {"-0", "--null"}) {
+    SCOPED_TRACE(option);
+    const Result r = RunTool({"info", option, plain, odd});
+    EXPECT_EQ(r.code, ExitOk) << r.err;
+    EXPECT_EQ(r.out, plain + '\0' + "ok\tСклад-1\t0000-0000-0000\n" + odd + '\0' + "ok\tСклад-1\t0000-0000-0000\n");
+  }
+  EXPECT_EQ(RunTool({"info", plain, odd}).out,
+            plain + "\tok\tСклад-1\t0000-0000-0000\n" + odd + "\tok\tСклад-1\t0000-0000-0000\n");
 }
 
 // "-o -" is standard output, for a text and a PDF alike; no file named "-" appears.
@@ -193,30 +212,49 @@ TEST_F(CliInterface, DashAsOutIsStandardOutput) {
   EXPECT_FALSE(dashWritten);
 }
 
-// A usage error is told in one line and a pointer to --help, not the whole usage text.
-TEST(CliRequests, UsageErrorIsOneLineAndAPointerToHelp) {
+// A usage error is told in one line and a pointer to the help of the
+// command called, not the whole usage text: errors of the arguments and those
+// of the ITEMs, values and identifiers that the command refuses alike. A
+// mistyped name is answered with the nearest known one.
+TEST_F(CliInterface, UsageErrorIsOneLineAndAPointerToHelp) {
   const struct {
     std::vector<std::string> args;
     std::string message;
+    std::string help;  // the command whose --help the hint names; empty: the tool's -h
   } cases[] = {
-      {{}, "no command given"},
-      {{"normalize", "--quiet", "a.ini"}, "unexpected argument '--quiet'"},
-      {{"normalize", "a.ini", "b.ini"}, "several FILEs and -r need --check"},
-      {{"normalize", "-r", "sites"}, "several FILEs and -r need --check"},
-      {{"normalize", "--check", "a.ini", "-o", "b.ini"}, "--check writes nothing: leave out -o"},
-      {{"normalize", "--format", "json", "a.ini"}, "unexpected argument '--format'"},
-      {{"check", "--format", "xml", "a.ini"}, "--format takes text or json"},
-      {{"check", "--format=", "a.ini"}, "--format needs text or json"},
-      {{"info", "--format", "json", "--format", "text", "a.ini"}, "--format given twice"},
-      {{"diff", "-r", "a.ini", "b.ini"}, "unexpected argument '-r'"},
-      {{"sheet", "--check", "a.ini", "-o", "a.pdf"}, "unexpected argument '--check'"},
+      {{}, "no command given", ""},
+      {{"chek", "a.ini"}, "unknown command 'chek'; did you mean 'check'?", ""},
+      {{"frobnicate"}, "unknown command 'frobnicate'", ""},
+      {{"help", "chek"}, "unknown command 'chek'; did you mean 'check'?", ""},
+      {{"--version", "extra"}, "unexpected argument 'extra'", ""},
+      {{"help", "check", "extra"}, "unexpected argument 'extra'", ""},
+      {{"normalize", "--quiet", "a.ini"}, "unknown option '--quiet'", "normalize"},
+      {{"check", "--fromat", "json", "a.ini"}, "unknown option '--fromat'; did you mean '--format'?", "check"},
+      {{"normalize", "a.ini", "b.ini"}, "several FILEs and -r need --check", "normalize"},
+      {{"normalize", "-r", "sites"}, "several FILEs and -r need --check", "normalize"},
+      {{"normalize", "--check", "a.ini", "-o", "b.ini"}, "--check writes nothing: leave out -o", "normalize"},
+      {{"normalize", "--format", "json", "a.ini"}, "unknown option '--format'", "normalize"},
+      {{"check", "--format", "xml", "a.ini"}, "--format takes text or json", "check"},
+      {{"check", "--format=", "a.ini"}, "--format needs text or json", "check"},
+      {{"info", "--format", "json", "--format", "text", "a.ini"}, "--format given twice", "info"},
+      {{"diff", "-r", "a.ini", "b.ini"}, "unknown option '-r'", "diff"},
+      {{"sheet", "--check", "a.ini", "-o", "a.pdf"}, "unknown option '--check'", "sheet"},
+      {{"get", plain, "sms.phone[3].numbr"}, "unknown item 'sms.phone[3].numbr'; did you mean 'sms.phone[3].number'?",
+       "get"},
+      {{"get", plain, "lm5.2x"}, "unknown item 'lm5.2x'; did you mean 'lm5.2'?", "get"},
+      {{"set", plain, "loops.loop[5].delay=999"}, "loops.loop[5].delay: 999 is out of the range 1..180", "set"},
+      {{"history", "--panel", "xyz"},
+       "--panel xyz: not a panel: give its folder as history prints it (00000000A17B, unknown) or its identifier as "
+       "info prints it (0000-0000-A17B)",
+       "history"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     const Result r = RunTool(c.args);
     EXPECT_EQ(r.code, ExitUsage);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "zhelvincfg-cli: " + c.message + "\nTry 'zhelvincfg-cli --help'.\n");
+    EXPECT_EQ(r.err, "zhelvincfg-cli: " + c.message + "\nTry 'zhelvincfg-cli " + (c.help.empty() ? "-h" : c.help + " --help") +
+                         "'.\n");
   }
 }
 
@@ -224,9 +262,50 @@ TEST(CliRequests, HelpOfACommandAndVersion) {
   const Result help = RunTool({"diff", "--help"});
   EXPECT_EQ(help.code, ExitOk);
   for (const char* part : {"diff", "--key-file", "ZHELVINCFG_KEY", "FILE_A FILE_B"}) EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  // help COMMAND and --help COMMAND are COMMAND --help; each command's usage is
+  // its lines of --help, what it requires standing bare.
+  const struct {
+    const char* command;
+    std::string usage;
+  } usages[] = {
+      {"check", "Usage:\n  zhelvincfg-cli check [-r] [--format json] [--key KEY] FILE...\n"},
+      {"template",
+       "Usage:\n  zhelvincfg-cli template [--key KEY] TEMPLATE --csv SITES.csv -o DIR [--no-check] [--force]\n"},
+      {"normalize",
+       "Usage:\n  zhelvincfg-cli normalize [--key KEY] FILE [-o OUT]\n"
+       "  zhelvincfg-cli normalize --check [-r] [--key KEY] FILE...\n"},
+  };
+  for (const auto& c : usages) {
+    SCOPED_TRACE(c.command);
+    const Result own = RunTool({c.command, "--help"});
+    EXPECT_NE(own.out.find("\n" + c.usage + "\n"), std::string::npos) << own.out;
+    EXPECT_EQ(RunTool({"help", c.command}).out, own.out);
+    EXPECT_EQ(RunTool({"--help", c.command}).out, own.out);
+  }
   const Result version = RunTool({"--version"});
   EXPECT_EQ(version.code, ExitOk);
   EXPECT_EQ(version.out, "zhelvincfg-cli " ZHELVIN_VERSION "\n");
+}
+
+// -h is short: a usage line for every command and the commonest options;
+// --help and help tell everything, their usage the same lines.
+TEST(CliRequests, ShortAndFullHelp) {
+  const Result brief = RunTool({"-h"});
+  const Result full = RunTool({"--help"});
+  EXPECT_EQ(brief.code, ExitOk);
+  EXPECT_EQ(full.code, ExitOk);
+  EXPECT_EQ(RunTool({"help"}).out, full.out);
+  const std::string usage = brief.out.substr(0, brief.out.find("\n\n") + 1);
+  EXPECT_TRUE(full.out.starts_with(usage)) << full.out.substr(0, 400);
+  for (const Command& command : Commands)
+    EXPECT_NE(usage.find("\n  zhelvincfg-cli " + std::string(command.name) + " "), std::string::npos) << command.name;
+  for (const char* option : {"--key KEY", "-o, --output OUT", "-r, --recursive", "--format json", "-0, --null"})
+    EXPECT_NE(brief.out.find(option), std::string::npos) << option;
+  // The commands' descriptions and the exit codes are the full help's only.
+  for (const char* part : {"Exit codes:", "Read FILE as the configurator opens it"}) {
+    EXPECT_EQ(brief.out.find(part), std::string::npos) << part;
+    EXPECT_NE(full.out.find(part), std::string::npos) << part;
+  }
 }
 
 // The built tool, as a shell runs it: a write that fails is never a success.
@@ -251,8 +330,8 @@ TEST_F(CliInterface, FailedWritesExitSeven) {
 
 // A reader that went away, as "tool | head" leaves it: the built tool writes
 // into a pipe whose reading end is closed before it starts, with the default
-// action of SIGPIPE (which would end it silently).
-TEST_F(CliInterface, WritingIntoAClosedPipeExitsSeven) {
+// action of SIGPIPE, and ends quietly with the code of its own.
+TEST_F(CliInterface, WritingIntoAClosedPipeEndsQuietly) {
   int ends[2];
   ASSERT_EQ(::pipe(ends), 0);
   ::close(ends[0]);
@@ -280,8 +359,8 @@ TEST_F(CliInterface, WritingIntoAClosedPipeExitsSeven) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), ExitUnwritable);
-  EXPECT_NE(FileText(errFile).find("cannot write standard output"), std::string::npos) << FileText(errFile);
+  EXPECT_EQ(WEXITSTATUS(status), ExitClosedPipe);
+  EXPECT_EQ(FileText(errFile), "");
 }
 
 // -o OUT, run as a shell runs the tool: a write that fails for real leaves

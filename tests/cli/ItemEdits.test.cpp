@@ -122,8 +122,9 @@ TEST_F(CliItems, BadValuesAreRefusedAndNothingIsWritten) {
       {"la1.1=中", "la1.1: the value '中' has a character that Windows-1251 lacks"},
       {"text.version=x", "text.version is read only: no page of the configurator changes it"},
       {"keys.key[1].code=1", "keys.key[1].code is read only: no page of the configurator changes it"},
-      {"sms.phone[10].number=1",
-       "unknown item 'sms.phone[10].number': name it as 'zhelvincfg-cli get --help' tells (sms.phone[3].number or sn3.2)"},
+      {"sms.phone[10].number=1", "unknown item 'sms.phone[10].number'; did you mean 'sms.phone[1].number'?"},
+      {"nonesuch=1",
+       "unknown item 'nonesuch': name it as 'zhelvincfg-cli get --help' tells (sms.phone[3].number or sn3.2)"},
       {"xo.1", "'xo.1' is not ITEM=VALUE"},
       // Values saving would store otherwise: a free dialling phone keeps no
       // number, GPRS use is stored as 1, arming without GPRS only with GPRS on.
@@ -140,8 +141,9 @@ TEST_F(CliItems, BadValuesAreRefusedAndNothingIsWritten) {
       args.insert(args.end(), where.begin(), where.end());
       const Result r = RunTool(args);
       EXPECT_EQ(r.code, ExitUsage);
-      EXPECT_TRUE(r.err == "zhelvincfg-cli: " + c.message + "\n" ||
-                  r.err == "zhelvincfg-cli: " + valid + ": " + c.message + "\n")
+      const std::string hint = "Try 'zhelvincfg-cli set --help'.\n";
+      EXPECT_TRUE(r.err == "zhelvincfg-cli: " + c.message + "\n" + hint ||
+                  r.err == "zhelvincfg-cli: " + valid + ": " + c.message + "\n" + hint)
           << r.err;
       EXPECT_EQ(r.out, "");
       EXPECT_FALSE(std::filesystem::exists(out));
@@ -151,7 +153,7 @@ TEST_F(CliItems, BadValuesAreRefusedAndNothingIsWritten) {
   EXPECT_EQ(RunTool({"get", valid, "xo.2"}).code, ExitUsage);
   const Result twice = RunTool({"set", valid, "xo.1=45", "mode.exit_delay=50"});
   EXPECT_EQ(twice.code, ExitUsage);
-  EXPECT_EQ(twice.err, "zhelvincfg-cli: mode.exit_delay is given twice (as xo.1 too)\n");
+  EXPECT_EQ(twice.err, "zhelvincfg-cli: mode.exit_delay is given twice (as xo.1 too)\nTry 'zhelvincfg-cli set --help'.\n");
 }
 
 // A value the box lets in may still break a rule of the panel: the rule's

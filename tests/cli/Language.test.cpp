@@ -60,11 +60,13 @@ bool IsWordChar(char c) { return IsLatinLetter(c) || (c >= '0' && c <= '9') || c
 // sms.phone[3].number and sn3.2, file names): the tool's and its commands'
 // names, the files and values it prints as they are, the configuration's
 // command codes, the words meant for programs: the status words of the line
-// per file and the values of --format, and template's column "file".
+// per file and the values of --format, and template's column "file"; the
+// programs the help names as examples.
 const std::set<std::string, std::less<>> LatinNames = {
     "zhelvincfg", "normalize", "info", "check", "sheet", "diff", "history", "get", "set", "template",
     "config", "written", "unknown", "sm", "ci", "dn", "ds", "ks", "lm", "value", "Windows", "Qt",
-    "ok", "broken", "warnings", "differs", "unreadable", "signature", "size", "key", "text", "json", "file"};
+    "ok", "broken", "warnings", "differs", "unreadable", "signature", "size", "key", "text", "json", "file",
+    "help", "find", "head"};
 
 // The Latin words of a Russian text that are none of those names: English left untranslated.
 std::vector<std::string> EnglishWords(std::string_view text) {
