@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "app/MainWindow.h"
+#include "app/SettingIndex.h"
 #include "dialogs/FormCompare.h"
 #include "dialogs/FormError.h"
 #include "dialogs/FormLogicalDisks.h"
@@ -93,12 +94,13 @@ bool TForm2::WriteOntoDisk(const QString& disk, bool& armedConfirmed) {
   }
   bool unchanged = false;
   if (const std::string* oldConfig = old.Config()) {
-    const std::vector<ConfigDifference> differences = CompareWithText(*oldConfig, MainConfig());
+    std::vector<ConfigDifference> differences = CompareWithText(*oldConfig, MainConfig());
     unchanged = differences.empty();
     if (!unchanged) {
       const std::string heading =
           std::string("Запись изменит в приборе параметры, перечисленные ниже (всего изменений: "_w) +
           std::to_string(differences.size()) + ")";
+      NameInWindowTerms(differences, WindowSettings(*this));
       FormCompare->SetDifferences(differences, heading, "В приборе сейчас"_w, "Будет записано"_w, true);
       if (runner_->ShowModal(*FormCompare) != ModalOk) return false;
     }

@@ -32,13 +32,16 @@ void TForm2::B_HistoryClick() {
   // After a comparison the list is shown again, the entry still selected.
   for (;;) {
     const int answer = runner_->ShowModal(*FormHistory);
-    const QString entry = FormHistory->SelectedEntryFolder();
-    if (entry.isEmpty()) return;
     if (answer == ModalOk) {
-      OpenHistoryEntry(entry);
+      if (const QString entry = FormHistory->SelectedEntryFolder(); !entry.isEmpty()) OpenHistoryEntry(entry);
       return;
     }
-    if (answer != TFormHistory::Compare) return;
+    if (answer == TFormHistory::CompareFile) {
+      B_CompareFileClick();
+      continue;
+    }
+    const QString entry = FormHistory->SelectedEntryFolder();
+    if (entry.isEmpty() || answer != TFormHistory::Compare) return;
     CompareWithHistoryEntry(entry);
   }
 }
@@ -62,8 +65,7 @@ void TForm2::CompareWithHistoryEntry(const QString& entry) {
       differences.empty() ? std::string("Прежняя конфигурация прибора и открытая в окне не различаются"_w)
                           : std::string("Различия прежней конфигурации прибора и открытой в окне (всего: "_w) +
                                 std::to_string(differences.size()) + ")";
-  FormCompare->SetDifferences(differences, heading, "Прежняя (в приборе)"_w, "Открытая в окне"_w, false);
-  runner_->ShowModal(*FormCompare);
+  ShowComparison(differences, heading, "Прежняя (в приборе)"_w, "Открытая в окне"_w);
 }
 
 }  // namespace zhelvin

@@ -22,6 +22,7 @@
 #include "dialogs/FormCompare.h"
 #include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
+#include "dialogs/FormFindSetting.h"
 #include "dialogs/FormHistory.h"
 #include "dialogs/FormOk.h"
 #include "dialogs/FormSetKeyFile.h"
@@ -85,7 +86,8 @@ TForm2::TForm2(QString programPath, QStringList arguments, ModalRunner* runner)
       DialogConfig([this] { return new TDialogConfig(this, *runner_, *FormErrorMessage); }),
       MessageSaveEdits([this] { return MakeSaveEditsQuestion(); }),
       FormCompare([this] { return new TFormCompare(this); }),
-      FormHistory([this] { return new TFormHistory(this); }) {
+      FormHistory([this] { return new TFormHistory(this); }),
+      FormFindSetting([this] { return new TFormFindSetting(this); }) {
   paramWork_.ProgramPath = std::move(programPath);
   setObjectName(QStringLiteral("Form2"));
   setFixedSize(796, 558);
@@ -169,6 +171,10 @@ void TForm2::CreateButtons() {
   B_Print->hide();
   connect(B_Print, &QPushButton::clicked, this, &TForm2::B_PrintClick);
   connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TForm2::B_PrintClick);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this), &QShortcut::activated, this,
+          &TForm2::B_CompareFileClick);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+          &TForm2::B_FindSettingClick);
   connect(B_Open, &QPushButton::clicked, this, &TForm2::B_OpenClick);
   connect(B_Default, &QPushButton::clicked, this, &TForm2::B_DefaultClick);
   connect(B_Config, &QPushButton::clicked, this, &TForm2::B_ConfigClick);

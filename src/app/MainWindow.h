@@ -14,6 +14,7 @@
 #include "app/LazyDialog.h"
 #include "input/GlyphButton.h"
 #include "input/Highlight.h"
+#include "format/ConfigDiff.h"
 #include "format/ConfigDocument.h"
 #include "format/Lexems.h"
 #include "model/CommandDevice.h"
@@ -32,6 +33,7 @@ class ModalRunner;
 class TFormDialogSetKeyConfig;
 class TFormCompare;
 class TFormErrorMessage;
+class TFormFindSetting;
 class TFormHistory;
 class TDialogConfig;
 class TFileListPanel;
@@ -104,6 +106,14 @@ class TForm2 final : public QWidget {
   // tabs): the history dialog, and from an entry the old configuration opened
   // or compared with the one open now. Only in the pages state.
   void B_HistoryClick();
+  // "Сравнить с файлом..." (Ctrl+D, and from the history dialog): the
+  // configuration as the pages hold it compared with a file chosen in the
+  // open dialog, an enciphered one opened with its key as on opening. Only in
+  // the pages state; nothing in the window changes.
+  void B_CompareFileClick();
+  // Ctrl+F: the search for a setting by its label, its page or its item
+  // name; the one chosen is shown on its page and focused.
+  void B_FindSettingClick();
 
   T_Command_DEVICE& MainConfig() { return document_.Config(); }
   const T_Command_DEVICE& MainConfig() const { return document_.Config(); }
@@ -154,6 +164,9 @@ class TForm2 final : public QWidget {
   std::string_view VersionText() const;
   // The error dialog for a file that cannot be opened.
   void ShowOpenError(std::string_view recommendation);
+  // Yes for a file opened; otherwise the user is told why, unless the key
+  // prompt already has.
+  bool OpenedOrTold(OpenStatus status);
 
   // The factory defaults with an empty text buffer, as when no file is loaded.
   void LoadDefaults();
@@ -180,6 +193,9 @@ class TForm2 final : public QWidget {
   bool ConfirmArmedPanel();
   void OpenHistoryEntry(const QString& entry);
   void CompareWithHistoryEntry(const QString& entry);
+  // The comparison dialog over the differences, named as the pages name them.
+  void ShowComparison(std::vector<ConfigDifference> differences, std::string_view heading,
+                      std::string_view firstCaption, std::string_view secondCaption);
 
   void B_OpenClick();
   void B_DefaultClick();
@@ -234,6 +250,7 @@ class TForm2 final : public QWidget {
   LazyDialog<QMessageBox> MessageSaveEdits;  // its standard icon alone costs more than a page
   LazyDialog<TFormCompare> FormCompare;
   LazyDialog<TFormHistory> FormHistory;
+  LazyDialog<TFormFindSetting> FormFindSetting;
 
   std::unique_ptr<TRulesAdapter> rulesAdapter_;  // made with the error dialog, by the first check
   std::unique_ptr<FocusConventions> focusConventions_;  // last: it ends first

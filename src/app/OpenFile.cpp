@@ -34,12 +34,10 @@ void TForm2::ShowOpenError(std::string_view recommendation) {
   runner_->ShowModal(*FormErrorMessage);
 }
 
-bool TForm2::OpenConfigFile(const QString& fileName, StatusMode mode, std::string key) {
-  KeyDialogPrompt prompt(FormDialogSetKeyConfig, FormErrorMessage, *runner_);
-  const OpenResult opened = document_.Open(platform::NativePath(fileName), std::move(key), prompt);
-  switch (opened.status) {
+bool TForm2::OpenedOrTold(OpenStatus status) {
+  switch (status) {
     case OpenStatus::Opened:
-      break;
+      return true;
     case OpenStatus::TooLarge:
       ShowOpenError(PlainFileTooLargeRecommendation());
       return false;
@@ -50,6 +48,13 @@ bool TForm2::OpenConfigFile(const QString& fileName, StatusMode mode, std::strin
     case OpenStatus::NotDeciphered:
       return false;
   }
+  return false;
+}
+
+bool TForm2::OpenConfigFile(const QString& fileName, StatusMode mode, std::string key) {
+  KeyDialogPrompt prompt(FormDialogSetKeyConfig, FormErrorMessage, *runner_);
+  const OpenResult opened = document_.Open(platform::NativePath(fileName), std::move(key), prompt);
+  if (!OpenedOrTold(opened.status)) return false;
   DrawLoaded();
   FormatStaticTextStatus(fileName, mode, VersionText(), platform::FileDateText(fileName));
   SetTitle(fileName);

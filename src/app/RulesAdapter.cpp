@@ -50,22 +50,25 @@ bool TRulesAdapter::IsPageShown(std::string_view page) const {
   return pages->currentWidget() != nullptr && pages->currentWidget()->objectName() == Name(page);
 }
 
+void SelectTargetRow(TParamPage& page, const ControlTarget& target) {
+  if (target.list.empty()) return;
+  // A record list shows the selected record's values; a check list selects
+  // its remembered row when the focus enters it; any other list keeps the
+  // row as its current one.
+  if (auto* records = page.findChild<TRecordList*>(Name(target.list))) {
+    records->Select(target.row + 1);
+  } else if (auto* checks = page.findChild<TCheckList*>(Name(target.list))) {
+    checks->Remember(target.row);
+    if (checks->hasFocus()) checks->clearFocus();  // so that the focus enters it anew
+  } else if (auto* list = page.findChild<QListWidget*>(Name(target.list))) {
+    list->setCurrentRow(target.row);
+  }
+}
+
 void TRulesAdapter::GotoItem(const ControlTarget& target) {
   TParamPage* page = PageNamed(target.page);
   if (page == nullptr) return;
-  if (!target.list.empty()) {
-    // A record list shows the selected record's values; a check list selects
-    // its remembered row when the focus enters it; any other list keeps the
-    // row as its current one.
-    if (auto* records = page->findChild<TRecordList*>(Name(target.list))) {
-      records->Select(target.row + 1);
-    } else if (auto* checks = page->findChild<TCheckList*>(Name(target.list))) {
-      checks->Remember(target.row);
-      if (checks->hasFocus()) checks->clearFocus();  // so that the focus enters it anew
-    } else if (auto* list = page->findChild<QListWidget*>(Name(target.list))) {
-      list->setCurrentRow(target.row);
-    }
-  }
+  SelectTargetRow(*page, target);
   window_.GotoItem(page, page->findChild<QWidget*>(QString::fromStdString(target.control)));
 }
 

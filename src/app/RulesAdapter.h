@@ -13,6 +13,10 @@ class TForm2;
 class TFormErrorMessage;
 class TParamPage;
 
+// The target's line of its list selected, as the user's click would, before
+// its control is focused; nothing when the target is in no list.
+void SelectTargetRow(TParamPage& page, const ControlTarget& target);
+
 class TRulesAdapter final : public RulesUi {
  public:
   TRulesAdapter(TForm2& window, TFormErrorMessage& errorDialog, ModalRunner& runner);

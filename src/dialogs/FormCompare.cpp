@@ -24,7 +24,7 @@ constexpr int ButtonTop = 428;
 constexpr int ButtonWidth = 200;
 constexpr int ButtonHeight = 41;
 constexpr int PageColumnWidth = 110;
-constexpr int ItemColumnWidth = 130;
+constexpr int ItemColumnWidth = 290;
 
 enum Column { ColumnPage, ColumnItem, ColumnFirst, ColumnSecond, ColumnCount };
 
@@ -41,7 +41,7 @@ QTableWidgetItem* Cell(const QString& text) {
 
 // The item column: the item, or for a line not taken as written its number and why.
 QString ItemText(const ConfigDifference& difference) {
-  if (difference.text == 0) return QString::fromStdString(difference.item);
+  if (difference.text == 0) return FromWin1251(difference.item);
   return FromWin1251("строка "_w) + QString::number(difference.line) + QStringLiteral(": ") +
          FromWin1251(ReadNoteReason(difference.kind));
 }
@@ -105,8 +105,14 @@ void TFormCompare::SetDifferences(const std::vector<ConfigDifference>& differenc
     TableDifferences->setItem(row, ColumnPage, Cell(FromWin1251(difference.page)));
     const bool noInstance = difference.text != 0 && difference.item.empty();
     TableDifferences->setItem(row, ColumnItem, Cell(ItemText(difference)));
-    TableDifferences->setItem(row, ColumnFirst, Cell(LineText(difference.before, noInstance && difference.text == 2, ask)));
-    TableDifferences->setItem(row, ColumnSecond, Cell(LineText(difference.after, noInstance && difference.text == 1, ask)));
+    // An item shows its values; a line, or an instance moved as a whole, its lines.
+    const bool values = difference.address.param != 0;
+    TableDifferences->setItem(row, ColumnFirst,
+                              Cell(values ? FromWin1251(difference.shownBefore)
+                                          : LineText(difference.before, noInstance && difference.text == 2, ask)));
+    TableDifferences->setItem(row, ColumnSecond,
+                              Cell(values ? FromWin1251(difference.shownAfter)
+                                          : LineText(difference.after, noInstance && difference.text == 1, ask)));
   }
   TableDifferences->scrollToTop();
   B_Write->setVisible(ask);

@@ -1,7 +1,7 @@
 #pragma once
 // The comparison dialog "Сравнение конфигураций": the items in which two
-// configurations differ as saving writes them, one row each (page, item, the
-// line of the first, the line of the second), after the lines of the first
+// configurations differ as saving writes them, one row each (page, item, its
+// value in the first, in the second; an instance moved as a whole, its lines), after the lines of the first
 // text that its configuration does not carry as written (their number and
 // why in the item's column, the line as it stands, what replaces it). As the question before a device
 // write it offers "Записать" (1) and "Отказаться" (2, also Esc, Enter and the

@@ -27,7 +27,9 @@ namespace {
 constexpr int ClientWidth = 780;
 constexpr int ClientHeight = 440;
 constexpr int ButtonTop = 390;
-constexpr int ButtonWidth = 200;
+constexpr int ButtonWidth = 170;
+constexpr int CompareFileWidth = 218;  // its longer caption
+constexpr int ButtonGap = 12;
 constexpr int ButtonHeight = 41;
 constexpr int TreeHeight = 340;
 
@@ -35,8 +37,9 @@ enum Column { ColumnTime, ColumnOld, ColumnWritten, ColumnChanges, ColumnCount }
 constexpr int ColumnWidths[] = {180, 235, 235};
 
 GlyphSet HistoryGlyphs() {
-  return {{DialogPicture(DialogGlyph::Cross), DialogPicture(DialogGlyph::Folder), DialogPicture(DialogGlyph::Compare)},
-          {"Закрыть"_w, "Открыть"_w, "Сравнить"_w}};
+  return {{DialogPicture(DialogGlyph::Cross), DialogPicture(DialogGlyph::Folder), DialogPicture(DialogGlyph::Compare),
+           DialogPicture(DialogGlyph::Compare)},
+          {"Закрыть"_w, "Открыть"_w, "Сравнить"_w, "Сравнить с файлом..."_w}};
 }
 
 // The entry's name "2026-12-16_17-05-03" (with "-2" after it for a second
@@ -97,8 +100,11 @@ TFormHistory::TFormHistory(QWidget* parent)
   B_OpenEntry = AddButton("B_OpenEntry", 2, ModalOk, QRect(8, ButtonTop, ButtonWidth, ButtonHeight));
   B_OpenEntry->setToolTip(FromWin1251("Открыть прежнюю конфигурацию прибора в окне программы"_w));
   B_CompareEntry =
-      AddButton("B_CompareEntry", 3, Compare, QRect(8 + ButtonWidth + 16, ButtonTop, ButtonWidth, ButtonHeight));
+      AddButton("B_CompareEntry", 3, Compare, QRect(8 + ButtonWidth + ButtonGap, ButtonTop, ButtonWidth, ButtonHeight));
   B_CompareEntry->setToolTip(FromWin1251("Сравнить прежнюю конфигурацию прибора с открытой в окне"_w));
+  B_CompareFile = AddButton("B_CompareFile", 4, CompareFile,
+                            QRect(8 + 2 * (ButtonWidth + ButtonGap), ButtonTop, CompareFileWidth, ButtonHeight));
+  B_CompareFile->setToolTip(FromWin1251("Сравнить открытую в окне конфигурацию с файлом (Ctrl+D)"_w));
   B_Close = AddButton("B_Close", 1, ModalCancel,
                       QRect(ClientWidth - 8 - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight));
   SetCancelButton(B_Close);

@@ -2,8 +2,9 @@
 // The history dialog "История записей в прибор": the device writes kept for
 // this user, panel by panel, the newest first, each with its time, what stood
 // on the panel and what was written over it. "Открыть" answers 1, "Сравнить"
-// answers Compare, "Закрыть" (Esc, the close box) 2; the two first need an
-// entry selected.
+// answers Compare, "Сравнить с файлом..." CompareFile (the window's command
+// of that name, with no entry), "Закрыть" (Esc, the close box) 2; "Открыть"
+// and "Сравнить" need an entry selected.
 #include <QString>
 
 #include "dialogs/GlyphDialog.h"
@@ -17,6 +18,7 @@ class TFormHistory final : public TGlyphDialog {
   Q_OBJECT
  public:
   static constexpr int Compare = 3;
+  static constexpr int CompareFile = 5;
 
   explicit TFormHistory(QWidget* parent);
 
@@ -33,6 +35,7 @@ class TFormHistory final : public TGlyphDialog {
   QLabel* L_Folder;
   TGlyphButton* B_OpenEntry;
   TGlyphButton* B_CompareEntry;
+  TGlyphButton* B_CompareFile;
   TGlyphButton* B_Close;
 };
 

@@ -1,6 +1,7 @@
 #include "format/ConfigDiff.h"
 
 #include "format/ConfigWriter.h"
+#include "format/ItemValues.h"
 #include "format/RowPages.h"
 #include "format/ShownForms.h"
 #include "format/TakeBackForms.h"
@@ -22,15 +23,30 @@ bool ListsDiffer(const T_Command& a, const T_Command& b) {
   return false;
 }
 
-// The slots of the instances that differ, named as the rules name them;
-// none when the instances differ only in their number (a reordered row).
-std::vector<std::string_view> DifferingSlots(const T_Command& a, const T_Command& b) {
-  std::vector<std::string_view> slots;
-  if (a.GetValue(1) != b.GetValue(1) || ListsDiffer(a, b)) slots.emplace_back("value 1");
-  if (a.GetValue(2) != b.GetValue(2)) slots.emplace_back("value 2");
-  if (a.GetText(1) != b.GetText(1)) slots.emplace_back("text 1");
-  if (a.GetText(2) != b.GetText(2)) slots.emplace_back("text 2");
+// A differing slot of an instance, named as the rules name it, and the
+// parameter (1 or 2) it holds.
+struct Slot {
+  std::string_view name;
+  int param;
+};
+
+// The slots of the instances that differ; none when the instances differ
+// only in their number (a reordered row).
+std::vector<Slot> DifferingSlots(const T_Command& a, const T_Command& b) {
+  std::vector<Slot> slots;
+  if (a.GetValue(1) != b.GetValue(1) || ListsDiffer(a, b)) slots.push_back({"value 1", 1});
+  if (a.GetValue(2) != b.GetValue(2)) slots.push_back({"value 2", 2});
+  if (a.GetText(1) != b.GetText(1)) slots.push_back({"text 1", 1});
+  if (a.GetText(2) != b.GetText(2)) slots.push_back({"text 2", 2});
   return slots;
+}
+
+// An item's value as its page shows it, in a comparison.
+std::string ShownValue(const T_Command_DEVICE& config, const ItemAddress& item, Secrets secrets) {
+  std::string value = ItemValue(config, item);
+  // An empty secret shows as empty, as its masked line does.
+  if (secrets == Secrets::Masked && IsMaskedRow(item.row) && !value.empty()) return std::string(8, '*');
+  return value;
 }
 
 // The command and instance as the rules name them: "lm 4", "xo".
@@ -52,12 +68,18 @@ std::vector<ConfigDifference> CompareAsSaved(T_Command_DEVICE before, T_Command_
       if (InstanceLine(before, row, at) == InstanceLine(after, row, at)) continue;
       const T_Command& instance = before.Instances(row)[position];
       const std::string item = InstanceItem(row, instance.GetNumber());
-      ConfigDifference difference{PageCaptionOf(row, instance.GetNumber()), item, ShownLine(before, row, at, secrets),
-                                  ShownLine(after, row, at, secrets)};
-      const std::vector<std::string_view> slots = DifferingSlots(instance, after.Instances(row)[position]);
+      ConfigDifference difference;
+      difference.page = PageCaptionOf(row, instance.GetNumber());
+      difference.item = item;
+      difference.before = ShownLine(before, row, at, secrets);
+      difference.after = ShownLine(after, row, at, secrets);
+      const std::vector<Slot> slots = DifferingSlots(instance, after.Instances(row)[position]);
       if (slots.empty()) differences.push_back(difference);
-      for (const std::string_view slot : slots) {
-        ((difference.item = item) += ' ') += slot;
+      for (const Slot& slot : slots) {
+        ((difference.item = item) += ' ') += slot.name;
+        difference.address = {row, instance.GetNumber(), slot.param};
+        difference.shownBefore = ShownValue(before, difference.address, secrets);
+        difference.shownAfter = ShownValue(after, difference.address, secrets);
         differences.push_back(difference);
       }
     }

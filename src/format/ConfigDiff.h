@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "format/ItemNames.h"
 #include "format/ReadNotes.h"
 #include "model/CommandDevice.h"
 
@@ -29,6 +30,12 @@ struct ConfigDifference {
   int text = 0;
   int line = 0;
   ReadNoteKind kind = ReadNoteKind::Unknown;
+  // A differing item as the pages name and show it: its address (param 0 for
+  // an instance that differs only in its place, and for a line) and its
+  // values in the form its edit shows them, masked as the lines are.
+  ItemAddress address = {0, 0, 0};
+  std::string shownBefore;
+  std::string shownAfter;
 };
 
 // The items in which the two configurations, each put in its saved form

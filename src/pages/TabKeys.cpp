@@ -29,6 +29,9 @@ using namespace literals;
 
 namespace {
 
+// The heading of the partition boxes, which also names each of them.
+constexpr std::string_view ZonesHeading = "Разделы"_w;
+
 constexpr int RowTop = 46;
 constexpr int RowStep = 26;
 constexpr int RowHeight = 26;
@@ -201,7 +204,7 @@ void TTabKeys::CreateHeadings() {
   std::vector<Heading> headings = {
       {QStringLiteral("L_Keys_Alias"), platform::FromWin1251("Псевдоним"_w), QRect(AliasLeft, top, 124, height)},
       {QStringLiteral("L_Keys_Type"), platform::FromWin1251("Тип ключа"_w), QRect(TypeLeft, top, TypeWidth, height)},
-      {QStringLiteral("L_Keys_Zones"), platform::FromWin1251("Разделы"_w),
+      {QStringLiteral("L_Keys_Zones"), platform::FromWin1251(ZonesHeading),
        QRect(ZoneLeft, 2, ZoneStep * (ShownPartitions - 1) + ZoneWidth, height)},
       {QStringLiteral("L_Keys_Code"), platform::FromWin1251("Ключ обучен"_w), QRect(CodeLeft, top, CodeWidth, height)},
   };
@@ -280,6 +283,7 @@ void TTabKeys::Create_Keys() {
       auto* box = new QCheckBox(zones);
       box->setObjectName(QStringLiteral("CB_Key_Zone") + suffix);
       box->setGeometry(left, top, ZoneWidth, RowHeight);
+      box->setAccessibleName(platform::FromWin1251(ZonesHeading));
       box->installEventFilter(this);
       connect(box, &QCheckBox::toggled, this, [this, key, p] { CB_Key_ZoneChange(key, p); });
       Bindings().Edits(box, {R_uz, key, 1});

@@ -180,9 +180,9 @@ class DeviceWriteTest : public QObject {
     fixture_->runner.Then(Press("BtnOK"));
     fixture_->runner.Then(ReadComparison(rows, "B_Refuse"));
     fixture_->window->B_SaveToDeviceClick();
-    QCOMPARE(rows, QStringList({"Общие|ks 1 text 1|ks1-********|ks1-********",
-                                "SMS|oa text 1|oa-Магазин|oa-Склад",
-                                "Шлейфы|lm 4 value 2|lm4-2.45|lm4-2.90"}));
+    QCOMPARE(rows, QStringList({"Общие|Ключ шифрования конфигурации|********|********",
+                                "SMS|Псевдоним|Магазин|Склад",
+                                "Шлейфы|Задержка (№ 4)|45|90"}));
     QCOMPARE(fixture_->runner.Shown().size(), std::size_t{2});
     QCOMPARE(Bytes(Disk("config.ini")), Bytes(old));
     QCOMPARE(QDir(Disk()).entryList(QDir::Files), QStringList{"config.ini"});
@@ -250,9 +250,9 @@ class DeviceWriteTest : public QObject {
     fixture_->runner.Then(ReadComparison(rows, "B_Refuse"));
     fixture_->window->B_SaveToDeviceClick();
     QCOMPARE(rows, QStringList({"GPRS|строка 105: конец строки после значения не прочитан|gp2-********|gp2-",
-                                "Общие|!! text 1|!!-********|!!-********",
-                                "GPRS|gp 1 text 1|gp1-********|gp1-********",
-                                "GPRS|gp 2 text 1|gp2-********|gp2-"}));
+                                "Общие|Пароль удаленного управления|********|********",
+                                "GPRS|Пароль (№ 1)|********|********",
+                                "GPRS|Пароль (№ 2)|********|"}));
   }
 
   // lock.txt on the chosen disk: the armed panel's warning is asked first,
@@ -372,7 +372,7 @@ class DeviceWriteTest : public QObject {
     QVERIFY2(fixture_->runner.Shown()[2].texts.contains(
                  QStringLiteral("Файлы на диске прибора изменились после сравнения - запись в прибор не выполнена")),
              qPrintable(fixture_->runner.Shown()[2].texts));
-    QCOMPARE(rows, QStringList({"SMS|oa text 1|oa-Магазин|oa-Склад", "SMS|oa text 1|oa-Офис|oa-Склад"}));
+    QCOMPARE(rows, QStringList({"SMS|Псевдоним|Магазин|Склад", "SMS|Псевдоним|Офис|Склад"}));
     const std::vector<HistoryEntry> entries = ListHistory(HistoryRoot());
     QCOMPARE(entries.size(), std::size_t{1});
     QCOMPARE(Bytes(Native(entries[0].folder) + "/config.ini"), Bytes(replaced));

@@ -208,7 +208,7 @@ class HistoryDialogTest : public QObject {
     fixture_->window->B_HistoryClick();
     QVERIFY(fixture_->runner.Shown().size() >= 2);
     QCOMPARE(fixture_->runner.Shown()[1].name, QStringLiteral("FormCompare"));
-    QCOMPARE(rows, QStringList({"Общие|!! text 1|!!-|!!-********", "SMS|oa text 1|oa-Магазин|oa-Склад"}));
+    QCOMPARE(rows, QStringList({"Общие|Пароль удаленного управления||********", "SMS|Псевдоним|Магазин|Склад"}));
     QCOMPARE(buttons, QStringList{"B_Close"});
     QCOMPARE(selectedAgain, QStringLiteral("16.12.2026 17:05:03"));
     QCOMPARE(fixture_->window->MainConfig().Text(R_oa, 0, 1), std::string("Склад"_w));

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -193,6 +194,11 @@ int main(int argc, char** argv) {
                     QStringLiteral(" /home/installer/.local/share/zhelvincfg/history"));
   });
   window->B_HistoryClick();
+  // The search for a setting, a word of its label typed.
+  runner.GrabNext(QStringLiteral("dialog-find"), {}, [](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>(QStringLiteral("E_Find"))->setText(QStringLiteral("задержка"));
+  });
+  window->B_FindSettingClick();
   window->MainConfig() = opened;
   window->Redraw_All();
   runner.GrabNext(QStringLiteral("dialog-key"));

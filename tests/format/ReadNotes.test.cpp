@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "format/ConfigDiff.h"
+#include "format/ItemValues.h"
 #include "format/ConfigReader.h"
 #include "format/TextBuffer.h"
 #include "support/TestSupport.h"
@@ -158,7 +159,7 @@ TEST(CompareWithText, MasksWhatThePagesMask) {
   std::vector<std::string> items;
   for (const ConfigDifference& d : differences) {
     items.push_back(d.item);
-    for (const std::string& shown : {d.before, d.after})
+    for (const std::string& shown : {d.before, d.after, d.shownBefore, d.shownAfter})
       for (const char* secret : {"1234", "4321", "oldpass", "newpass", "my pass", "second", "filekey", "oldkey"})
         EXPECT_EQ(shown.find(secret), std::string::npos) << d.item << ": " << shown;
   }
@@ -171,7 +172,38 @@ TEST(CompareWithText, MasksWhatThePagesMask) {
   ASSERT_EQ(cleared.size(), 1u);
   EXPECT_EQ(cleared[0].before, "gp1-********");
   EXPECT_EQ(cleared[0].after, "gp1-");
+  EXPECT_EQ(cleared[0].shownBefore, "********");
+  EXPECT_EQ(cleared[0].shownAfter, "");
   EXPECT_EQ(CompareAsSaved(ReadConfigText(old), emptied, Secrets::Shown)[0].before, "gp1-oldpass");
+}
+
+// Each differing item names its address and shows its values as its edit
+// shows them; an instance that only moved has no item of its own.
+TEST(CompareAsSaved, ShowsEachItemInItsEditsForm) {
+  struct Case {
+    const char* what;
+    void (*change)(T_Command_DEVICE&);
+    ItemAddress address;
+    std::string before;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"a number", [](T_Command_DEVICE& c) { c.SetValue(R_lm, 4, 2, 45); }, {R_lm, 4, 2}, "90", "45"},
+      {"an address", [](T_Command_DEVICE& c) { c.SetText(R_ip, 1, 1, "10,0,0,7"); }, {R_ip, 1, 1}, "", "010.000.000.007"},
+      {"an identifier", [](T_Command_DEVICE& c) { c.SetText(R_gi, 0, 1, "12AB"); }, {R_gi, 0, 1}, "", "0000-0000-12AB"},
+      {"a text", [](T_Command_DEVICE& c) { c.SetText(R_oa, 0, 1, "Shop"); }, {R_oa, 0, 1}, "", "Shop"},
+  };
+  for (const Case& c : cases) {
+    const T_Command_DEVICE before = test::Defaults();
+    T_Command_DEVICE after = before;
+    c.change(after);
+    const std::vector<ConfigDifference> differences = CompareAsSaved(before, after);
+    ASSERT_EQ(differences.size(), 1u) << c.what;
+    EXPECT_EQ(differences[0].address, c.address) << c.what;
+    const std::string shownBefore = c.before.empty() ? ItemValue(before, c.address) : c.before;
+    EXPECT_EQ(differences[0].shownBefore, shownBefore) << c.what;
+    EXPECT_EQ(differences[0].shownAfter, c.after) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// The window's comparisons: "Сравнить с файлом..." (Ctrl+D, and from the
+// history dialog) puts the configuration as the pages hold it beside any
+// configuration file, and every comparison of the window names its items as
+// the pages name them.
+#include "app/KeyDialogPrompt.h"
+#include "app/MainWindow.h"
+#include "app/SettingIndex.h"
+#include "dialogs/FormCompare.h"
+#include "dialogs/FormSetKeyFile.h"
+#include "dialogs/ModalRunner.h"
+#include "model/Cp1251.h"
+#include "platform/FileSystem.h"
+
+#include <QFileDialog>
+
+namespace zhelvin {
+
+using namespace literals;
+
+void TForm2::ShowComparison(std::vector<ConfigDifference> differences, std::string_view heading,
+                            std::string_view firstCaption, std::string_view secondCaption) {
+  NameInWindowTerms(differences, WindowSettings(*this));
+  FormCompare->SetDifferences(differences, heading, firstCaption, secondCaption, false);
+  runner_->ShowModal(*FormCompare);
+}
+
+void TForm2::B_CompareFileClick() {
+  // The list state has no pages to compare.
+  if (PagesParam->isHidden()) return;
+  if (runner_->ShowModal(OpenDialog()) != QDialog::Accepted) return;
+  const QString fileName = OpenDialog().selectedFiles().value(0);
+  // A document of its own: the window's stays as it is.
+  ConfigDocument chosen;
+  KeyDialogPrompt prompt(FormDialogSetKeyConfig, FormErrorMessage, *runner_);
+  const OpenResult opened =
+      chosen.Open(platform::NativePath(fileName), FormDialogSetKeyConfig->KeyText(), prompt);
+  if (!OpenedOrTold(opened.status)) return;
+  const std::vector<ConfigDifference> differences = CompareWithText(chosen.TextBuffer(), TakenBack());
+  const std::string heading =
+      differences.empty() ? std::string("Конфигурация в файле и открытая в окне не различаются"_w)
+                          : std::string("Различия конфигурации в файле и открытой в окне (всего: "_w) +
+                                std::to_string(differences.size()) + ")";
+  ShowComparison(differences, heading, "В файле"_w, "Открытая в окне"_w);
+}
+
+}  // namespace zhelvin
