@@ -335,6 +335,11 @@ void TTabKeys::CB_Key_TypeChange(int key) {
   const int type = row.type->currentIndex();
   QString alias = row.alias->text();
   if (type != KeyArming) alias.truncate(AliasLimit(type));
+  // An arming key's name cannot begin with a type mark (a duress key's name
+  // "!!A" shows the alias "!A"): it would read back as that type.
+  while (type == KeyArming && !alias.isEmpty() &&
+         KeyTypeMarks.find(alias.front().toLatin1()) != std::string_view::npos)
+    alias.remove(0, 1);
   {
     const QScopedValueRollback<bool> updating(updating_, true);
     ShowScreenText(row.alias, AliasLimit(type), alias);
