@@ -18,8 +18,10 @@ class TUpDown : public QWidget {
   explicit TUpDown(QWidget* parent = nullptr);
 
   void Associate(QLineEdit* edit);
-  // The edit whose number the arrows step.
+  // The edit whose number the arrows step, and the range they keep it in.
   QLineEdit* Edit() const { return edit_; }
+  int Minimum() const { return min_; }
+  int Maximum() const { return max_; }
   void SetRange(int min, int max);
 
   // One step up (+1) or down (-1) from the edit's number, kept within the range.

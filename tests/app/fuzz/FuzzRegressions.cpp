@@ -14,6 +14,8 @@ const std::vector<Sequence>& Regressions() {
       {"maker KeysAndPhones 64131", {"pick ListSMSK_Phones 2", "tick CheckBoxSMSK_05"}},
       // The remote indicator bound to no partition ("нет раздела", 0) reads back so.
       {"late maker PanelWide 4062", {"combo CB_Indic_Zone 0", "save"}},
+      // A key made an arming key loses the type marks its alias began with, which would read back as its type.
+      {"maker KeysAndPhones 89163", {"combo CB_Key_Type12 0"}},
   };
   return rows;
 }

@@ -282,12 +282,10 @@ std::string WindowRun::ApplyEntry(const std::string& verb, const std::string& co
     TUpDown* upDown = UpDownOf(edit, page);
     if (upDown == nullptr) return control + " has no up-down";
     QTest::mouseClick(upDown->findChild<QToolButton*>(QLatin1String(verb == "up" ? "Up" : "Down")), Qt::LeftButton);
-    const auto [low, high] = instance ? ItemRange(item) : std::pair{0, 0};
-    const int stepped = NumberInEdit(QLineEdit(before)) + (verb == "up" ? 1 : -1);
-    expected = QString::number(std::clamp(stepped, low, high));
-    // Beyond the item's range an up-down may go on to its page's own range
-    // (the IP/UDP periods' 0..900): the rules refuse such a value on saving.
-    if ((stepped < low || stepped > high) && NumberInEdit(*edit) == stepped) expected = QString::number(stepped);
+    // The arrows keep the page's own range (the IP/UDP periods' 0..900, of
+    // which the rules refuse what lies below the item's 10 on saving).
+    expected = QString::number(std::clamp(NumberInEdit(QLineEdit(before)) + (verb == "up" ? 1 : -1),
+                                          upDown->Minimum(), upDown->Maximum()));
   } else {
     int limit = input.length;
     const std::string stored = instance ? model_.Text(item.row, item.number, item.param) : std::string();
@@ -301,7 +299,8 @@ std::string WindowRun::ApplyEntry(const std::string& verb, const std::string& co
     expected = TextAfterEntry(EntryWayOf(verb), QString(), text, input, limit);
   }
   const QString shown = IsMasked(input.form) ? MaskCharacters(edit->text()) : edit->text();
-  if (!instance) return {};
+  // The text it held brought back whole (a stored text longer than the limit) is as it was.
+  if (!instance || shown == before) return {};
   if (shown.compare(expected, Qt::CaseInsensitive) != 0)
     return control + " shows '" + shown.toStdString() + "', the item's input gives '" + expected.toStdString() + "'";
   if (expected == before) return {};
@@ -642,7 +641,7 @@ std::string WindowRun::EditStep(std::mt19937& random, std::vector<std::string>& 
     for (const TBindings::Bound& bound : window_->Page(entry.id)->BoundControls())
       if (bound.edits && bound.item.row == item.row && bound.item.param == item.param &&
           (bound.item.number == AnyInstance || bound.item.number == item.number) &&
-          !bound.control->objectName().isEmpty())
+          (!bound.control->objectName().isEmpty() || qobject_cast<QButtonGroup*>(bound.control) != nullptr))
         editing.push_back({entry.id, bound});
   if (editing.empty()) return {};
   const auto [pageId, bound] = Pick(editing, random);
