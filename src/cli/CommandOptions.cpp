@@ -23,7 +23,7 @@ const struct {
      {"-o,--output", "DIR", OptionValue::Folder, {}, TrLater("The folder, already there, to write the files into."),
       TrLater("-o needs a file name")}},
     {[](const Command& c) { return c.takesPanel; },
-     {"--panel", "ID", OptionValue::Word, {},
+     {"--panel", "ID", OptionValue::Panel, {},
       TrLater("Only this panel's entries: its folder as history prints it (00000000A17B, unknown) or its "
               "identifier as info prints it (0000-0000-A17B)."),
       TrLater("--panel needs a panel identifier")}},

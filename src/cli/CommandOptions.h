@@ -14,7 +14,8 @@ enum class OptionValue {
   None,    // a flag
   File,    // a file name
   Folder,  // a folder name
-  Word,    // anything typed: a key, an identifier
+  Word,    // anything typed: a key
+  Panel,   // a panel of the history: its folder's name
   Choice,  // one of the words of `choices`
 };
 

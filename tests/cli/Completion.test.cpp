@@ -138,44 +138,127 @@ TEST(CliCompletion, EachShellReadsItsFile) {
   }
 }
 
-// bash's completion run as bash runs it, in a folder of configurations.
-TEST(CliCompletion, BashCompletesCommandsOptionsValuesAndConfigurationFiles) {
+// A folder of configurations as the completions meet it: names with blanks,
+// a subfolder, a file of another kind, and a history of two panels.
+class CompletionFolder {
+ public:
+  CompletionFolder() {
+    for (const char* name : {"a.ini", "a b.ini", "B.GSM", "c.Cry", "notes.txt"}) dir.Write(name, "");
+    for (const char* folder : {"sites", "my sites", "data/zhelvincfg/history/0000000012AB",
+                               "data/zhelvincfg/history/unknown"})
+      std::filesystem::create_directories(dir.Path() / folder);
+  }
+  // The shell's lines, run in the folder with the history in it.
+  test::ProgramRun Run(const std::string& shell, const std::string& script) const {
+    return test::RunProgram("cd '" + dir.Path().string() + "' && XDG_DATA_HOME='" + (dir.Path() / "data").string() +
+                            "' " + shell + " -c \"$(cat <<'SCRIPT'\n" + script + "\nSCRIPT\n)\"");
+  }
+
+ private:
   test::TempDir dir;
-  for (const char* name : {"a.ini", "B.GSM", "c.Cry", "notes.txt"}) dir.Write(name, "");
-  std::filesystem::create_directory(dir.Path() / "sites");
-  std::string everyCommand;
-  for (const Command& command : Commands) everyCommand += std::string(command.name) + ' ';
-  const struct {
-    std::string words;  // as typed, the word being completed last
-    std::string offered;
-  } cases[] = {
-      {"zhelvincfg-cli ''", everyCommand + "--help --version"},
-      {"zhelvincfg-cli ch", "check"},
-      {"zhelvincfg-cli check --f", "--format"},
-      {"zhelvincfg-cli check --format ''", "json text"},
-      {"zhelvincfg-cli diff --", "--format --help --key --key-file --show-secrets"},
-      {"zhelvincfg-cli check -r ''", "B.GSM a.ini c.Cry sites"},
-      {"zhelvincfg-cli history --panel ''", ""},
-      {"zhelvincfg-cli set --", "--help --in-place --key --key-file --no-check --output"},
-      {"zhelvincfg-cli set -", "--help --in-place --key --key-file --no-check --output -i -o"},
-      {"zhelvincfg-cli template --csv ''", "B.GSM a.ini c.Cry notes.txt sites"},
-      {"zhelvincfg-cli template -o ''", "sites"},
-      {"zhelvincfg-cli set -o ''", "B.GSM a.ini c.Cry notes.txt sites"},
+};
+
+// What a completion offers, one line each, sorted and joined by "|".
+const char* const Sorted = " | LC_ALL=C sort | paste -sd '|'";
+
+// The cases every shell completes alike: words as typed, the word being
+// completed last ('' for none yet), and what is offered, joined by "|".
+struct CompletionCase {
+  std::string words;
+  std::string offered;
+};
+
+// Every command and help, then the words given, sorted as the cases are.
+std::string EveryCommandAnd(std::vector<std::string> words) {
+  for (const Command& command : Commands) words.emplace_back(command.name);
+  words.emplace_back("help");
+  std::sort(words.begin(), words.end());
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : "|") + word;
+  return joined;
+}
+
+std::vector<CompletionCase> CasesOfEveryShell() {
+  return {
+      {"zhelvincfg-cli h", "help|history"},
+      {"zhelvincfg-cli help ch", "check"},
+      {"zhelvincfg-cli check --format ''", "json|text"},
+      {"zhelvincfg-cli check 'a '", "a b.ini"},
+      {"zhelvincfg-cli history --panel ''", "0000000012AB|unknown"},
+      {"zhelvincfg-cli get a.ini 'sms.phone[3]'", "sms.phone[3].mode|sms.phone[3].number"},
+      {"zhelvincfg-cli get --key KEY 'a b.ini' 'loops.loop[12].d'", "loops.loop[12].delay"},
+      {"zhelvincfg-cli set -i a.ini 'loops.loop[5].de'", "loops.loop[5].delay="},
+      {"zhelvincfg-cli set a.ini text.ver", ""},
   };
-  std::string script = "cd '" + dir.Path().string() + "' && source '" + CompletionPath("zhelvincfg-cli.bash") +
-                       "' && offered() { COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); COMPREPLY=(); "
-                       "_zhelvincfg_cli; printf '%s\\n' \"${COMPREPLY[@]}\" | LC_ALL=C sort | paste -sd ' '; }";
-  for (const auto& c : cases) script += "; offered " + c.words;
-  const test::ProgramRun run = test::RunProgram("bash -c \"$(cat <<'SCRIPT'\n" + script + "\nSCRIPT\n)\"");
+}
+
+void ExpectOffered(const std::vector<CompletionCase>& cases, const test::ProgramRun& run) {
   std::istringstream out(run.out);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words);
     std::string offered;
     std::getline(out, offered);
-    std::vector<std::string> expected = Words(c.offered);
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Words(offered), expected) << run.out;
+    EXPECT_EQ(offered, c.offered) << run.out;
   }
+}
+
+// bash's completion run as bash runs it.
+TEST(CliCompletion, BashCompletesCommandsOptionsValuesFilesAndItems) {
+  std::vector<CompletionCase> cases = CasesOfEveryShell();
+  cases.insert(cases.end(), {
+      {"zhelvincfg-cli ''", EveryCommandAnd({"--help", "--version", "-h"})},
+      {"zhelvincfg-cli ch", "check"},
+      {"zhelvincfg-cli check --f", "--format"},
+      {"zhelvincfg-cli diff --", "--format|--help|--key|--key-file|--show-secrets"},
+      {"zhelvincfg-cli check -r ''", "B.GSM|a b.ini|a.ini|c.Cry|data|my sites|sites"},
+      {"zhelvincfg-cli set --", "--help|--in-place|--key|--key-file|--no-check|--output"},
+      {"zhelvincfg-cli template --csv ''", "B.GSM|a b.ini|a.ini|c.Cry|data|my sites|notes.txt|sites"},
+      {"zhelvincfg-cli template -o ''", "data|my sites|sites"},
+      {"zhelvincfg-cli template -o 'my'", "my sites"},
+      {"zhelvincfg-cli set -o ''", "B.GSM|a b.ini|a.ini|c.Cry|data|my sites|notes.txt|sites"},
+  });
+  std::string script = "source '" + CompletionPath("zhelvincfg-cli.bash") +
+                       "' && offered() { COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); COMPREPLY=(); "
+                       "_zhelvincfg_cli; printf '%s\\n' \"${COMPREPLY[@]}\"" + Sorted + "; }";
+  for (const auto& c : cases) script += "; offered " + c.words;
+  ExpectOffered(cases, CompletionFolder().Run("bash", script));
+}
+
+// zsh's function, run with zsh's own completion builtins standing in: what
+// it adds (with the suffix it gives) and the files it asks for.
+TEST(CliCompletion, ZshCompletesCommandsValuesFilesAndItems) {
+  if (test::RunProgram("command -v zsh >/dev/null").exitCode != 0) GTEST_SKIP() << "zsh is not installed";
+  std::vector<CompletionCase> cases = CasesOfEveryShell();
+  // _files is zsh's own: the function asks it for files, as a pattern.
+  std::erase_if(cases, [](const CompletionCase& c) { return c.words.find("'a '") != std::string::npos; });
+  cases.push_back({"zhelvincfg-cli ''", EveryCommandAnd({"--help", "--version", "-h"})});
+  cases.push_back({"zhelvincfg-cli get ''", "_files -g *.(#i)(ini|gsm|cry)(-.)"});
+  std::string script = "source '" + CompletionPath("_zhelvincfg-cli") +
+                       "' >/dev/null 2>&1; "
+                       "compadd() { local suffix=; while [[ $1 != -- ]]; do [[ $1 == -S ]] && suffix=$2 && shift; "
+                       "shift; done; shift; local w; for w in \"$@\"; do [[ $w == ${PREFIX}* ]] && print -r -- $w$suffix; "
+                       "done; }; _files() { print -r -- _files \"$@\"; }; "
+                       "offered() { words=(\"$@\"); CURRENT=$#; PREFIX=$words[CURRENT]; "
+                       "_zhelvincfg-cli" + std::string(Sorted) + "; }";
+  for (const auto& c : cases) script += "; offered " + c.words;
+  ExpectOffered(cases, CompletionFolder().Run("zsh", script));
+}
+
+// fish's completions asked as fish asks them for a command line typed.
+TEST(CliCompletion, FishCompletesCommandsValuesFilesAndItems) {
+  if (test::RunProgram("command -v fish >/dev/null").exitCode != 0) GTEST_SKIP() << "fish is not installed";
+  std::vector<CompletionCase> cases = CasesOfEveryShell();
+  cases.push_back({"zhelvincfg-cli ''", EveryCommandAnd({})});
+  cases.push_back({"zhelvincfg-cli -", "--help|--version|-h"});
+  std::string script = "source '" + CompletionPath("zhelvincfg-cli.fish") + "'";
+  for (auto& c : cases) {
+    // fish takes the line as typed up to the cursor: a quote the last word opens stays open.
+    std::string line = c.words;
+    if (line.ends_with("''")) line.erase(line.size() - 2);
+    else if (line.ends_with('\'')) line.pop_back();
+    script += "; complete -C \"" + line + "\" | string replace -r '\\t.*' ''" + std::string(Sorted);
+  }
+  ExpectOffered(cases, CompletionFolder().Run("fish", script));
 }
 
 }  // namespace

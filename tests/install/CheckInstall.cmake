@@ -38,6 +38,19 @@ if(NOT installed STREQUAL expected)
   fail("installed files differ\n  missing: ${missing}\n  unexpected: ${extra}")
 endif()
 
+# Installed as a package installs it, under /usr (into DESTDIR), zsh's
+# completion goes where zsh reads those of packages; under PREFIX above,
+# where it reads those installed beside them.
+set(package ${PREFIX}-package)
+file(REMOVE_RECURSE ${package})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${package} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
+  RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${package}/usr/share/zsh/vendor-completions/_zhelvincfg-cli
+   OR EXISTS ${package}/usr/share/zsh/site-functions)
+  fail("cmake --install --prefix /usr: exit ${rc}, zsh's completion not in share/zsh/vendor-completions")
+endif()
+file(REMOVE_RECURSE ${package})
+
 # The installed window program answers without a display.
 execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${PREFIX}/bin/zhelvincfg --version
   RESULT_VARIABLE rc OUTPUT_VARIABLE out)
