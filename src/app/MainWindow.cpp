@@ -91,6 +91,7 @@ TForm2::TForm2(QString programPath, QStringList arguments, ModalRunner* runner)
   paramWork_.ProgramPath = std::move(programPath);
   setObjectName(QStringLiteral("Form2"));
   setFixedSize(796, 558);
+  setAcceptDrops(true);
   setFont(ArialFont(13));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -152,10 +153,10 @@ void TForm2::CreatePages() {
 
 void TForm2::CreateButtons() {
   const ButtonRow rows[] = {
-      {&TForm2::B_Open, "B_Open", 1, 10, 100, "Открыть файл конфигурации"_w},
+      {&TForm2::B_Open, "B_Open", 1, 10, 100, "Открыть файл конфигурации (Ctrl+O)"_w},
       {&TForm2::B_Print, "B_Print", 2, 115, 100, "Печать формуляра конфигурации устройства"_w},
       {&TForm2::B_SaveToDevice, "B_SaveToDevice", 3, 220, 130, "Запись конфигурации в устройство"_w},
-      {&TForm2::B_Save, "B_Save", 4, 355, 100, "Сохранить конфигурацию в файл"_w},
+      {&TForm2::B_Save, "B_Save", 4, 355, 100, "Сохранить конфигурацию в файл (Ctrl+S)"_w},
       {&TForm2::B_Default, "B_Default", 6, 565, 120, "Сброс конфигурации \"по-умолчанию\""_w},
       {&TForm2::B_Config, "B_Config", 7, 690, 100, "Настройки параметров работы программы"_w},
   };
@@ -175,6 +176,14 @@ void TForm2::CreateButtons() {
           &TForm2::B_CompareFileClick);
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
           &TForm2::B_FindSettingClick);
+  // The usual keys of a desktop program press the buttons, seen or not
+  // (none in the list state, where the buttons are hidden).
+  for (const auto& [keys, button] : {std::pair{QKeySequence(QKeySequence::Open), B_Open},
+                                      std::pair{QKeySequence(QKeySequence::Save), B_Save}})
+    connect(new QShortcut(keys, this), &QShortcut::activated, button, [button] {
+      if (button->isVisible()) button->click();
+    });
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
   connect(B_Open, &QPushButton::clicked, this, &TForm2::B_OpenClick);
   connect(B_Default, &QPushButton::clicked, this, &TForm2::B_DefaultClick);
   connect(B_Config, &QPushButton::clicked, this, &TForm2::B_ConfigClick);

@@ -136,6 +136,10 @@ class TForm2 final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   // Closing never drops edits silently: see ConfirmLosingEdits.
   void closeEvent(QCloseEvent* event) override;
+  // One file dragged from a file manager onto the window, in the pages
+  // state, is opened as "Открыть" opens it, after the unsaved-edits question.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreatePages();
@@ -203,6 +207,9 @@ class TForm2 final : public QWidget {
   // The settings dialog; "Применить" has stored what it returns.
   void B_ConfigClick();
   void OpenFileDirectly();
+  // A file the user chose (in the open dialog, or dropped onto the window)
+  // opened as the open dialog opens it.
+  void OpenChosenFile(const QString& fileName);
   void OpenFromList(const QString& fileName, bool enciphered);
   void CloseFileList();
 

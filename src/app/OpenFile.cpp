@@ -79,7 +79,11 @@ void TForm2::B_OpenClick() {
 
 void TForm2::OpenFileDirectly() {
   if (runner_->ShowModal(OpenDialog()) != QDialog::Accepted) return;
-  if (!OpenConfigFile(OpenDialog().selectedFiles().value(0), StatusFile, FormDialogSetKeyConfig->KeyText())) return;
+  OpenChosenFile(OpenDialog().selectedFiles().value(0));
+}
+
+void TForm2::OpenChosenFile(const QString& fileName) {
+  if (!OpenConfigFile(fileName, StatusFile, FormDialogSetKeyConfig->KeyText())) return;
   SetPagesVisible(false);
   SetPagesVisible(true);
 }

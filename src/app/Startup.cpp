@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace zhelvin {
@@ -64,6 +66,34 @@ bool HasDisplay() {
   return false;
 #endif
 }
+
+void ReportNoDisplay(const char* why) {
+  std::fprintf(stderr,
+               "zhelvincfg: no display to show the window on (%s).\n"
+               "Start it in a graphical session, or set QT_QPA_PLATFORM (for example QT_QPA_PLATFORM=offscreen);\n"
+               "for work without a window use zhelvincfg-cli.\n",
+               why);
+}
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void EndWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    if (previousHandler != nullptr) previousHandler(type, context, message);
+    return;
+  }
+  ReportNoDisplay("the display cannot be reached, or Qt has no platform plugin for it");
+  std::fflush(stderr);
+  std::_Exit(NoDisplayStatus);
+}
+
+}  // namespace
+
+NoDisplayGuard::NoDisplayGuard() { previousHandler = qInstallMessageHandler(EndWithoutDisplay); }
+
+NoDisplayGuard::~NoDisplayGuard() { qInstallMessageHandler(previousHandler); }
 
 void ApplyProgramStyle() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

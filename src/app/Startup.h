@@ -19,6 +19,24 @@ void SetApplicationIdentity();
 // QT_QPA_PLATFORM; on Windows always.
 bool HasDisplay();
 
+// The exit status of a run whose window had no display to show on.
+inline constexpr int NoDisplayStatus = 1;
+
+// Tells the user on standard error that the window has no display, and how to go on.
+void ReportNoDisplay(const char* why);
+
+// Until the application is made: a display named but unreachable (an X
+// server that is not there, a Wayland session without the platform plugin)
+// ends the program with ReportNoDisplay and NoDisplayStatus, where Qt would
+// abort. Qt's own warnings before it pass as they were.
+class NoDisplayGuard {
+ public:
+  NoDisplayGuard();
+  ~NoDisplayGuard();
+  NoDisplayGuard(const NoDisplayGuard&) = delete;
+  NoDisplayGuard& operator=(const NoDisplayGuard&) = delete;
+};
+
 // The Fusion style with its own palette, so the colours look alike everywhere.
 void ApplyProgramStyle();
 

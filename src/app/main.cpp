@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include "app/MainWindow.h"
 #include "app/Startup.h"
@@ -18,14 +19,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!zhelvin::HasDisplay()) {
-    std::fputs(
-        "zhelvincfg: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-        "Start it in a graphical session, or set QT_QPA_PLATFORM (for example QT_QPA_PLATFORM=offscreen);\n"
-        "for work without a window use zhelvincfg-cli.\n",
-        stderr);
-    return 1;
+    zhelvin::ReportNoDisplay("DISPLAY and WAYLAND_DISPLAY are not set");
+    return zhelvin::NoDisplayStatus;
   }
+  std::optional<zhelvin::NoDisplayGuard> guard(std::in_place);
   QApplication application(argc, argv);
+  guard.reset();
   zhelvin::SetApplicationIdentity();
   zhelvin::ApplyProgramStyle();
   zhelvin::InstallQtTranslation();

@@ -47,6 +47,7 @@ TFormErrorMessage::TFormErrorMessage(QWidget* parent)
     : TGlyphDialog(parent, ErrorGlyphs(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                              Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormErrorMessage"));
+  setWindowTitle(platform::FromWin1251("Ошибка"_w));
   setFixedSize(615, 282);
   Heading(this, "L_Error", "Ошибка:"_w, TextRed, {8, 8});
   ST_Message = MessageText(this, "ST_Message", 40);

@@ -44,6 +44,7 @@ TFormOkMessage::TFormOkMessage(QWidget* parent)
                     {"Отказаться"_w, "Продолжить"_w}},
                    Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormOkMessage"));
+  setWindowTitle(platform::FromWin1251("Сообщение"_w));
   setFixedSize(Width, ButtonTop + ButtonHeight + Bottom);
   QPalette lime = palette();
   lime.setColor(QPalette::Window, NoticeLime);

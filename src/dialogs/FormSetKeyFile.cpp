@@ -41,6 +41,7 @@ TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent)
                     {"Отказаться"_w, "Применить"_w}},
                    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormDialogSetKeyConfig"));
+  setWindowTitle(platform::FromWin1251("Ключ шифрования файла"_w));
   StaticTextRecomendation = MaroonLine(this, "StaticTextRecomendation", QRect(9, 8, 745, 28),
                                        "Задайте ключ шифрования файла конфигурации"_w);
   StaticTextErrorKey = MaroonLine(this, "StaticTextErrorKey", QRect(16, 34, 745, 25), "(текущий ключ не верный)"_w);
