@@ -379,7 +379,7 @@ std::string WindowRun::ApplyControl(const std::string& verb, const std::string& 
 bool WindowRun::SavesAlike(const T_Command_DEVICE& taken, const ItemAddress& item) const {
   T_Command_DEVICE probe = model_;
   CopyItem(taken, item, probe);
-  return SavedText(probe) == SavedText(model_) && ListBrokenRules(probe).empty() == RulesPass();
+  return SavedText(probe) == SavedText(model_) && ListBrokenRules(probe) == ListBrokenRules(model_);
 }
 
 T_Command_DEVICE WindowRun::TakenInModelOrder() {

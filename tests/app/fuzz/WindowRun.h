@@ -71,7 +71,7 @@ class WindowRun {
   // The pages taken back into a copy, its instances in the model's order.
   T_Command_DEVICE TakenInModelOrder();
   // Whether the item as taken back saves as the model does, and the rules
-  // judge it alike (the ban on arming without GPRS stored 0 while GPRS is
+  // find the same broken (the ban on arming without GPRS stored 0 while GPRS is
   // off, the flag kept by the page).
   bool SavesAlike(const T_Command_DEVICE& taken, const ItemAddress& item) const;
   std::string TakeObserved(const std::string& control, const std::vector<Binding>& bindings);
