@@ -123,16 +123,22 @@ std::string Generate(unsigned seed, int steps, Figures& figures, Sequence& seque
   return failure;
 }
 
-// Reports the failure with its shrunk sequence; yes when it is a fault not seen before.
-bool Report(unsigned seed, const std::string& failure, const Sequence& sequence, Figures& figures) {
+// Reports the failure with its shrunk sequence, counting it once by its step's verb, control and kind.
+void Report(unsigned seed, const std::string& failure, const Sequence& sequence, Figures& figures) {
   const Sequence shrunk = Shrink(sequence);
   const std::string shrunkFailure = Replay(shrunk);
   const std::string row = RegressionRow(shrunk);
   std::printf("FAILED seed %u after %zu steps: %s\n  shrunk to %zu steps: %s\n  %s\n", seed, sequence.steps.size(),
               failure.c_str(), shrunk.steps.size(), shrunkFailure.c_str(), row.c_str());
   std::fflush(stdout);
-  const std::string kind = shrunkFailure.substr(0, shrunkFailure.find(':', shrunkFailure.find("': ") + 3));
-  return figures.faults.emplace(kind, row).second;
+  // "step 2 'type E_Common_Password x': E_Common_Password shows …": the step's verb and control, and what went wrong.
+  const std::size_t quote = shrunkFailure.find('\'');
+  const std::size_t end = shrunkFailure.find("': ", quote);
+  const StepWords words =
+      SplitStep(quote == std::string::npos || end == std::string::npos ? std::string()
+                                                                      : shrunkFailure.substr(quote + 1, end - quote - 1));
+  const std::string message = end == std::string::npos ? shrunkFailure : shrunkFailure.substr(end + 3);
+  figures.faults.emplace(words.verb + " " + words.control + ": " + message.substr(0, message.find_first_of(":'")), row);
 }
 
 void PrintFigures(const Figures& figures, double seconds) {

@@ -5,8 +5,9 @@
 
 namespace zhelvin::test::fuzz {
 
-EntryWay EntryWayOf(std::string_view verb) {
+std::optional<EntryWay> EntryWayOf(std::string_view verb) {
   const auto found = std::find(std::begin(EntryVerbNames), std::end(EntryVerbNames), verb);
+  if (found == std::end(EntryVerbNames)) return std::nullopt;
   return static_cast<EntryWay>(std::distance(std::begin(EntryVerbNames), found));
 }
 

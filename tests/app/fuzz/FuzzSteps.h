@@ -1,6 +1,7 @@
 #pragma once
 // The steps the fuzzer takes, one row each: its verb as the sequence's text
 // names it, what it works on and how often it is chosen.
+#include <optional>
 #include <random>
 #include <span>
 #include <string_view>
@@ -25,7 +26,7 @@ struct StepVerb {
 // An edit is made as one of these, its item chosen first; the Control verbs
 // are chosen by the kind of the item's control.
 inline constexpr StepVerb StepVerbs[] = {
-    {"edit", StepTarget::Edit, 70, false},
+    {"edit", StepTarget::Edit, 70, false},  // chosen, never replayed: made into one of the verbs below
     {"type", StepTarget::Edit, 0, false},
     {"shift-insert", StepTarget::Edit, 0, false},
     {"menu-paste", StepTarget::Edit, 0, false},
@@ -55,7 +56,8 @@ inline constexpr StepVerb StepVerbs[] = {
 inline constexpr const char* EntryVerbNames[] = {"type", "shift-insert", "menu-paste", "drop", "input-method"};
 inline std::span<const char* const> EntryVerbs() { return EntryVerbNames; }
 
-EntryWay EntryWayOf(std::string_view verb);
+// The entry way of the verb; none for another verb.
+std::optional<EntryWay> EntryWayOf(std::string_view verb);
 const StepVerb* FindVerb(std::string_view name);
 // A verb by weight; before the late pages are made, only one that may come then.
 const StepVerb& PickVerb(std::mt19937& random, bool pagesMade);

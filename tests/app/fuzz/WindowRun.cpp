@@ -256,7 +256,7 @@ std::string WindowRun::Apply(const std::string& step) {
   switch (verb->target) {
     case StepTarget::Edit: return ApplyEntry(words.verb, words.control, words.value);
     case StepTarget::Control: return ApplyControl(words.verb, words.control, words.value);
-    case StepTarget::Window: return ApplyStep(words.verb, words.control, words.value);
+    case StepTarget::Window: return ApplyStep(words.verb, words.control);
   }
   return {};
 }
@@ -287,6 +287,8 @@ std::string WindowRun::ApplyEntry(const std::string& verb, const std::string& co
     expected = QString::number(std::clamp(NumberInEdit(QLineEdit(before)) + (verb == "up" ? 1 : -1),
                                           upDown->Minimum(), upDown->Maximum()));
   } else {
+    const std::optional<EntryWay> way = EntryWayOf(verb);
+    if (!way) return "no entry way '" + verb + "'";
     int limit = input.length;
     const std::string stored = instance ? model_.Text(item.row, item.number, item.param) : std::string();
     if (!input.marks.empty() && !stored.empty() && input.marks.find(stored.front()) != std::string_view::npos)
@@ -295,8 +297,8 @@ std::string WindowRun::ApplyEntry(const std::string& verb, const std::string& co
     // The old text deleted first, then the new one entered into the empty edit.
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    Enter(edit, EntryWayOf(verb), text);
-    expected = TextAfterEntry(EntryWayOf(verb), QString(), text, input, limit);
+    Enter(edit, *way, text);
+    expected = TextAfterEntry(*way, QString(), text, input, limit);
   }
   const QString shown = IsMasked(input.form) ? MaskCharacters(edit->text()) : edit->text();
   // The text it held brought back whole (a stored text longer than the limit) is as it was.
@@ -416,7 +418,7 @@ std::string WindowRun::TakeObserved(const std::string& control, const std::vecto
   return {};
 }
 
-std::string WindowRun::ApplyStep(const std::string& verb, const std::string& control, const std::string& /*value*/) {
+std::string WindowRun::ApplyStep(const std::string& verb, const std::string& control) {
   if (verb == "tab") {
     QTabWidget* tabs = Tabs(*window_);
     const int index = std::atoi(control.c_str());

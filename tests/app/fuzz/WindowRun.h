@@ -58,7 +58,8 @@ class WindowRun {
   std::optional<PageId> PageOf(const QWidget* widget);
 
   std::string ApplyEntry(const std::string& verb, const std::string& control, const std::string& value);
-  std::string ApplyStep(const std::string& verb, const std::string& control, const std::string& value);
+  // A tab ("tab 3": its index in `control`) or a command of the window.
+  std::string ApplyStep(const std::string& verb, const std::string& control);
   std::string ApplyControl(const std::string& verb, const std::string& control, const std::string& value);
   // Whether the panel's rules pass the model as it would be saved.
   bool RulesPass() const;
