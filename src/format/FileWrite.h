@@ -39,8 +39,11 @@ FileWrite CheckWritableFile(const std::string& path);
 
 // Replaces the file's whole content with the bytes, or creates it. Every
 // write, the flush to the disk and the renaming are checked; when one fails
-// the old file is as it was, byte for byte, and the temporary file (a short
-// hidden name beside the file, whatever the file's own name) is gone.
+// the old file is as it was, byte for byte, and the temporary file is gone.
+// Where the file system makes unnamed files, the temporary file has no name
+// until it is whole, just before it is renamed: a write cut short (a kill, a
+// power loss) leaves no file behind; elsewhere it has a short hidden name
+// beside the file, whatever the file's own name.
 // Through a link, the file the link names is replaced, unless links are
 // refused. A replaced file keeps its permissions (and, where allowed, its
 // owner) where the file system holds them: one that holds none (FAT) takes

@@ -76,11 +76,12 @@ Target FindWritableTarget(const std::string& path, Links links = Links::Followed
   return target;
 }
 
-// A short hidden name beside the target that no other file has: a name
-// built from the target's own would pass the file system's limit on a name's
-// length for a long one. The descriptor is open for writing, or negative with
-// errno set.
-int CreateTemporary(const std::string& target, bool keepsOldMode, std::string& name) {
+// Short hidden names beside the target, one after another, until `give`
+// takes one: it answers -1 with errno EEXIST for a name another file has, and
+// its answer otherwise. A name built from the target's own would pass the
+// file system's limit on a name's length for a long one.
+template <typename Give>
+int WithTemporaryName(const std::string& target, std::string& name, Give give) {
   static std::atomic<unsigned> counter{0};
   const std::string folder = FolderOf(target);
   const std::string prefix = (folder == "/" ? "" : folder) + "/.zhelvincfg-";
@@ -89,13 +90,43 @@ int CreateTemporary(const std::string& target, bool keepsOldMode, std::string& n
     std::snprintf(suffix, sizeof suffix, "%x-%x-%lx", static_cast<unsigned>(::getpid()), counter++,
                   static_cast<unsigned long>(std::time(nullptr)));
     name = prefix + suffix + ".tmp";
-    // A new file takes the permissions the umask gives; a replacing one starts
-    // private and is given the old file's below.
-    const int fd =
-        ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, keepsOldMode ? 0600 : 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    const int result = give(name);
+    if (result >= 0 || errno != EEXIST) return result;
   }
   return -1;
+}
+
+// A new file takes the permissions the umask gives; a replacing one starts
+// private and is given the old file's below.
+mode_t TemporaryMode(bool keepsOldMode) { return keepsOldMode ? 0600 : 0666; }
+
+// The temporary file, open for writing: an unnamed one in the target's
+// folder where the file system makes them (nothing of a write cut short is
+// left), else under a hidden name beside the target. The descriptor is
+// negative with errno set when neither can be made.
+int CreateTemporary(const std::string& target, bool keepsOldMode, std::string& name) {
+  name.clear();
+  // An unnamed file is given a name through /proc, which must be there.
+  if (::access("/proc/self/fd", X_OK) == 0) {
+    const int fd = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, TemporaryMode(keepsOldMode));
+    // A file system or kernel without unnamed files answers one of these.
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+  }
+  return WithTemporaryName(target, name, [keepsOldMode](const std::string& temporary) {
+    return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, TemporaryMode(keepsOldMode));
+  });
+}
+
+// The unnamed temporary file, written whole, gets its hidden name to be
+// renamed from.
+bool NameUnnamed(int fd, const std::string& target, std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (WithTemporaryName(target, name, [&self](const std::string& temporary) {
+        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW);
+      }) == 0)
+    return true;
+  name.clear();  // the last name tried is another's, or none
+  return false;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -146,13 +177,15 @@ FileWrite WriteFileSafely(const std::string& path, std::string_view bytes, Links
   std::string temporary;
   const int fd = CreateTemporary(target.path, target.exists, temporary);
   if (fd < 0) return Failed(errno);
+  const bool unnamed = temporary.empty();
   if (target.exists) TakeOverMode(fd, target.info);
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool written =
+      WriteAll(fd, bytes) && ::fsync(fd) == 0 && (!unnamed || NameUnnamed(fd, target.path, temporary));
   const int writeError = errno;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
     const int error = written ? errno : writeError;
-    ::unlink(temporary.c_str());
+    if (!temporary.empty()) ::unlink(temporary.c_str());
     return Failed(error);
   }
   if (::rename(temporary.c_str(), target.path.c_str()) != 0) {

@@ -1,11 +1,13 @@
 // A device write killed at each of its steps (a pulled plug, a killed
 // window): the panel's old configuration is on the disk or whole in the
-// history, an entry is whole or absent, and nothing half-made is listed.
+// history, an entry is whole or absent, nothing half-made is listed, and no
+// temporary file cut short is left on the disk.
 //
 // The program's own definitions of the calls that change files stand in for
 // the C library's, for the core and the C++ library alike; in a child
 // process they count the calls and kill it at the one chosen.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -89,6 +91,15 @@ std::string FileBytes(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Whether the folder's file system makes unnamed files, which the safe write
+// then writes into.
+bool MakesUnnamedFiles(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
 // Runs the write in a child killed at the call numbered `call`; true when it
 // was killed, false when the write ended before that call.
 bool KilledAt(int call, const ConfigDocument& document, const std::string& disk, const fs::path& history) {
@@ -127,6 +138,15 @@ TEST(DeviceWriteKilled, AtEachStepTheOldConfigurationIsOnTheDiskOrWholeInTheHist
 
     const std::string onDisk = FileBytes(disk / "config.ini");
     EXPECT_TRUE(onDisk == old || onDisk == text) << "a torn config.ini";
+    // A temporary file has a name only once it is whole, just before its renaming.
+    if (MakesUnnamedFiles(disk))
+      for (const fs::directory_entry& file : fs::directory_iterator(disk)) {
+        const std::string bytes = FileBytes(file.path());
+        const std::string name = file.path().filename().string();
+        if (name != "config.ini" && name != "clock.txt") {
+          EXPECT_TRUE(bytes == text || bytes == PanelClockText) << "a temporary file cut short: " << name;
+        }
+      }
     const std::vector<HistoryEntry> entries = ListHistory(history);
     ASSERT_LE(entries.size(), 1u);
     if (onDisk == text) {

@@ -104,10 +104,13 @@ int __wrap_open(const char* path, int flags, ...) {
   }
   const std::lock_guard lock(watchLock);
   const Place place = watch != nullptr ? PlaceOf(path) : Place::Elsewhere;
-  if (place == Place::InFolder && (flags & O_CREAT) != 0 && Fails(FileStep::CreateTemporary)) return -1;
+  // An unnamed temporary file is opened on its folder, and is a file of it.
+  const bool unnamed = place == Place::Folder && (flags & O_TMPFILE) == O_TMPFILE;
+  const bool creates = unnamed || (place == Place::InFolder && (flags & O_CREAT) != 0);
+  if (creates && Fails(FileStep::CreateTemporary)) return -1;
   const int fd = __real_open(path, flags, mode);
-  if (fd >= 0 && place == Place::InFolder && (flags & O_ACCMODE) != O_RDONLY) watch->files[fd] = 0;
-  if (fd >= 0 && place == Place::Folder) watch->folders.insert(fd);
+  if (fd >= 0 && (unnamed || (place == Place::InFolder && (flags & O_ACCMODE) != O_RDONLY))) watch->files[fd] = 0;
+  else if (fd >= 0 && place == Place::Folder) watch->folders.insert(fd);
   return fd;
 }
 
