@@ -44,12 +44,17 @@ void TForm2::EnsurePages() {
           static_cast<TTabMode*>(pages_[PageMode]), &TTabMode::LockNoGPRS_FollowGPRS);
   connect(static_cast<TTabKeys*>(pages_[PageKeys]), &TTabKeys::KeyNameSaved,
           static_cast<TTabSMSK*>(pages_[PageSMSK]), &TTabSMSK::SMSK_Redraw_KeyName);
+  for (TParamPage* page : pages_) {
+    page->WatchEdits();
+    connect(page, &TParamPage::Edited, this, &TForm2::EditHappened);
+  }
 
   if (pagesDrawn_)
     for (const PageId id : RedrawOrder)
       if (std::find(late.begin(), late.end(), pages_[id]) != late.end()) pages_[id]->Redraw();
   if (facesDrawn_)
     for (TParamPage* page : late) DrawButtonFaces(page);
+  StartUndo();
 }
 
 void TForm2::PlaceLatePagesInFocusChain(const std::vector<TParamPage*>& late) {

@@ -98,6 +98,7 @@ TForm2::TForm2(QString programPath, QStringList arguments, ModalRunner* runner)
 
   CreatePages();
   CreateButtons();
+  CreateUndoShortcuts();
   focusConventions_ = std::make_unique<FocusConventions>(this, [this](QWidget* control) {
     for (TParamPage* page : pages_)
       if (page != nullptr && page->isAncestorOf(control)) page->RememberControl(control);
@@ -331,6 +332,10 @@ void TForm2::B_DefaultClick() {
   SetPagesVisible(false);
   document_.ResetToDefaults();
   Redraw_All();
+  // The reset is one step, of no control.
+  editPending_ = true;
+  editedControl_ = nullptr;
+  RecordEdit();
   FormatStaticTextStatus(QString(), StatusDefaults, {}, QString());
   SetTitle(QString());
   SetPagesVisible(true);

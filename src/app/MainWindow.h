@@ -4,6 +4,7 @@
 // objects that live for the whole run (settings, the configuration document,
 // the file list's lexer and configuration, dialogs). The window shows the
 // document and asks the user its questions.
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "app/LazyDialog.h"
+#include "app/UndoSteps.h"
 #include "input/GlyphButton.h"
 #include "input/Highlight.h"
 #include "format/ConfigDiff.h"
@@ -88,6 +90,17 @@ class TForm2 final : public QWidget {
   // status line and the title. No when it could not be read: the user has
   // been told why, and nothing loaded changes.
   bool OpenConfigFile(const QString& fileName, StatusMode mode, std::string key);
+
+  // Undo (Ctrl+Z) and redo (Ctrl+Y, Ctrl+Shift+Z) of the installer's edits
+  // on every page: each edit that changed what saving would write is one
+  // step, typing in one box until the focus leaves it too. The pages show
+  // again what they showed before the step, or after it, and the step's page
+  // is shown with its control focused. A file loaded starts anew. Only in
+  // the pages state; yes when a step was undone or redone.
+  bool Undo();
+  bool Redo();
+  bool CanUndo();
+  bool CanRedo();
 
   // The rules' way into the window, for the checks before saving and writing.
   RulesUi& Rules();
@@ -172,6 +185,21 @@ class TForm2 final : public QWidget {
   // prompt already has.
   bool OpenedOrTold(OpenStatus status);
 
+  void CreateUndoShortcuts();
+  // What the pages show now, and the pages drawn to show it again.
+  ShownState Shown();
+  void DrawShown(const ShownState& state);
+  // A control of a page changed. Whether what saving would write changed is
+  // learnt once the change is complete, when the window is idle again (RecordEdit).
+  void EditHappened(QWidget* control);
+  QWidget* EditedControl() const;
+  // The edit waiting, if any, recorded as a step when it changed what saving
+  // would write; the step's control is the first one that changed.
+  void RecordEdit();
+  // No step before what the pages show now.
+  void StartUndo();
+  void ShowStep(const UndoStep& step);
+
   // The factory defaults with an empty text buffer, as when no file is loaded.
   void LoadDefaults();
 
@@ -228,6 +256,12 @@ class TForm2 final : public QWidget {
   bool pagesDrawn_ = false;       // the pages have been drawn from the configuration
   bool facesDrawn_ = false;       // the glyph buttons' faces have been drawn
   bool swappingSheets_ = false;   // empty sheets being replaced by their pages
+
+  UndoSteps undoSteps_;
+  bool editPending_ = false;          // a control changed since the last RecordEdit
+  QPointer<QWidget> editedControl_;   // the first one
+  bool focusedEdited_ = false;        // the control with the focus is among them
+  bool drawingShown_ = false;         // the pages being drawn by undo or redo
 
   // Controls.
   GlyphSet IL_Buttons;

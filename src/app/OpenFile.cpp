@@ -21,6 +21,7 @@ using namespace literals;
 void TForm2::DrawLoaded() {
   TabDebug->TextChanged();
   Redraw_All();
+  StartUndo();
 }
 
 void TForm2::LoadDefaults() {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "input/Highlight.h"
@@ -73,6 +74,14 @@ void TCheckList::Unselect() {
   remembered_ = selected;
   const QScopedValueRollback changing(pageChanging_, true);
   clearSelection();
+}
+
+void TCheckList::ShowRows(const RowChoice& rows) {
+  const QScopedValueRollback changing(pageChanging_, true);
+  const QSignalBlocker quiet(this);
+  remembered_ = rows.remembered;
+  selectionModel()->setCurrentIndex(model()->index(rows.current, 0), QItemSelectionModel::Clear);
+  if (rows.selected >= 0) selectionModel()->select(model()->index(rows.selected, 0), QItemSelectionModel::Select);
 }
 
 void TCheckList::SelectionChanged() {

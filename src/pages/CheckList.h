@@ -39,6 +39,15 @@ class TCheckList : public TTickedList {
   // Nothing stays selected; a selected row becomes the remembered row.
   void Unselect();
 
+  // The current, selected and remembered rows, and the list put back so, which no signal reports.
+  struct RowChoice {
+    int current = -1;
+    int selected = -1;
+    int remembered = 0;
+  };
+  RowChoice Rows() const { return {currentRow(), SelectedRow(), remembered_}; }
+  void ShowRows(const RowChoice& rows);
+
  signals:
   // The list got the focus.
   void Entered();
@@ -66,3 +75,5 @@ class TCheckList : public TTickedList {
 };
 
 }  // namespace zhelvin
+
+Q_DECLARE_METATYPE(zhelvin::TCheckList::RowChoice)

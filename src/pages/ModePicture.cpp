@@ -65,7 +65,8 @@ TModePicture::TModePicture(QWidget* parent, const ModePictureNames& names, const
   image_->setGeometry(box);
 }
 
-void TModePicture::Show(const QString& programPath, const std::string& relativeName) const {
+void TModePicture::Show(const QString& programPath, const std::string& relativeName) {
+  shown_ = relativeName;
   const QImage picture = LoadPicture(programPath, relativeName);
   const bool missing = picture.isNull();
   if (missing)
@@ -75,6 +76,14 @@ void TModePicture::Show(const QString& programPath, const std::string& relativeN
   image_->setVisible(!missing);
   fileName_->setText(platform::FromWin1251(relativeName));
   for (QLabel* label : {before_, fileName_, after_}) label->setVisible(missing);
+}
+
+void TModePicture::Clear() {
+  shown_.clear();
+  image_->clear();
+  image_->show();
+  fileName_->clear();
+  for (QLabel* label : {before_, fileName_, after_}) label->hide();
 }
 
 }  // namespace zhelvin

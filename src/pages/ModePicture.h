@@ -25,9 +25,14 @@ class TModePicture {
   // Shows the picture named relative to the pictures' folder of the program
   // folder (programPath ends with a separator). A file that is missing,
   // unreadable, damaged or not a JPEG picture is named by the labels instead.
-  void Show(const QString& programPath, const std::string& relativeName) const;
+  void Show(const QString& programPath, const std::string& relativeName);
+  // The name last shown, empty while none has been.
+  const std::string& ShownName() const { return shown_; }
+  // As before any picture was shown: an empty box and no label.
+  void Clear();
 
  private:
+  std::string shown_;
   QLabel* image_;
   QLabel* before_;
   QLabel* fileName_;

@@ -3,6 +3,7 @@
 // draws from and stores into, the draw and take-back operations that the
 // page cycle calls, the bindings of its controls, and the page's focus memory.
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 #include "model/CommandDevice.h"
@@ -41,6 +42,22 @@ class TParamPage : public QWidget {
   // The page's values taken back into `target`, MainConfig or a copy of it,
   // with no control touched: what saving would write is learnt this way.
   virtual void UnLoadInto(T_Command_DEVICE& target) const = 0;
+  // The page's values into `target` just as the page shows them: the
+  // take-back without what it does beyond storing (the GSM page's sorting of
+  // its phones). Drawn from that again, the page shows what it shows now.
+  virtual void StoreShown(T_Command_DEVICE& target) const { UnLoadInto(target); }
+
+  // What the page shows beyond the values StoreShown stores: the choices
+  // kept only in its controls (a remembered flag, a greyed value, a choice
+  // whose values are all zero, the selected records). DrawKeptChoices puts
+  // them back after the page was drawn from a configuration.
+  virtual QVariant KeptChoices() const;
+  virtual void DrawKeptChoices(const QVariant& kept);
+
+  // Every change of one of the page's controls is told as Edited, with the
+  // control; the window learns from it when an edit may have changed what
+  // saving would write. Called once, when the page is complete.
+  void WatchEdits();
 
   // The page's enter handler (Event_EnterCommon, Event_EnterMode, …): the
   // control that received the focus becomes the page's remembered control.
@@ -55,6 +72,9 @@ class TParamPage : public QWidget {
 
   // Every control that mirrors, edits or shows a configuration item.
   std::vector<TBindings::Bound> BoundControls() const { return bindings_.BoundControls(); }
+
+ signals:
+  void Edited(QWidget* control);
 
  protected:
   PageContext& Context() { return context_; }

@@ -45,6 +45,13 @@ void TRecordList::SetLineHeight(int pixels) { setItemDelegate(new LineHeightDele
 
 void TRecordList::Select(int record) { setCurrentRow(record - 1, QItemSelectionModel::ClearAndSelect); }
 
+void TRecordList::Reselect(int record, int currentLine) {
+  const QSignalBlocker quiet(this);
+  selected_ = record;
+  selectionModel()->setCurrentIndex(model()->index(currentLine, 0), QItemSelectionModel::Clear);
+  if (record > 0) selectionModel()->select(model()->index(record - 1, 0), QItemSelectionModel::Select);
+}
+
 void TRecordList::Edit(const std::function<void(int record)>& store) {
   if (updating_ || selected_ == 0) return;
   store(selected_);

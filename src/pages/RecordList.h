@@ -24,6 +24,10 @@ class TRecordList : public TTickedList {
   int Selected() const { return selected_; }
   // Selects the record as the user's click would.
   void Select(int record);
+  // Selects the record again, or none with 0, with the current line (-1 for
+  // none) that the focus has left, without telling the page, which then draws
+  // itself for it: a page put back as it was shown.
+  void Reselect(int record, int currentLine);
 
   // Every line this many pixels high, whatever the font (lists of a fixed number of lines fill their box).
   void SetLineHeight(int pixels);

@@ -258,11 +258,28 @@ void TTabDialGSM::Redraw_GSM() {
 }
 
 void TTabDialGSM::UnLoad_GSM(T_Command_DEVICE& target) const {
+  StoreShown(target);
+  GSM_SortPhones(target);
+}
+
+void TTabDialGSM::StoreShown(T_Command_DEVICE& target) const {
   target.SetValue(R_dp, 0, 1, ComboBoxGSM_Protocol->currentIndex());
   target.SetValue(R_dp, 0, 2, CheckBoxGSM_Transparent->isChecked() ? 0 : 1);
   // A stored mode the page does not know was shown as the first one, and is stored so.
   GSM_Unload_DataMode(target);
-  GSM_SortPhones(target);
+}
+
+QVariant TTabDialGSM::KeptChoices() const {
+  QVariantList kept;
+  for (const TCheckList* list : lists_) kept << QVariant::fromValue(list->Rows());
+  return kept;
+}
+
+void TTabDialGSM::DrawKeptChoices(const QVariant& kept) {
+  const QVariantList rows = kept.toList();
+  if (rows.size() != ListCount) return;
+  for (int list = 0; list < ListCount; ++list) lists_[list]->ShowRows(rows[list].value<TCheckList::RowChoice>());
+  GSM_SetModeAndPhone();
 }
 
 void TTabDialGSM::UnLoad() {
@@ -304,11 +321,12 @@ void TTabDialGSM::GSM_ListRebuld() {
     const bool shown = counts[list] > 0;
     listLabels_[list]->setVisible(shown);
     lists_[list]->setVisible(shown);
-    if (!shown) continue;
+    // A hidden list stands where it would be shown, taking no room: its
+    // place follows the phones alone, whatever was shown before.
     listLabels_[list]->move(ListLeft, top);
     const int listTop = top + listLabels_[list]->height();
     lists_[list]->setGeometry(ListLeft, listTop, ListWidth, TCheckList::HeightFor(counts[list]));
-    top = listTop + lists_[list]->height() + ListGap;
+    if (shown) top = listTop + lists_[list]->height() + ListGap;
   }
 }
 

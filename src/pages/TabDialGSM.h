@@ -43,6 +43,10 @@ class TTabDialGSM final : public TParamPage {
   void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_GSM(target); }
   // The page cycle's take-back: the phones sorted in MainConfig, and the page drawn again.
   void UnLoad() override;
+  void StoreShown(T_Command_DEVICE& target) const override;
+  // The row selected across the lists and the row each list remembers.
+  QVariant KeptChoices() const override;
+  void DrawKeptChoices(const QVariant& kept) override;
 
   void CreateLists();
   void CreateNumber();

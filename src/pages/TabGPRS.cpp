@@ -160,6 +160,13 @@ void TTabGPRS::CopyServersToSim2() {
   }
 }
 
+QVariant TTabGPRS::KeptChoices() const { return CB_GPRS_Equal->isChecked(); }
+
+void TTabGPRS::DrawKeptChoices(const QVariant& kept) {
+  CB_GPRS_Equal->setChecked(kept.toBool());
+  GPRS_EqualElements();
+}
+
 void TTabGPRS::Redraw_GPRS() {
   {
     const QScopedValueRollback marker(drawing_, true);

@@ -29,6 +29,9 @@ class TTabGPRS final : public TParamPage {
  private:
   void Redraw() override { Redraw_GPRS(); }
   void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_GPRS(target); }
+  // The tick of "=", which the drawing takes from whether the servers are equal.
+  QVariant KeptChoices() const override;
+  void DrawKeptChoices(const QVariant& kept) override;
 
   void CreateAccessGroup(int sim);
   void CreateServerGroup(int sim);

@@ -118,6 +118,13 @@ void TTabLAN::LAN_DHCP_Disable(bool on) {
   for (QWidget* control : staticControls_) control->setEnabled(on);
 }
 
+void TTabLAN::DrawKeptChoices(const QVariant& kept) {
+  const bool chosen = kept.toBool();
+  CheckChoice(addressChoice_, chosen ? ChoiceStatic : ChoiceDHCP);
+  LAN_DHCP_Disable(chosen);
+  LAN_EnableElements();
+}
+
 void TTabLAN::Redraw_LAN() {
   DrawBindings();
   const T_Command_DEVICE& config = Context().MainConfig;

@@ -24,6 +24,9 @@ class TTabLAN final : public TParamPage {
  private:
   void Redraw() override { Redraw_LAN(); }
   void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_LAN(target); }
+  // The address choice, which the drawing takes from whether the addresses are zero.
+  QVariant KeptChoices() const override { return StaticChosen(); }
+  void DrawKeptChoices(const QVariant& kept) override;
 
   void CreateAddressGroup();
   void CreateServerGroup();

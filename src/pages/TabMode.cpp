@@ -112,6 +112,11 @@ void TTabMode::LockNoGPRS_FollowGPRS(bool gprsOn) {
   CB_Mode_LockNoGPRS->setChecked(gprsOn && lockNoGPRSFlag_ == 1);
 }
 
+void TTabMode::DrawKeptChoices(const QVariant& kept) {
+  lockNoGPRSFlag_ = kept.toInt();
+  CB_Mode_LockNoGPRS->setChecked(CB_Mode_LockNoGPRS->isEnabled() && lockNoGPRSFlag_ == 1);
+}
+
 void TTabMode::Redraw_Mode() {
   DrawBindings();
   EnableReservedControls(RB_Mode_SIMRezerv->isChecked());

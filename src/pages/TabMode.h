@@ -29,6 +29,8 @@ class TTabMode final : public TParamPage {
  private:
   void Redraw() override { Redraw_Mode(); }
   void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_Mode(target); }
+  QVariant KeptChoices() const override { return lockNoGPRSFlag_; }
+  void DrawKeptChoices(const QVariant& kept) override;
 
   void CreateSimGroup();
   // The return delay and the master SIM are usable in the reserved mode only.

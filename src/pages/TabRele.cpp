@@ -205,6 +205,21 @@ void TTabRele::Rele_EnableElements() {
   }
 }
 
+QVariant TTabRele::KeptChoices() const {
+  return QVariantList{TParamPage::KeptChoices(), QByteArray::fromStdString(picture_->ShownName())};
+}
+
+void TTabRele::DrawKeptChoices(const QVariant& kept) {
+  const QVariantList choices = kept.toList();
+  if (choices.size() != 2) return;
+  TParamPage::DrawKeptChoices(choices[0]);
+  const std::string picture = choices[1].toByteArray().toStdString();
+  if (picture.empty())
+    picture_->Clear();
+  else
+    picture_->Show(Context().ParamWork.ProgramPath, picture);
+}
+
 void TTabRele::Rele_RedrawImage() {
   const int relay = L_Rele_Reles->Selected();
   const std::string name = relay > 0 ? Context().MainConfig.GetReleImage(relay) : std::string();

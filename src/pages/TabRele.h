@@ -40,6 +40,9 @@ class TTabRele final : public TParamPage {
 
   void Redraw() override { Redraw_Rele(); }
   void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_Rele(target); }
+  // Besides the selected relay, the picture last shown: a mode without a picture leaves it.
+  QVariant KeptChoices() const override;
+  void DrawKeptChoices(const QVariant& kept) override;
 
   void CreateRelayList();
   void CreateModeGroup();

@@ -115,6 +115,10 @@ void TTabRezervAndSignal::TB_Indic_IntZummerChange() {
 // The partition of the remote indicator is stored the moment the user chooses it.
 void TTabRezervAndSignal::E_Indic_ZoneChange(int index) { Context().MainConfig.SetIndicZone(index); }
 
+QVariant TTabRezervAndSignal::KeptChoices() const { return dutyDelay_.box.edit->text(); }
+
+void TTabRezervAndSignal::DrawKeptChoices(const QVariant& kept) { dutyDelay_.box.edit->setText(kept.toString()); }
+
 void TTabRezervAndSignal::Redraw_Indic() {
   DrawBindings();
   const T_Command_DEVICE& config = Context().MainConfig;

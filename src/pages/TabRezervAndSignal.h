@@ -22,6 +22,9 @@ class TTabRezervAndSignal final : public TParamPage {
  private:
   void Redraw() override { Redraw_Indic(); }
   void UnLoadInto(T_Command_DEVICE& target) const override { UnLoad_Indic(target); }
+  // The duty period, kept while the duty message is off.
+  QVariant KeptChoices() const override;
+  void DrawKeptChoices(const QVariant& kept) override;
 
   void CreateDutyGroup();
   void CreateSignalGroup();
