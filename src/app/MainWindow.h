@@ -194,7 +194,8 @@ class TForm2 final : public QWidget {
   void EditHappened(QWidget* control);
   QWidget* EditedControl() const;
   // The edit waiting, if any, recorded as a step when it changed what saving
-  // would write; the step's control is the first one that changed.
+  // would write; the step's control is the one with the focus, else the
+  // first one that changed.
   void RecordEdit();
   // No step before what the pages show now.
   void StartUndo();

@@ -44,7 +44,7 @@ class TTabDialGSM final : public TParamPage {
   // The page cycle's take-back: the phones sorted in MainConfig, and the page drawn again.
   void UnLoad() override;
   void StoreShown(T_Command_DEVICE& target) const override;
-  // The row selected across the lists and the row each list remembers.
+  // Each list's current, selected and remembered row.
   QVariant KeptChoices() const override;
   void DrawKeptChoices(const QVariant& kept) override;
 
