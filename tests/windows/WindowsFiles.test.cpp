@@ -1,5 +1,7 @@
 // The core's file functions on Windows: UTF-8 names through the wide
-// functions, both separators and drive letters, and names that are no file.
+// functions, both separators and drive letters, names that are no file, the
+// panel's disk read without following anything, and the history of device
+// writes made whole under its hidden name.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -9,9 +11,11 @@
 #include <filesystem>
 #include <string>
 
+#include "format/DiskFile.h"
 #include "format/FileRead.h"
 #include "format/FileWrite.h"
 #include "format/PathText.h"
+#include "format/WriteHistory.h"
 #include "support/TempDir.h"
 
 namespace zhelvin {
@@ -89,6 +93,48 @@ TEST(WindowsFiles, ReadOnlyFileKeepsItsContent) {
   EXPECT_EQ(write.error, EACCES);
   EXPECT_EQ(ReadFileBytes(name), "old");
   SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(WindowsFiles, ThePanelsDiskIsReadAsItStands) {
+  const test::TempDir dir;
+  fs::create_directory(dir.Path() / "folder.ini");
+  const std::string config = dir.Write("config.ini", "oa-Old\r\n");
+  const struct {
+    std::string name;
+    std::size_t maxBytes;
+    DiskFile::Status status;
+  } cases[] = {
+      {WindowsName(config), 100, DiskFile::Status::Read},
+      {WindowsName(config), 3, DiskFile::Status::TooLarge},
+      {WindowsName(dir.Path() / "folder.ini"), 100, DiskFile::Status::NotRegular},
+      {"NUL", 100, DiskFile::Status::NotRegular},
+      {WindowsName(dir.Path() / PathOfText("нет.ini")), 100, DiskFile::Status::Missing},
+      {WindowsName(dir.Path() / "нет" / "config.ini"), 100, DiskFile::Status::Missing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DiskFile read = ReadDiskFile(c.name, c.maxBytes);
+    EXPECT_EQ(read.status, c.status);
+    EXPECT_EQ(read.bytes, c.status == DiskFile::Status::Read ? "oa-Old\r\n" : "");
+  }
+}
+
+// An entry is renamed into place whole, a second one of the same second
+// beside it, and the order is that of the making, whatever the names say.
+TEST(WindowsFiles, HistoryEntriesAreMadeWholeInTheirOrder) {
+  const test::TempDir dir;
+  const fs::path root = dir.Path() / "history";
+  const HistoryKeep first = KeepInHistory(root, "A", "2030-01-01_10-00-00", {{HistoryOldConfig, "oa-1\r\n"}}, "oa-2\r\n");
+  const HistoryKeep second = KeepInHistory(root, "A", "2030-01-01_10-00-00", {{HistoryOldConfig, "oa-2\r\n"}}, "oa-3\r\n");
+  const HistoryKeep behind = KeepInHistory(root, "A", "2027-01-05_08-00-00", {{HistoryOldConfig, "oa-3\r\n"}}, "oa-4\r\n");
+  ASSERT_TRUE(first.kept && second.kept && behind.kept) << first.error << ' ' << second.error << ' ' << behind.error;
+  EXPECT_EQ(second.folder.filename(), "2030-01-01_10-00-00-2");
+  const std::vector<HistoryEntry> entries = ListHistory(root);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].folder, behind.folder);
+  EXPECT_EQ(entries[1].folder, second.folder);
+  EXPECT_EQ(entries[2].folder, first.folder);
+  EXPECT_EQ(std::distance(fs::directory_iterator(root / "A"), fs::directory_iterator()), 3) << "a hidden folder left";
 }
 
 }  // namespace
