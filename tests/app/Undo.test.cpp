@@ -339,6 +339,21 @@ class UndoTest : public QObject {
     QVERIFY(window.TextToSave() == start);
   }
 
+  // A reset to defaults is one step, undone to the file's values with every control as it was.
+  void a_reset_to_defaults_is_one_step() {
+    TForm2& window = Start(ValidConfig());
+    const std::string start = window.TextToSave();
+    const QStringList startShown = ShownOnEveryPage(window);
+    fixture_->runner.Then(Press("BitBtnContinue"));
+    Control<QPushButton>(window, QStringLiteral("B_Default"))->click();
+    QCoreApplication::processEvents();
+    QVERIFY(window.TextToSave() != start);
+    QVERIFY(window.Undo());
+    QVERIFY(window.TextToSave() == start);
+    QCOMPARE(ShownOnEveryPage(window), startShown);
+    QVERIFY(!window.CanUndo());
+  }
+
   // A file opened starts anew: what came before it is not undone.
   void a_file_opened_is_not_undone() {
     TForm2& window = Start(ValidConfig());
