@@ -17,7 +17,7 @@ if [ "${1:-}" = "--program" ]; then
 fi
 
 packages="cmake ninja-build g++ lld libcli11-dev libjpeg-dev nlohmann-json3-dev qt6-base-dev qt6-qpa-plugins
-  qt6-translations-l10n libgl-dev fonts-liberation librsvg2-bin gettext dpkg-dev file"
+  qt6-translations-l10n libgl-dev fonts-liberation librsvg2-bin gettext dpkg-dev file cmark-gfm"
 # What only the tests and benchmarks need: the test and benchmark libraries,
 # clang for the fuzz targets, the desktop files' validators and the file-type
 # and application databases, an X server with a small window manager, PDF tools,

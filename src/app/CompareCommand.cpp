@@ -35,6 +35,7 @@ void TForm2::B_CompareFileClick() {
   const OpenResult opened =
       chosen.Open(platform::NativePath(fileName), FormDialogSetKeyConfig->KeyText(), prompt);
   if (!OpenedOrTold(opened.status)) return;
+  RememberFolderOf(fileName);
   const std::vector<ConfigDifference> differences = CompareWithText(chosen.TextBuffer(), TakenBack());
   const std::string heading =
       differences.empty() ? std::string("Конфигурация в файле и открытая в окне не различаются"_w)

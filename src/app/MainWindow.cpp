@@ -19,6 +19,7 @@
 #include "input/Highlight.h"
 #include "input/StaticText.h"
 #include "app/Startup.h"
+#include "dialogs/FormAbout.h"
 #include "dialogs/FormCompare.h"
 #include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
@@ -87,7 +88,8 @@ TForm2::TForm2(QString programPath, QStringList arguments, ModalRunner* runner)
       MessageSaveEdits([this] { return MakeSaveEditsQuestion(); }),
       FormCompare([this] { return new TFormCompare(this); }),
       FormHistory([this] { return new TFormHistory(this); }),
-      FormFindSetting([this] { return new TFormFindSetting(this); }) {
+      FormFindSetting([this] { return new TFormFindSetting(this); }),
+      FormAbout([this] { return new TFormAbout(this); }) {
   paramWork_.ProgramPath = std::move(programPath);
   setObjectName(QStringLiteral("Form2"));
   setFixedSize(796, 558);
@@ -185,6 +187,8 @@ void TForm2::CreateButtons() {
       if (button->isVisible()) button->click();
     });
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TForm2::ShowGuide);
+  connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this), &QShortcut::activated, this, &TForm2::ShowAbout);
   connect(B_Open, &QPushButton::clicked, this, &TForm2::B_OpenClick);
   connect(B_Default, &QPushButton::clicked, this, &TForm2::B_DefaultClick);
   connect(B_Config, &QPushButton::clicked, this, &TForm2::B_ConfigClick);
@@ -223,6 +227,7 @@ QFileDialog& TForm2::OpenDialog() {
   };
   OpenDialog1->setNameFilters(filters);
   OpenDialog1->selectNameFilter(filters.last());
+  ShowRecentFoldersIn(*OpenDialog1);
   return *OpenDialog1;
 }
 

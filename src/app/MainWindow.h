@@ -6,6 +6,7 @@
 // document and asks the user its questions.
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -35,6 +36,7 @@ class ModalRunner;
 class TFormDialogSetKeyConfig;
 class TFormCompare;
 class TFormErrorMessage;
+class TFormAbout;
 class TFormFindSetting;
 class TFormHistory;
 class TDialogConfig;
@@ -124,6 +126,10 @@ class TForm2 final : public QWidget {
   // open dialog, an enciphered one opened with its key as on opening. Only in
   // the pages state; nothing in the window changes.
   void B_CompareFileClick();
+  // F1: the user's guide in the system's browser; told when it is not installed or no browser opens it.
+  void ShowGuide();
+  // Shift+F1: the About box.
+  void ShowAbout();
   // Ctrl+F: the search for a setting by its label, its page or its item
   // name; the one chosen is shown on its page and focused.
   void B_FindSettingClick();
@@ -165,6 +171,10 @@ class TForm2 final : public QWidget {
   // The platform's file dialogs are made when first asked for: making them
   // costs more than all the pages.
   QFileDialog& OpenDialog();
+  // The open dialog's history and sidebar: the folders files were opened
+  // from, kept from run to run (platform::ReadRecentFolders).
+  void ShowRecentFoldersIn(QFileDialog& dialog);
+  void RememberFolderOf(const QString& fileName);
   // The file list of the list state, made when the list is first opened.
   TFileListPanel& FileListPanel();
   QFileDialog& SaveDialog();
@@ -286,6 +296,7 @@ class TForm2 final : public QWidget {
   LazyDialog<TFormDialogSetKeyConfig> FormDialogSetKeyConfig;
   LazyDialog<TDialogConfig> DialogConfig;
   QFileDialog* OpenDialog1 = nullptr;
+  QList<QUrl> openDialogPlaces_;  // the open dialog's own sidebar, before the recent folders
   QFileDialog* SaveDialog1 = nullptr;
   bool saveFolderSet_ = false;  // the save dialog's first folder, set once in list mode
   TFormLogicalDisks* FormLogicalDisks = nullptr;
@@ -293,6 +304,7 @@ class TForm2 final : public QWidget {
   LazyDialog<TFormCompare> FormCompare;
   LazyDialog<TFormHistory> FormHistory;
   LazyDialog<TFormFindSetting> FormFindSetting;
+  LazyDialog<TFormAbout> FormAbout;
 
   std::unique_ptr<TRulesAdapter> rulesAdapter_;  // made with the error dialog, by the first check
   std::unique_ptr<FocusConventions> focusConventions_;  // last: it ends first

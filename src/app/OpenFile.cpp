@@ -85,6 +85,7 @@ void TForm2::OpenFileDirectly() {
 
 void TForm2::OpenChosenFile(const QString& fileName) {
   if (!OpenConfigFile(fileName, StatusFile, FormDialogSetKeyConfig->KeyText())) return;
+  RememberFolderOf(fileName);
   SetPagesVisible(false);
   SetPagesVisible(true);
 }

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -41,6 +42,12 @@ std::optional<std::string> InformationText(int argc, const char* const* argv) {
   if (option == "--help") return Usage;
   if (option == "--version") return std::string("zhelvincfg " ZHELVIN_VERSION "\n");
   return std::nullopt;
+}
+
+QString ProgramVersion() { return QStringLiteral(ZHELVIN_VERSION); }
+
+QString GuideFile() {
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/doc/zhelvincfg/guide.html"));
 }
 
 void SetApplicationIdentity() {

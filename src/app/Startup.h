@@ -12,6 +12,13 @@ namespace zhelvin {
 // exiting, with no window and no display needed; nothing otherwise.
 std::optional<std::string> InformationText(int argc, const char* const* argv);
 
+// The program's version, "3.0.1".
+QString ProgramVersion();
+
+// The user's guide as HTML, where the program is installed with it (or built
+// beside it): the folder above the program's own, share/doc/zhelvincfg.
+QString GuideFile();
+
 // The application's name, version, desktop entry and window icon.
 void SetApplicationIdentity();
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "platform/FileSystem.h"
 #include "platform/Win1251.h"
@@ -111,6 +112,30 @@ bool WriteParamWork(const TParamWork& settings) {
   store.setValue(Name("MaskSuff"), settings.MaskSuff);
   for (int element = 1; element <= MaskElementCount; ++element)
     store.setValue(MaskIdentName(element), settings.MaskIdent[element - 1]);
+  store.sync();
+  return store.status() == QSettings::NoError;
+}
+
+QStringList ReadRecentFolders() {
+  if (!NothingOrRegularFile(ParamWorkStoreName())) return {};
+  const QVariant stored = Store().value(Name("RecentFolders"));
+  QStringList folders;
+  // A single folder reads back as a text; anything else that is no list of texts is none.
+  if (stored.typeId() == QMetaType::QString) folders << stored.toString();
+  if (stored.typeId() == QMetaType::QStringList) folders = stored.toStringList();
+  folders.removeAll(QString());
+  return folders.mid(0, RecentFolderCount);
+}
+
+bool RememberRecentFolder(const QString& folder) {
+  if (!ParamWorkStoreUsable()) return false;
+  QStringList folders = ReadRecentFolders();
+  folders.erase(std::remove_if(folders.begin(), folders.end(),
+                               [&folder](const QString& other) { return SameFolder(other, folder); }),
+                folders.end());
+  folders.prepend(folder);
+  QSettings store = Store();
+  store.setValue(Name("RecentFolders"), folders.mid(0, RecentFolderCount));
   store.sync();
   return store.status() == QSettings::NoError;
 }

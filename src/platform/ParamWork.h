@@ -3,6 +3,7 @@
 // "Varnel", application "ZhelvinCfg"): how files are opened and saved, the
 // list folder and the file-name mask.
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "format/MaskFileName.h"
@@ -36,6 +37,14 @@ bool ParamWorkStoreUsable();
 // Stores every value but the program folder; false when the store could not
 // be written or is not usable (then nothing is written over it).
 bool WriteParamWork(const TParamWork& settings);
+
+// The folders files were last opened from, the latest first, at most
+// RecentFolderCount; kept in the same store, apart from the settings proper.
+inline constexpr int RecentFolderCount = 8;
+QStringList ReadRecentFolders();
+// The folder put first (a name it had before taken out); false when the
+// store could not be written.
+bool RememberRecentFolder(const QString& folder);
 
 // The store's file ("Varnel/ZhelvinCfg.conf" in the user's configuration
 // folder), on Windows the registry key "HKEY_CURRENT_USER\Software\Varnel\ZhelvinCfg",

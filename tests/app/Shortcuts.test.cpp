@@ -2,8 +2,11 @@
 // Ctrl+S, Ctrl+D, Ctrl+F, Ctrl+H do what their buttons do and the buttons'
 // tooltips name them, Ctrl+Q closes the window (asking about edits), the
 // message and key dialogs have titles of their own, and a file dropped onto
-// the window opens after the unsaved-edits question.
+// the window opens after the unsaved-edits question; the open dialog keeps
+// the folders files were opened from.
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
@@ -134,6 +137,37 @@ class ShortcutsTest : public QObject {
     QCOMPARE(window.windowTitle(), TitlePrefix + fixture_->work.Path("dropped.ini"));
     QCOMPARE(window.MainConfig().Text(R_oa, 0, 1), std::string("Dropped"));
     QVERIFY(!DropOnto(window, fixture_->work.Path()));  // a folder
+  }
+
+  // The folder a file was opened from stands in the open dialog's history
+  // and sidebar the next run, which starts there; the platform's places stay.
+  void the_open_dialog_remembers_the_folders_opened_from() {
+    QVERIFY(QDir(fixture_->work.Path()).mkpath(QStringLiteral("objects/shop")));
+    const QString folder = QDir::cleanPath(fixture_->work.Path("objects/shop"));
+    WritePlainConfig(folder + "/config.ini", "Shop", "1");
+    QList<QUrl> placesBefore;
+    fixture_->runner.Then([&](QDialog& dialog) {
+      placesBefore = static_cast<QFileDialog&>(dialog).sidebarUrls();
+      return ChooseFile(folder + "/config.ini")(dialog);
+    });
+    QTest::keySequence(fixture_->window.get(), QKeySequence::Open);
+    QCOMPARE(fixture_->window->windowTitle(), TitlePrefix + folder + "/config.ini");
+
+    fixture_->Start();
+    QStringList history;
+    QList<QUrl> places;
+    QString shownFolder;
+    fixture_->runner.Then([&](QDialog& dialog) {
+      auto& files = static_cast<QFileDialog&>(dialog);
+      history = files.history();
+      places = files.sidebarUrls();
+      shownFolder = files.directory().absolutePath();
+      return CloseBox()(dialog);
+    });
+    QTest::keySequence(fixture_->window.get(), QKeySequence::Open);
+    QCOMPARE(history, QStringList{folder});
+    QCOMPARE(places, placesBefore + QList<QUrl>{QUrl::fromLocalFile(folder)});
+    QCOMPARE(shownFolder, folder);
   }
 
  private:

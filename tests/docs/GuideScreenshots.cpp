@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -199,6 +200,14 @@ int main(int argc, char** argv) {
     dialog.findChild<QLineEdit*>(QStringLiteral("E_Find"))->setText(QStringLiteral("задержка"));
   });
   window->B_FindSettingClick();
+  runner.GrabNext(QStringLiteral("dialog-about"), {}, [](QDialog& dialog) {
+    auto* places = dialog.findChild<QLabel*>(QStringLiteral("L_Places"));
+    places->setText(places->text().replace(QRegularExpression(QStringLiteral("\\S*/share/doc/")),
+                                           QStringLiteral("/usr/share/doc/"))
+                        .replace(QRegularExpression(QStringLiteral("\\S*/history$")),
+                                 QStringLiteral("/home/installer/.local/share/zhelvincfg/history")));
+  });
+  window->ShowAbout();
   window->MainConfig() = opened;
   window->Redraw_All();
   runner.GrabNext(QStringLiteral("dialog-key"));
