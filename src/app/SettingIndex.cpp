@@ -48,11 +48,11 @@ int ShowingRank(const QObject* control) {
 
 Setting SettingFrom(const ItemAddress& item, PageId page, const std::vector<TBindings::Bound>& controls) {
   Setting setting{item, page, nullptr, nullptr, {}};
-  for (const TBindings::Bound& bound : controls) {
-    if (setting.control == nullptr) setting.control = FocusWidget(bound.control);
+  for (const TBindings::Bound& bound : controls)
     if (setting.shownBy == nullptr || ShowingRank(bound.control) > ShowingRank(setting.shownBy))
       setting.shownBy = bound.control;
-  }
+  // The control that shows the value takes the focus.
+  setting.control = FocusWidget(const_cast<QObject*>(setting.shownBy));
   // Named by the control that shows the value, else by the first labelled;
   // a list of numbers ticked in boxes by the group of its boxes.
   if (InputOf(item).form == ValueForm::List && qobject_cast<const QCheckBox*>(setting.shownBy) != nullptr)
@@ -151,7 +151,12 @@ void GotoSetting(TForm2& window, const Setting& setting) {
     else if (auto* records = page->findChild<TRecordList*>())
       records->Select(setting.item.number - CommandTable[setting.item.row].first + 1);
   }
-  window.GotoItem(page, setting.control);
+  // The record's own choice: the button its value checks now.
+  QWidget* control = setting.control;
+  if (const auto* button = qobject_cast<QAbstractButton*>(control); button != nullptr && button->group() != nullptr &&
+                                                                    button->group()->checkedButton() != nullptr)
+    control = button->group()->checkedButton();
+  window.GotoItem(page, control);
 }
 
 void NameInWindowTerms(std::vector<ConfigDifference>& differences, const std::vector<Setting>& settings) {

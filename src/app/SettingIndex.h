@@ -20,7 +20,7 @@ class TForm2;
 struct Setting {
   ItemAddress item;
   PageId page;
-  QWidget* control;       // focused when the setting is gone to
+  QWidget* control;       // focused when the setting is gone to: the one that shows the value
   const QObject* shownBy;  // the control whose form shows the value
   QString label;          // the control's label; a record's item with its number
 };

@@ -1,6 +1,7 @@
 // Ctrl+F in the real window: every item a page edits is found by its name
 // and by its label, listed with its page, label and the value the pages hold
 // now, and the chosen one is shown on its page with its control focused.
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -132,6 +133,28 @@ class FindSettingTest : public QObject {
     QVERIFY2(listed.contains(QStringLiteral("Режимы|Задержка на выход (1..180)|77")), qPrintable(listed.join('\n')));
     QCOMPARE(pages->currentWidget(), before);
     QCOMPARE(window.MainConfig().Value(R_xo, 0, 1), Defaults().Value(R_xo, 0, 1));
+  }
+
+  // A record's choice is focused at the button its own value checks, not at
+  // the one the record shown before had checked.
+  void a_records_choice_is_focused_at_its_value() {
+    TForm2& window = *fixture_->window;
+    window.MainConfig().SetValue(R_lm, 1, 1, 1);
+    window.MainConfig().SetValue(R_lm, 3, 1, 2);
+    window.Redraw_All();
+    window.GotoItem(window.Page(PageShleifs), nullptr);
+    Control<TRecordList>(*window.Page(PageShleifs), QStringLiteral("L_Shleif_Shleifs"))->Select(1);
+    const Setting* setting = SettingOf(WindowSettings(window), {R_lm, 3, 1});
+    QVERIFY(setting != nullptr);
+    QStringList listed;
+    fixture_->runner.Then(FindAndChooseSetting(QStringLiteral("loops.loop[3].mode"), true,
+                                               platform::FromWin1251(PageCatalogue[PageShleifs].caption) + '|' +
+                                                   setting->label,
+                                               listed));
+    window.B_FindSettingClick();
+    const auto* focused = qobject_cast<QAbstractButton*>(window.focusWidget());
+    QVERIFY(focused != nullptr && focused->group() != nullptr);
+    QCOMPARE(focused->group()->id(const_cast<QAbstractButton*>(focused)), 2);
   }
 
  private:
