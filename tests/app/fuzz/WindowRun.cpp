@@ -301,8 +301,9 @@ std::string WindowRun::ApplyEntry(const std::string& verb, const std::string& co
     expected = TextAfterEntry(*way, QString(), text, input, limit);
   }
   const QString shown = IsMasked(input.form) ? MaskCharacters(edit->text()) : edit->text();
+  if (!instance) return {};
   // The text it held brought back whole (a stored text longer than the limit) is as it was.
-  if (!instance || shown == before) return {};
+  if (shown == before && QString::fromStdString(value) == before) return {};
   if (shown.compare(expected, Qt::CaseInsensitive) != 0)
     return control + " shows '" + shown.toStdString() + "', the item's input gives '" + expected.toStdString() + "'";
   if (expected == before) return {};
