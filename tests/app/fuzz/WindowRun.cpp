@@ -184,6 +184,9 @@ void WindowRun::StartWindow(const std::string& fileBytes, bool late) {
   const QString file = work_.Path(QStringLiteral("start%1.ini").arg(++files_));
   WriteBytes(file, fileBytes);
   model_ = ReadConfigText(fileBytes);
+  // Drawn, the GSM page lowers the sets the data mode does not allow, and a
+  // wider mode chosen later restores none: the window holds them lowered.
+  LowerDialSets(model_);
   baseline_ = SavedText(model_);
   answers_.Reset();
   if (!late) {
@@ -505,6 +508,7 @@ std::string WindowRun::ApplyOpen(bool cancelled) {
   window_->findChild<QAbstractButton*>(QStringLiteral("B_Open"))->click();
   if (cancelled) return {};
   model_ = ReadConfigText(Bytes(lastSaved_).toStdString());
+  LowerDialSets(model_);
   baseline_ = SavedText(model_);
   return {};
 }
