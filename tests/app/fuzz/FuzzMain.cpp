@@ -58,6 +58,8 @@ std::string MakeStart(std::mt19937& random) {
   if (choice == 0)
     start = "defaults";
   else if (choice < 5)
+    start = "valid";
+  else if (choice < 8)
     start = "file " + StartFiles()[std::uniform_int_distribution<std::size_t>(0, StartFiles().size() - 1)(random)];
   else
     start = std::string("maker ") + kinds[std::uniform_int_distribution<int>(0, 5)(random)] + " " +

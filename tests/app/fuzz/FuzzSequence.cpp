@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/GuiTestSupport.h"
 #include "format/TextBuffer.h"
 #include "support/ConfigurationMaker.h"
 
@@ -61,6 +62,7 @@ std::string StartFileBytes(const std::string& start) {
     std::ifstream file(std::string(ZHELVIN_SOURCE_TREE "/") + path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
   }
+  if (kind == "valid") return WriteConfigText(ValidConfig());
   return {};  // "defaults": an empty file reads as the factory defaults
 }
 

@@ -3,8 +3,9 @@
 // row to paste into the regression table and the row replays it exactly:
 // where the window starts, then one step a line.
 //
-// The start: "defaults", "maker <kind> <seed>" (a configuration of the
-// configuration maker), "file <path>" (an example or a seed of the fuzz
+// The start: "defaults", "valid" (the defaults with what the rules ask
+// for, so that saving goes through), "maker <kind> <seed>" (a configuration
+// of the configuration maker), "file <path>" (an example or a seed of the fuzz
 // corpus, relative to the source tree), each with "late " before it when the
 // first step reaches the window before the pages made after its first paint.
 //
