@@ -23,6 +23,13 @@ int ChooseOrCancel(QDialog& dialog, const QString& fileName) {
 }  // namespace
 
 int FuzzAnswers::ShowModal(QDialog& dialog) {
+  const int result = Answer(dialog);
+  // As when a modal loop ends, the window the dialog stood over is the active one again.
+  if (QWidget* over = dialog.parentWidget()) over->window()->activateWindow();
+  return result;
+}
+
+int FuzzAnswers::Answer(QDialog& dialog) {
   const QString name = dialog.objectName();
   shown << name;
   if (auto* files = qobject_cast<QFileDialog*>(&dialog))

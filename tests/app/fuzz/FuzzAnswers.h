@@ -24,6 +24,9 @@ class FuzzAnswers final : public ModalRunner {
   QStringList shown;
 
   void Reset() { *this = FuzzAnswers(); }
+
+ private:
+  int Answer(QDialog& dialog);
 };
 
 }  // namespace zhelvin::test::fuzz

@@ -48,8 +48,9 @@ inline constexpr StepVerb StepVerbs[] = {
     {"open-saved", StepTarget::Window, 2, false},
     {"close-cancel", StepTarget::Window, 3, true},
     {"defaults", StepTarget::Window, 1, false},
-    // Undo and redo go here once the window has them: each steps the model
-    // back to, or forward to, the copy it held before the edit undone.
+    // Each steps the model back to, or forward to, the copy it held before or after the edit.
+    {"undo", StepTarget::Window, 4, false},
+    {"redo", StepTarget::Window, 2, false},
 };
 
 // The verbs of the entry ways, in the order of EntryWay.

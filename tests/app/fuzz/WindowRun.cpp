@@ -188,6 +188,7 @@ void WindowRun::StartWindow(const std::string& fileBytes, bool late) {
   // wider mode chosen later restores none: the window holds them lowered.
   LowerDialSets(model_);
   baseline_ = SavedText(model_);
+  StartSteps();
   answers_.Reset();
   if (!late) {
     window_ = test::StartWindow({file}, &answers_, work_.Path());
@@ -256,11 +257,33 @@ std::string WindowRun::Apply(const std::string& step) {
   const StepVerb* verb = FindVerb(words.verb);
   if (verb == nullptr) return "no step '" + words.verb + "'";
   answers_.Reset();
+  std::string failure;
   switch (verb->target) {
-    case StepTarget::Edit: return ApplyEntry(words.verb, words.control, words.value);
-    case StepTarget::Control: return ApplyControl(words.verb, words.control, words.value);
-    case StepTarget::Window: return ApplyStep(words.verb, words.control);
+    case StepTarget::Edit: failure = ApplyEntry(words.verb, words.control, words.value); break;
+    case StepTarget::Control: failure = ApplyControl(words.verb, words.control, words.value); break;
+    case StepTarget::Window: failure = ApplyStep(words.verb, words.control); break;
   }
+  // The event loop's turn, in which the window records the edit as a step.
+  QCoreApplication::processEvents();
+  if (words.verb != "undo" && words.verb != "redo" && SavedText(model_) != SavedText(steps_[current_])) {
+    steps_.resize(current_ + 1);
+    steps_.push_back(model_);
+    ++current_;
+  }
+  return failure;
+}
+
+void WindowRun::StartSteps() {
+  steps_ = {model_};
+  current_ = 0;
+}
+
+std::string WindowRun::ApplyUndo(bool undo) {
+  const bool expected = undo ? current_ > 0 : current_ + 1 < steps_.size();
+  const bool done = undo ? window_->Undo() : window_->Redo();
+  if (done != expected)
+    return std::string(undo ? "undo" : "redo") + (done ? " went through with no step left" : " did nothing, a step left");
+  if (done) model_ = steps_[undo ? --current_ : ++current_];
   return {};
 }
 
@@ -302,12 +325,19 @@ std::string WindowRun::ApplyEntry(const std::string& verb, const std::string& co
     QTest::keyClick(edit, Qt::Key_Backspace);
     Enter(edit, *way, text);
     expected = TextAfterEntry(*way, QString(), text, input, limit);
+    // The installer leaves the box: the entry is one step of its own.
+    QCoreApplication::processEvents();
+    edit->clearFocus();
   }
   const QString shown = IsMasked(input.form) ? MaskCharacters(edit->text()) : edit->text();
   if (!instance) return {};
   // The text it held brought back whole (a stored text longer than the limit) is as it was.
   if (shown == before && QString::fromStdString(value) == before) return {};
-  if (shown.compare(expected, Qt::CaseInsensitive) != 0)
+  // A masked edit left is completed: its value is compared, not its characters.
+  const auto form = [&input](const QString& text) {
+    return IsMasked(input.form) ? QString::fromStdString(ValueOfText(text, input.form)) : text;
+  };
+  if (form(shown).compare(form(expected), Qt::CaseInsensitive) != 0)
     return control + " shows '" + shown.toStdString() + "', the item's input gives '" + expected.toStdString() + "'";
   if (expected == before) return {};
   std::string utf8 = ValueOfText(expected, input.form);
@@ -451,6 +481,7 @@ std::string WindowRun::ApplyStep(const std::string& verb, const std::string& con
     QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
     return QFile::exists(answers_.pdf) ? std::string() : "printing made no PDF";
   }
+  if (verb == "undo" || verb == "redo") return ApplyUndo(verb == "undo");
   if (verb == "open-cancel") return ApplyOpen(true);
   if (verb == "open-saved") return ApplyOpen(false);
   if (verb == "close-cancel") return ApplyClose();
@@ -510,6 +541,7 @@ std::string WindowRun::ApplyOpen(bool cancelled) {
   model_ = ReadConfigText(Bytes(lastSaved_).toStdString());
   LowerDialSets(model_);
   baseline_ = SavedText(model_);
+  StartSteps();
   return {};
 }
 

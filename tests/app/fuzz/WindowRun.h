@@ -67,6 +67,9 @@ class WindowRun {
   std::string ApplyDeviceWrite();
   std::string ApplyOpen(bool cancelled);
   std::string ApplyClose();
+  std::string ApplyUndo(bool undo);
+  // A new file in the model: no step to undo.
+  void StartSteps();
   // Takes into the model what the window now holds for every item of the
   // rows the control is bound to: the tool's set must take each of them.
   // The pages taken back into a copy, its instances in the model's order.
@@ -94,6 +97,11 @@ class WindowRun {
   std::set<std::string> reached_;
   int files_ = 0;
   QString lastSaved_;
+  // The model after each step that changed what saving writes, from the
+  // file loaded on, and the one the window shows now: the window's undo
+  // steps, each edit being one (the installer leaves a box after typing).
+  std::vector<T_Command_DEVICE> steps_;
+  std::size_t current_ = 0;
   // What the window last loaded or saved, as saved, while the fuzzer knows it:
   // closing with the model elsewhere must ask first.
   std::optional<std::string> baseline_;
