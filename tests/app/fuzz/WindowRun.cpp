@@ -332,14 +332,13 @@ std::string WindowRun::ApplyEntry(const std::string& verb, const std::string& co
   const QString shown = IsMasked(input.form) ? MaskCharacters(edit->text()) : edit->text();
   if (!instance) return {};
   // The text it held brought back whole (a stored text longer than the limit) is as it was.
-  if (shown == before && QString::fromStdString(value) == before) return {};
+  if (shown == before && QString::fromStdString(value) == before && !ShowsOtherwise(model_, item)) return {};
   // A masked edit left is completed: its value is compared, not its characters.
   const auto form = [&input](const QString& text) {
     return IsMasked(input.form) ? QString::fromStdString(ValueOfText(text, input.form)) : text;
   };
   if (form(shown).compare(form(expected), Qt::CaseInsensitive) != 0)
     return control + " shows '" + shown.toStdString() + "', the item's input gives '" + expected.toStdString() + "'";
-  if (expected == before) return {};
   std::string utf8 = ValueOfText(expected, input.form);
   if (input.form == ValueForm::KeyName) {
     const std::string stored = model_.Text(item.row, item.number, item.param);
