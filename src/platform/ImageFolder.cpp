@@ -21,6 +21,10 @@ std::filesystem::path FindImageRoot(const std::filesystem::path& programFolder,
   return programFolder;
 }
 
+bool RunsInstalled(const std::filesystem::path& programFolder) {
+  return FindImageRoot(programFolder) != programFolder;
+}
+
 std::filesystem::path FindImageRoot(const std::filesystem::path& programFolder) {
   // Set by the build: the data folder relative to the installed program's folder.
   return FindImageRoot(programFolder, (programFolder / ZHELVIN_DATA_DIR_FROM_PROGRAM).lexically_normal());

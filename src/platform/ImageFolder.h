@@ -17,4 +17,8 @@ std::filesystem::path FindImageRoot(const std::filesystem::path& programFolder);
 std::filesystem::path FindImageRoot(const std::filesystem::path& programFolder,
                                     const std::filesystem::path& installedDataFolder);
 
+// Whether the program in that folder runs as installed: its pictures are the
+// installed data folder's, none beside it.
+bool RunsInstalled(const std::filesystem::path& programFolder);
+
 }  // namespace zhelvin::platform

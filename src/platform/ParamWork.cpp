@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/FileSystem.h"
+#include "platform/ImageFolder.h"
 #include "platform/Win1251.h"
 
 namespace zhelvin::platform {
@@ -60,11 +61,13 @@ bool SameFolder(const QString& one, const QString& other) {
   return identity(one) == identity(other);
 }
 
-// The program's own folder is no place for the user's files when the user
-// cannot write there (a program installed for all users): the user's
-// documents folder then, or the home folder where there is none.
+// The program's own folder is no place for the user's files when the program
+// is installed for all users (/usr/bin), for the superuser who may write
+// there too, or when the user cannot write there: the user's documents
+// folder then, or the home folder where there is none.
 QString ListFolderToUse(const QString& folder, const QString& programPath) {
-  if (!SameFolder(folder, programPath) || QFileInfo(folder).isWritable()) return folder;
+  const bool installed = RunsInstalled(std::filesystem::path(programPath.toStdU16String()));
+  if (!SameFolder(folder, programPath) || (QFileInfo(folder).isWritable() && !installed)) return folder;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return WithTrailingSeparator(!documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }

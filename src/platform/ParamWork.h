@@ -26,8 +26,9 @@ struct TParamWork {
 // The settings as stored, each missing or unusable value (another type, a
 // kind outside 0..4) replaced by its default; all of them defaults when the
 // store is not a regular file. The list folder defaults to the program
-// folder; where that is the program folder and cannot be written, the user's
-// documents folder stands in for it. Nothing is written.
+// folder; where that is the program folder of an installed program, or one
+// that cannot be written, the user's documents folder stands in for it.
+// Nothing is written.
 TParamWork ReadParamWork(const QString& programPath);
 
 // The store is a regular file (links followed) or not there yet, and so can

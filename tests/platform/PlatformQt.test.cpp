@@ -276,22 +276,29 @@ class PlatformQtTest : public QObject {
   }
 
   // The program's own folder is the list folder only where the user can
-  // write; elsewhere the user's documents folder (or home) stands in for it.
+  // write and the program is not installed (its pictures in PREFIX/share, as
+  // /usr/bin's, which the superuser may write); elsewhere the user's
+  // documents folder (or home) stands in for it.
   void list_folder_in_the_program_folder_data() {
+    QTest::addColumn<bool>("installed");
     QTest::addColumn<bool>("protectedProgram");
     QTest::addColumn<QString>("stored");     // "" none, "program", "program link" or "other"
     QTest::addColumn<bool>("documents");     // the home folder has a documents folder
     QTest::addColumn<QString>("listFolder");  // "program", "documents", "home" or "other"
-    QTest::newRow("default, writable") << false << "" << true << "program";
-    QTest::newRow("default, protected") << true << "" << true << "documents";
-    QTest::newRow("default, protected, no documents") << true << "" << false << "home";
-    QTest::newRow("stored program folder, protected") << true << "program" << true << "documents";
-    QTest::newRow("stored link to it, protected") << true << "program link" << true << "documents";
-    QTest::newRow("stored program folder, writable") << false << "program" << true << "program";
-    QTest::newRow("another stored folder") << true << "other" << true << "other";
+    QTest::newRow("default, writable") << false << false << "" << true << "program";
+    QTest::newRow("default, protected") << false << true << "" << true << "documents";
+    QTest::newRow("default, protected, no documents") << false << true << "" << false << "home";
+    QTest::newRow("stored program folder, protected") << false << true << "program" << true << "documents";
+    QTest::newRow("stored link to it, protected") << false << true << "program link" << true << "documents";
+    QTest::newRow("stored program folder, writable") << false << false << "program" << true << "program";
+    QTest::newRow("another stored folder") << false << true << "other" << true << "other";
+    QTest::newRow("installed, writable") << true << false << "" << true << "documents";
+    QTest::newRow("installed, stored program folder, writable") << true << false << "program" << true << "documents";
+    QTest::newRow("installed, another stored folder") << true << false << "other" << true << "other";
   }
 
   void list_folder_in_the_program_folder() {
+    QFETCH(bool, installed);
     QFETCH(bool, protectedProgram);
     QFETCH(QString, stored);
     QFETCH(bool, documents);
@@ -302,7 +309,8 @@ class PlatformQtTest : public QObject {
       ~HomeFolder() { qputenv("HOME", previous); }
       QByteArray previous = qgetenv("HOME");
     } homeFolder(home.path());
-    const QString program = home.filePath(QStringLiteral("program"));
+    // An installed program lies in PREFIX/bin, its pictures in PREFIX/share/zhelvincfg.
+    const QString program = home.filePath(installed ? QStringLiteral("usr/bin") : QStringLiteral("program"));
     const QMap<QString, QString> folders = {
         {"program", program + "/"},
         {"program link", home.filePath(QStringLiteral("link")) + "/"},
@@ -310,7 +318,8 @@ class PlatformQtTest : public QObject {
         {"home", home.path() + "/"},
         {"other", home.filePath(QStringLiteral("other")) + "/"},
     };
-    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("program")) && QDir(home.path()).mkdir(QStringLiteral("other")));
+    QVERIFY(QDir().mkpath(program) && QDir(home.path()).mkdir(QStringLiteral("other")));
+    if (installed) QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("usr/share/zhelvincfg/Image"))));
     QVERIFY(QFile::link(program, home.filePath(QStringLiteral("link"))));
     if (documents) QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
     if (!stored.isEmpty()) {
