@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -189,10 +190,17 @@ int main(int argc, char** argv) {
   window->Redraw_All();
   window->B_SaveToDeviceClick();
   runner.ForgetAnswers();
+  // The writes show at times of the guide's date, not this run's, so that the
+  // picture stays as it was while the dialog does.
   runner.GrabNext(QStringLiteral("dialog-history"), {}, [](QDialog& dialog) {
     auto* folder = dialog.findChild<QLabel*>(QStringLiteral("L_Folder"));
     folder->setText(folder->text().section(QLatin1Char(' '), 0, 1) +
                     QStringLiteral(" /home/installer/.local/share/zhelvincfg/history"));
+    auto* entries = dialog.findChild<QTreeWidget*>(QStringLiteral("TreeHistory"));
+    QDateTime shown(QDate(2026, 12, 16), QTime(17, 20));
+    for (int panel = 0; panel < entries->topLevelItemCount(); ++panel)
+      for (int entry = 0; entry < entries->topLevelItem(panel)->childCount(); ++entry, shown = shown.addSecs(-300))
+        entries->topLevelItem(panel)->child(entry)->setText(0, shown.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
   });
   window->B_HistoryClick();
   // The search for a setting, a word of its label typed.
