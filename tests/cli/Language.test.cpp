@@ -125,8 +125,8 @@ TEST_F(CliLanguage, EverythingTheToolSaysIsInTheUsersLanguage) {
   const std::string wrongLine = dir.Write("wrong.csv", "file,xo.1\na.ini,99999\n");
   const std::string taken = dir.Write("taken.csv", "file,xo.1\nbroken.ini,45\n");
 
-  // The configuration's own texts the tool shows as they are.
-  std::vector<std::string> data = {dir.Path().string(), "Текст"};
+  // The configuration's own texts the tool shows as they are, and what the user typed.
+  std::vector<std::string> data = {dir.Path().string(), "Текст", "'chek'"};
   for (const BrokenRule& rule : ListBrokenRules(test::ReadText(brokenText)))
     for (const std::string& text :
          {Cp1251ToUtf8(rule.page), rule.item, Cp1251ToUtf8(rule.error), Cp1251ToUtf8(rule.recommendation)})
@@ -151,6 +151,10 @@ TEST_F(CliLanguage, EverythingTheToolSaysIsInTheUsersLanguage) {
       {"a usage error of the many-file options", {"normalize", plain, broken}, ExitUsage},
       {"a value --format does not take", {"info", "--format", "xml", plain}, ExitUsage},
       {"--help", {"--help"}, ExitOk},
+      {"-h", {"-h"}, ExitOk},
+      {"a mistyped command", {"chek", plain}, ExitUsage},
+      {"a mistyped option", {"check", "--fromat", "json", plain}, ExitUsage},
+      {"a mistyped item", {"get", plain, "sms.phone[3].numbr"}, ExitUsage},
       {"a check result", {"check", broken}, ExitRulesBroken},
       {"a folder with files not read", {"check", "-r", sites}, ExitKey},
       {"a wrong key", {"check", "--key", "Ключ 2", container}, ExitKey, {window(CryptoWrongKeyNote())}},
