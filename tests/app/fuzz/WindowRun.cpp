@@ -673,7 +673,14 @@ std::vector<std::string> WindowRun::NextSteps(std::mt19937& random) {
 }
 
 std::string WindowRun::EditStep(std::mt19937& random, std::vector<std::string>& steps) {
-  const ItemAddress item = Pick(EditableItems(), random);
+  // Half of the time a page first, then an item it edits, so that the pages
+  // of a few items are reached about as often as those of many.
+  const bool byPage = Below(2, random) == 0;
+  const PageId chosen = PageId(Below(PageCount, random));
+  std::vector<ItemAddress> items;
+  for (const ItemAddress& item : EditableItems())
+    if (!byPage || PageOfInstance(item.row, item.number) == chosen) items.push_back(item);
+  const ItemAddress item = Pick(items, random);
   std::vector<std::pair<PageId, TBindings::Bound>> editing;
   for (const PageEntry& entry : PageCatalogue)
     for (const TBindings::Bound& bound : window_->Page(entry.id)->BoundControls())
