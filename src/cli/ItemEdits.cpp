@@ -44,8 +44,8 @@ std::string ProblemText(const std::string& name, std::string_view value, const V
   return {};
 }
 
-// The item name, readable or raw, that the typed one is likeliest a slip of;
-// empty when none is near.
+}  // namespace
+
 std::string NearestItemName(std::string_view typed) {
   std::vector<std::string> names;
   for (const ItemAddress& item : AllItems()) {
@@ -54,8 +54,6 @@ std::string NearestItemName(std::string_view typed) {
   }
   return NearestName(typed, names);
 }
-
-}  // namespace
 
 
 std::string LookUpItem(std::string_view name, bool forSetting, std::vector<NamedItem>& items) {

@@ -44,6 +44,10 @@ std::string ApplyValue(T_Command_DEVICE& config, const NamedItem& item, std::str
 int SavedText(const ConfigDocument& document, const std::vector<ChangedItem>& changed, bool noCheck,
               const std::string& where, std::string& text, std::ostream& err);
 
+// The item name, readable or raw, that the typed one is likeliest a slip of;
+// empty when none is near.
+std::string NearestItemName(std::string_view typed);
+
 // The text of the message that the tool writes an enciphered file nowhere.
 std::string NoEncipheredOutput(const std::string& file);
 

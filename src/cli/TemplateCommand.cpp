@@ -49,10 +49,14 @@ std::string ReadHeader(const CsvRecord& header, Columns& columns) {
       columns.fileField = field;
       continue;
     }
-    if (!FindItem(name))
-      return Fill(Tr("column %1 of the header, '%2', is no item: the header is a line of ITEMs (named as "
-                     "'zhelvincfg-cli get --help' tells) separated by commas, semicolons or TABs"),
-                  {std::to_string(field + 1), name});
+    if (!FindItem(name)) {
+      std::string message = Fill(Tr("column %1 of the header, '%2', is no item: the header is a line of ITEMs (named "
+                                    "as 'zhelvincfg-cli get --help' tells) separated by commas, semicolons or TABs"),
+                                 {std::to_string(field + 1), name});
+      if (const std::string nearest = NearestItemName(name); !nearest.empty())
+        message += Fill(Tr("; did you mean '%1'?"), {nearest});
+      return message;
+    }
     if (std::string error = LookUpItem(name, true, columns.items); !error.empty()) return error;
     columns.itemFields.push_back(field);
   }

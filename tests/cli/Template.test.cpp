@@ -135,6 +135,11 @@ TEST_F(CliTemplate, WholeRunRefused) {
        ": column 3 of the header, 'nonesuch', is no item: the header is a line of ITEMs (named as 'zhelvincfg-cli "
        "get --help' tells) separated by commas, semicolons or TABs\n",
        ExitBadData},
+      {"mistyped column", "file,loops.loop[1].dely\nx.ini,45\n",
+       ": column 2 of the header, 'loops.loop[1].dely', is no item: the header is a line of ITEMs (named as "
+       "'zhelvincfg-cli get --help' tells) separated by commas, semicolons or TABs; did you mean "
+       "'loops.loop[1].delay'?\n",
+       ExitBadData},
       {"header of another separator", "file,sms.device_name;ipudp.identifier\nx.ini,a;b\n",
        ": column 2 of the header, 'sms.device_name;ipudp.identifier', is no item", ExitBadData},
       {"column twice", "xo.1,mode.exit_delay\n1,2\n", "mode.exit_delay is given twice (as xo.1 too)", ExitBadData},
