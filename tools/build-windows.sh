@@ -11,10 +11,10 @@ cd "$(dirname "$0")/.."
 
 # The cross compiler and Wine; CMake, the message catalogues (msgfmt), the
 # headers-only CLI11 and nlohmann-json, GoogleTest's sources, the host Qt's
-# tools and Russian texts, the icon's renderer and the fonts are the Linux
-# build's too.
+# tools and Russian texts, the icon's renderer, the fonts and the X server
+# the window's tests draw on are the Linux build's too.
 packages="cmake ninja-build g++-mingw-w64-x86-64-posix wine64 gettext libcli11-dev nlohmann-json3-dev googletest
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n librsvg2-bin fonts-liberation"
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n librsvg2-bin fonts-liberation xvfb xauth"
 . tools/install-missing.sh
 install_missing $packages
 

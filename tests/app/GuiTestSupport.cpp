@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSettings>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTest>
@@ -130,8 +131,15 @@ int ScriptedRunner::ShowModal(QDialog& dialog) {
 }
 
 void UseTestSettings(const QString& folder) {
+#ifdef Q_OS_WIN
+  // The user's registry key is the one store there is (in the Wine prefix of
+  // the window's tests): emptied.
+  Q_UNUSED(folder);
+  QSettings(platform::ParamWorkStoreName(), QSettings::NativeFormat).clear();
+#else
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
   QFile::remove(platform::ParamWorkStoreName());
+#endif
 }
 
 std::string PlainConfigText(std::string_view alias, std::string_view identifier) {

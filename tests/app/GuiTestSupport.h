@@ -74,7 +74,8 @@ class ScriptedRunner final : public ModalRunner {
 };
 
 // Points the per-user settings store into a folder of the test (as the
-// user's configuration folder) and empties it.
+// user's configuration folder) and empties it; on Windows empties the
+// registry key (the window's tests under Wine take turns with it).
 void UseTestSettings(const QString& folder);
 
 // A plain configuration file: the factory defaults with the alias and identifier set.

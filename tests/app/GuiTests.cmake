@@ -25,6 +25,17 @@ endfunction()
 # The class defined in the source file joins the program and runs as the CTest entry gui_<name>.
 function(zhelvin_gui_test program name class source)
   target_sources(${program} PRIVATE ${source})
-  add_test(NAME gui_${name} COMMAND ${program} ${class})
-  set_tests_properties(gui_${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  if(WIN32)
+    # Under Wine, on Windows' own platform, which Wine draws on the X server
+    # of the window's tests (Wine passes no QT_* variable on).
+    add_test(NAME gui_${name} COMMAND sh ${ZHELVIN_WINE_DISPLAY} run ${ZHELVIN_WINE_DISPLAY_DIR}
+                                         ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${program}> ${class})
+    # One after another: they share the settings' registry key. Labelled
+    # wine_gui: a quarter of an hour under Wine, run apart from CI's.
+    set_tests_properties(gui_${name} PROPERTIES FIXTURES_REQUIRED wine_display RESOURCE_LOCK windows_settings TIMEOUT 300
+                                                LABELS wine_gui)
+  else()
+    add_test(NAME gui_${name} COMMAND ${program} ${class})
+    set_tests_properties(gui_${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  endif()
 endfunction()
