@@ -325,10 +325,10 @@ std::string WindowRun::ApplyEntry(const std::string& verb, const std::string& co
     QTest::keyClick(edit, Qt::Key_Backspace);
     Enter(edit, *way, text);
     expected = TextAfterEntry(*way, QString(), text, input, limit);
-    // The installer leaves the box: the entry is one step of its own.
-    QCoreApplication::processEvents();
-    edit->clearFocus();
   }
+  // The installer leaves the box: the entry is one step of its own.
+  QCoreApplication::processEvents();
+  edit->clearFocus();
   const QString shown = IsMasked(input.form) ? MaskCharacters(edit->text()) : edit->text();
   if (!instance) return {};
   // The text it held brought back whole (a stored text longer than the limit) is as it was.
