@@ -31,7 +31,7 @@ function(zhelvin_gui_test program name class source)
     add_test(NAME gui_${name} COMMAND sh ${ZHELVIN_WINE_DISPLAY} run ${ZHELVIN_WINE_DISPLAY_DIR}
                                          ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${program}> ${class})
     # One after another: they share the settings' registry key. Labelled
-    # wine_gui: a quarter of an hour under Wine, run apart from CI's.
+    # wine_gui: 25 minutes under Wine, run apart from CI's.
     set_tests_properties(gui_${name} PROPERTIES FIXTURES_REQUIRED wine_display RESOURCE_LOCK windows_settings TIMEOUT 300
                                                 LABELS wine_gui)
   else()
