@@ -2,8 +2,6 @@
 // compares two configurations in that form.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "cli/Cli.h"
@@ -17,10 +15,10 @@ namespace zhelvin::cli {
 namespace {
 
 using namespace literals;
+using test::FileBytes;
 
 std::string GoldenFile(const std::string& name) {
-  std::ifstream in(std::string(ZHELVIN_CLI_GOLDEN) + "/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return FileBytes(std::string(ZHELVIN_CLI_GOLDEN) + "/" + name);
 }
 
 TEST(CliSavedForm, NormalizeWritesAddressesAsStoredAndItsOutputIsItself) {
@@ -42,11 +40,6 @@ TEST(CliSavedForm, NormalizeWritesAddressesAsStoredAndItsOutputIsItself) {
   for (const char* line : {"gs1-192,168,001,010.10001", "gs8-010,000,000,001.2000", "ip1-192,168,001,001",
                            "ga1-internet,mts,ru", "gi-00000000A1B2", "gk3-0000000000007C3A"})
     EXPECT_NE(written.find(line), std::string::npos) << line;
-}
-
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The file the built tool leaves at the path it was given, new or over an

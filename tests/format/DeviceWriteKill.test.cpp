@@ -16,8 +16,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "format/ConfigDocument.h"
@@ -85,11 +83,7 @@ namespace zhelvin {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::FileBytes;
 
 // Whether the folder's file system makes unnamed files, which the safe write
 // then writes into.

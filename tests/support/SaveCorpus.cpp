@@ -1,9 +1,8 @@
 #include "support/SaveCorpus.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "model/Cp1251.h"
 #include "support/ConfigurationMaker.h"
@@ -13,11 +12,6 @@ namespace zhelvin::test {
 namespace {
 
 using namespace literals;
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool EndsWithCry(const std::filesystem::path& path) {
   std::string extension = path.extension().string();

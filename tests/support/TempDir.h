@@ -21,4 +21,7 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The whole content of a file; empty when it cannot be read.
+std::string FileBytes(const std::filesystem::path& file);
+
 }  // namespace zhelvin::test
