@@ -17,10 +17,14 @@ namespace zhelvin {
 
 using namespace literals;
 
-void TForm2::ShowComparison(std::vector<ConfigDifference> differences, std::string_view heading,
-                            std::string_view firstCaption, std::string_view secondCaption) {
+void TForm2::ShowComparison(std::string_view old, std::string_view sameHeading, std::string_view differingHeading,
+                            std::string_view firstCaption) {
+  std::vector<ConfigDifference> differences = CompareWithText(old, TakenBack());
+  const std::string heading = differences.empty() ? std::string(sameHeading)
+                                                  : std::string(differingHeading) + std::string(" (всего: "_w) +
+                                                        std::to_string(differences.size()) + ")";
   NameInWindowTerms(differences, WindowSettings(*this));
-  FormCompare->SetDifferences(differences, heading, firstCaption, secondCaption, false);
+  FormCompare->SetDifferences(differences, heading, firstCaption, "Открытая в окне"_w, false);
   runner_->ShowModal(*FormCompare);
 }
 
@@ -36,12 +40,8 @@ void TForm2::B_CompareFileClick() {
       chosen.Open(platform::NativePath(fileName), FormDialogSetKeyConfig->KeyText(), prompt);
   if (!OpenedOrTold(opened.status)) return;
   RememberFolderOf(fileName);
-  const std::vector<ConfigDifference> differences = CompareWithText(chosen.TextBuffer(), TakenBack());
-  const std::string heading =
-      differences.empty() ? std::string("Конфигурация в файле и открытая в окне не различаются"_w)
-                          : std::string("Различия конфигурации в файле и открытой в окне (всего: "_w) +
-                                std::to_string(differences.size()) + ")";
-  ShowComparison(differences, heading, "В файле"_w, "Открытая в окне"_w);
+  ShowComparison(chosen.TextBuffer(), "Конфигурация в файле и открытая в окне не различаются"_w,
+                 "Различия конфигурации в файле и открытой в окне"_w, "В файле"_w);
 }
 
 }  // namespace zhelvin

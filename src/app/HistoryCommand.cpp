@@ -3,11 +3,9 @@
 // from one of them the configuration that stood on the panel, opened in the
 // window as an ordinary file or compared with the configuration open now.
 #include "app/MainWindow.h"
-#include "dialogs/FormCompare.h"
 #include "dialogs/FormError.h"
 #include "dialogs/FormHistory.h"
 #include "dialogs/ModalRunner.h"
-#include "format/ConfigDiff.h"
 #include "format/PlainFile.h"
 #include "format/WriteHistory.h"
 #include "model/Cp1251.h"
@@ -60,12 +58,8 @@ void TForm2::CompareWithHistoryEntry(const QString& entry) {
                                                           : "Проверьте наличие файла"_w);
     return;
   }
-  const std::vector<ConfigDifference> differences = CompareWithText(read.bytes, TakenBack());
-  const std::string heading =
-      differences.empty() ? std::string("Прежняя конфигурация прибора и открытая в окне не различаются"_w)
-                          : std::string("Различия прежней конфигурации прибора и открытой в окне (всего: "_w) +
-                                std::to_string(differences.size()) + ")";
-  ShowComparison(differences, heading, "Прежняя (в приборе)"_w, "Открытая в окне"_w);
+  ShowComparison(read.bytes, "Прежняя конфигурация прибора и открытая в окне не различаются"_w,
+                 "Различия прежней конфигурации прибора и открытой в окне"_w, "Прежняя (в приборе)"_w);
 }
 
 }  // namespace zhelvin

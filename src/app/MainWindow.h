@@ -236,9 +236,12 @@ class TForm2 final : public QWidget {
   bool ConfirmArmedPanel();
   void OpenHistoryEntry(const QString& entry);
   void CompareWithHistoryEntry(const QString& entry);
-  // The comparison dialog over the differences, named as the pages name them.
-  void ShowComparison(std::vector<ConfigDifference> differences, std::string_view heading,
-                      std::string_view firstCaption, std::string_view secondCaption);
+  // The comparison dialog of the configuration text `old` against the one
+  // open in the window, its items named as the pages name them. The heading
+  // is sameHeading when nothing differs, otherwise differingHeading followed
+  // by the count of differences.
+  void ShowComparison(std::string_view old, std::string_view sameHeading, std::string_view differingHeading,
+                      std::string_view firstCaption);
 
   void B_OpenClick();
   void B_DefaultClick();
