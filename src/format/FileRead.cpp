@@ -30,6 +30,14 @@ FileRead ReadInRooms(std::size_t maxBytes, std::size_t claimedSize,
   return {FileReadStatus::Read, std::move(bytes)};
 }
 
+DiskFile ReadDiskFileInRooms(std::size_t maxBytes, std::size_t claimedSize,
+                             const std::function<long long(char* into, std::size_t room)>& readSome) {
+  FileRead read = ReadInRooms(maxBytes + 1, claimedSize, readSome);
+  if (read.status != FileReadStatus::Read) return DiskStatus(DiskFile::Status::Unreadable);
+  if (read.bytes.size() > maxBytes) return DiskStatus(DiskFile::Status::TooLarge);
+  return {DiskFile::Status::Read, std::move(read.bytes)};
+}
+
 FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   FileRead read = ReadFileStart(path, maxBytes + 1);
   if (read.status == FileReadStatus::Read && read.bytes.size() > maxBytes) return Refused(FileReadStatus::TooLarge);

@@ -40,8 +40,6 @@ long long ReadSome(int fd, char* into, std::size_t room) {
   }
 }
 
-DiskFile DiskStatus(DiskFile::Status status) { return {status, {}}; }
-
 }  // namespace
 
 FileRead ReadFileStart(const std::string& path, std::size_t maxBytes) {
@@ -71,11 +69,8 @@ DiskFile ReadDiskFile(const std::string& path, std::size_t maxBytes) {
     return DiskStatus(errno == ELOOP ? DiskFile::Status::NotRegular : DiskFile::Status::Unreadable);
   if (::fstat(file.Descriptor(), &info) != 0) return DiskStatus(DiskFile::Status::Unreadable);
   if (!S_ISREG(info.st_mode)) return DiskStatus(DiskFile::Status::NotRegular);
-  FileRead read = ReadInRooms(maxBytes + 1, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)),
-                              [&](char* into, std::size_t room) { return ReadSome(file.Descriptor(), into, room); });
-  if (read.status != FileReadStatus::Read) return DiskStatus(DiskFile::Status::Unreadable);
-  if (read.bytes.size() > maxBytes) return DiskStatus(DiskFile::Status::TooLarge);
-  return {DiskFile::Status::Read, std::move(read.bytes)};
+  return ReadDiskFileInRooms(maxBytes, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)),
+                             [&](char* into, std::size_t room) { return ReadSome(file.Descriptor(), into, room); });
 }
 
 }  // namespace zhelvin

@@ -35,8 +35,6 @@ long long ReadSome(HANDLE file, char* into, std::size_t room) {
   return -1;
 }
 
-DiskFile DiskStatus(DiskFile::Status status) { return {status, {}}; }
-
 bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
 constexpr DWORD NoFileOfTheDisk = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
@@ -73,11 +71,8 @@ DiskFile ReadDiskFile(const std::string& path, std::size_t maxBytes) {
   if (!GetFileInformationByHandle(file.Get(), &information)) return DiskStatus(DiskFile::Status::Unreadable);
   if (information.dwFileAttributes & NoFileOfTheDisk) return DiskStatus(DiskFile::Status::NotRegular);
   const ULONGLONG claimed = (static_cast<ULONGLONG>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
-  FileRead read = ReadInRooms(maxBytes + 1, static_cast<std::size_t>(claimed),
-                              [&](char* into, std::size_t room) { return ReadSome(file.Get(), into, room); });
-  if (read.status != FileReadStatus::Read) return DiskStatus(DiskFile::Status::Unreadable);
-  if (read.bytes.size() > maxBytes) return DiskStatus(DiskFile::Status::TooLarge);
-  return {DiskFile::Status::Read, std::move(read.bytes)};
+  return ReadDiskFileInRooms(maxBytes, static_cast<std::size_t>(claimed),
+                             [&](char* into, std::size_t room) { return ReadSome(file.Get(), into, room); });
 }
 
 }  // namespace zhelvin

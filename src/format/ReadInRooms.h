@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 
+#include "format/DiskFile.h"
 #include "format/FileRead.h"
 
 namespace zhelvin {
@@ -16,5 +17,12 @@ inline FileRead Refused(FileReadStatus status, int error = 0) { return {status, 
 // grow, or hold more than it claims.
 FileRead ReadInRooms(std::size_t maxBytes, std::size_t claimedSize,
                      const std::function<long long(char* into, std::size_t room)>& readSome);
+
+inline DiskFile DiskStatus(DiskFile::Status status) { return {status, {}}; }
+
+// The whole of an open disk file of at most maxBytes bytes, read as
+// ReadInRooms reads (at most maxBytes + 1 bytes): Read, TooLarge or Unreadable.
+DiskFile ReadDiskFileInRooms(std::size_t maxBytes, std::size_t claimedSize,
+                             const std::function<long long(char* into, std::size_t room)>& readSome);
 
 }  // namespace zhelvin

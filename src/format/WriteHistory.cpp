@@ -88,11 +88,16 @@ void MakePrivateFolder(const fs::path& folder, std::error_code& error) {
   if (!error) fs::permissions(folder, PrivateFolder, error);
 }
 
+// The name of an entry of that time at the given attempt: the time, then
+// the time with "-2", "-3", … when it is taken.
+std::string AttemptName(const std::string& time, int attempt) {
+  return attempt == 1 ? time : time + "-" + std::to_string(attempt);
+}
+
 // A new, empty hidden folder for an entry of that time.
 fs::path MakeBuildingFolder(const fs::path& panelFolder, const std::string& time, std::error_code& error) {
   for (int attempt = 1; attempt < 100; ++attempt) {
-    const fs::path folder =
-        panelFolder / (std::string(BuildingPrefix) + time + (attempt == 1 ? "" : "-" + std::to_string(attempt)));
+    const fs::path folder = panelFolder / (std::string(BuildingPrefix) + AttemptName(time, attempt));
     if (fs::create_directory(folder, error)) {
       fs::permissions(folder, PrivateFolder, error);
       if (!error) return folder;
@@ -109,7 +114,7 @@ fs::path MakeBuildingFolder(const fs::path& panelFolder, const std::string& time
 // The built entry under the time's name, or the time with "-2", "-3", … when taken.
 fs::path MoveIntoPlace(const fs::path& building, const std::string& time, int& error) {
   for (int attempt = 1; attempt < 100; ++attempt) {
-    const fs::path folder = building.parent_path() / (attempt == 1 ? time : time + "-" + std::to_string(attempt));
+    const fs::path folder = building.parent_path() / AttemptName(time, attempt);
     const FolderMove move = MoveFolderIntoPlace(TextOfPath(building), TextOfPath(folder));
     if (move.status == FolderMove::Status::Moved) return folder;
     if (move.status == FolderMove::Status::NameTaken) continue;
